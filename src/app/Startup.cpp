@@ -1,0 +1,43 @@
+#include "app/Startup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+
+bool displayAvailable()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Without this check Qt aborts with a plugin backtrace that tells a user nothing.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("Kivro ne peut pas démarrer : aucun affichage graphique n'est disponible "
+                   "(ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n",
+                   stderr);
+        return false;
+    }
+#endif
+    return true;
+}
+
+void prepareApplication(QApplication &app)
+{
+    QApplication::setApplicationName(QStringLiteral("Kivro"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kivro"));
+    QApplication::setApplicationVersion(QStringLiteral("1.08"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kivro.png")));
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+
+    // Buttons, context menus and file dialogs in French.
+    for (const char *catalogue : {"qtbase", "qt"}) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(QLocale(QLocale::French, QLocale::France), QString::fromLatin1(catalogue),
+                             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
+}

@@ -1,0 +1,205 @@
+#include "platform/QtPlatform.h"
+
+#include "platform/HelpWindow.h"
+#include "platform/KivroError.h"
+#include "platform/PrintText.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QUrl>
+
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#elif defined(Q_OS_UNIX)
+#include <ctime>
+#endif
+
+namespace {
+
+QString buttonText(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return QStringLiteral("OK");
+    case QMessageBox::Cancel: return QStringLiteral("Annuler");
+    case QMessageBox::Yes: return QStringLiteral("&Oui");
+    case QMessageBox::No: return QStringLiteral("&Non");
+    default: return {};
+    }
+}
+
+FileDialogResult runFileDialog(QWidget *parent, const FileDialogRequest &request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, request.caption);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // Kivro asks its own overwrite question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = qtNameFilters(request.filter);
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters.at(request.filterIndex - 1));
+    if (!request.directory.isEmpty())
+        dialog.setDirectory(request.directory);
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+
+    FileDialogResult result;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return result;
+    result.accepted = true;
+    result.path = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    result.filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    if (result.filterIndex < 1)
+        result.filterIndex = 1;
+    return result;
+}
+
+} // namespace
+
+QStringList qtNameFilters(const QString &classicFilter)
+{
+    QStringList filters;
+    const QStringList parts = classicFilter.split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts.at(i);
+        const qsizetype paren = description.indexOf(u'(');
+        if (paren > 0)
+            description = description.left(paren).trimmed();
+        QStringList patterns = parts.at(i + 1).split(u';', Qt::SkipEmptyParts);
+        filters.append(QStringLiteral("%1 (%2)").arg(description, patterns.join(u' ')));
+    }
+    return filters;
+}
+
+QMessageBox::StandardButton QtPlatform::question(QWidget *parent, const QString &text,
+                                                 QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Avertissement"), text, buttons, parent);
+    for (QMessageBox::StandardButton b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}) {
+        if (QAbstractButton *button = box.button(b))
+            button->setText(buttonText(b));
+    }
+    if (!buttons.testFlag(QMessageBox::Cancel) && buttons.testFlag(QMessageBox::No))
+        box.setEscapeButton(QMessageBox::No);
+    const int answer = box.exec();
+    return static_cast<QMessageBox::StandardButton>(answer);
+}
+
+void QtPlatform::error(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(buttonText(QMessageBox::Ok));
+    box.exec();
+}
+
+std::optional<QString> QtPlatform::inputBox(QWidget *parent, const QString &caption, const QString &prompt,
+                                            const QString &initial)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(initial);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Annuler"));
+    dialog.resize(qMax(dialog.sizeHint().width(), 400), dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+FileDialogResult QtPlatform::openFileDialog(QWidget *parent, const FileDialogRequest &request)
+{
+    return runFileDialog(parent, request, QFileDialog::AcceptOpen);
+}
+
+FileDialogResult QtPlatform::saveFileDialog(QWidget *parent, const FileDialogRequest &request)
+{
+    return runFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+int QtPlatform::runModal(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
+bool QtPlatform::openUrl(const QString &url)
+{
+    return QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+}
+
+bool QtPlatform::startProgram(const QString &program, const QStringList &arguments,
+                              const QString &workingDirectory)
+{
+    return QProcess::startDetached(program, arguments, workingDirectory);
+}
+
+bool QtPlatform::openWithAssociatedProgram(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void QtPlatform::helpContents(QWidget *parent, const QString &helpFile)
+{
+    HelpWindow window(helpFile, parent);
+    window.showContents();
+    window.exec();
+}
+
+void QtPlatform::helpSearch(QWidget *parent, const QString &helpFile, const QString &keyword)
+{
+    HelpWindow window(helpFile, parent);
+    window.showSearch(keyword);
+    window.exec();
+}
+
+void QtPlatform::helpContext(QWidget *parent, const QString &helpFile, int context)
+{
+    HelpWindow window(helpFile, parent);
+    window.showContext(context);
+    window.exec();
+}
+
+QDateTime QtPlatform::now()
+{
+    return QDateTime::currentDateTime();
+}
+
+bool QtPlatform::setSystemTime(const QDateTime &utc)
+{
+    const QDateTime t = utc.toUTC();
+#if defined(Q_OS_WIN)
+    SYSTEMTIME st{};
+    st.wYear = WORD(t.date().year());
+    st.wMonth = WORD(t.date().month());
+    st.wDay = WORD(t.date().day());
+    st.wHour = WORD(t.time().hour());
+    st.wMinute = WORD(t.time().minute());
+    st.wSecond = WORD(t.time().second());
+    return SetSystemTime(&st) != 0;
+#elif defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    timespec ts{};
+    ts.tv_sec = time_t(t.toSecsSinceEpoch());
+    return clock_settime(CLOCK_REALTIME, &ts) == 0;
+#else
+    Q_UNUSED(t);
+    return false;
+#endif
+}
+
+void QtPlatform::printLines(const QStringList &lines, const QFont &font)
+{
+    if (QPrinterInfo::defaultPrinter().isNull())
+        throw KivroError(QStringLiteral("Aucune imprimante par défaut sélectionnée"));
+    QPrinter printer(QPrinterInfo::defaultPrinter());
+    printer.setDocName(QApplication::applicationDisplayName());
+    printLinesOn(printer, lines, font);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+/// The real platform: Qt's dialogs, the desktop's shell and Kivro's help window.
+class QtPlatform : public Platform {
+public:
+    QMessageBox::StandardButton question(QWidget *parent, const QString &text,
+                                         QMessageBox::StandardButtons buttons) override;
+    void error(QWidget *parent, const QString &text) override;
+    std::optional<QString> inputBox(QWidget *parent, const QString &caption, const QString &prompt,
+                                    const QString &initial) override;
+    FileDialogResult openFileDialog(QWidget *parent, const FileDialogRequest &request) override;
+    FileDialogResult saveFileDialog(QWidget *parent, const FileDialogRequest &request) override;
+    int runModal(QDialog &dialog) override;
+    bool openUrl(const QString &url) override;
+    bool startProgram(const QString &program, const QStringList &arguments,
+                      const QString &workingDirectory) override;
+    bool openWithAssociatedProgram(const QString &path) override;
+    void helpContents(QWidget *parent, const QString &helpFile) override;
+    void helpSearch(QWidget *parent, const QString &helpFile, const QString &keyword) override;
+    void helpContext(QWidget *parent, const QString &helpFile, int context) override;
+    QDateTime now() override;
+    bool setSystemTime(const QDateTime &utc) override;
+    void printLines(const QStringList &lines, const QFont &font) override;
+};
+
+/// Turns a classic filter ("Texte (*.txt)|*.txt|Tous (*.*)|*.*") into Qt's
+/// list of name filters ("Texte (*.txt)", "Tous (*.*)").
+QStringList qtNameFilters(const QString &classicFilter);

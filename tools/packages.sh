@@ -1,0 +1,8 @@
+#!/bin/sh
+# Installs what Kivro's build and tests need on Debian 12 (run as root).
+set -e
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+apt-get install -y --no-install-recommends \
+    cmake g++ ninja-build qt6-base-dev qt6-translations-l10n \
+    fonts-dejavu-core fontconfig poppler-utils
