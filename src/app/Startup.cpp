@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "resources/Resources.h"
+
 #include <cstdio>
 
 bool displayAvailable()
@@ -25,6 +27,7 @@ bool displayAvailable()
 
 void prepareApplication(QApplication &app)
 {
+    initKivroResources();
     QApplication::setApplicationName(QStringLiteral("Kivro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kivro"));
     QApplication::setApplicationVersion(QStringLiteral("1.08"));

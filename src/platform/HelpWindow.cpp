@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/TextFile.h"
+#include "resources/Resources.h"
 
 HelpWindow::HelpWindow(const QString &helpFile, QWidget *parent)
     : QDialog(parent), m_browser(new QTextBrowser), m_search(new QLineEdit), m_index(new QListWidget)
@@ -66,6 +67,7 @@ QString HelpWindow::loadDocument(const QString &helpFile)
         if (Qt::mightBeRichText(text))
             return text;
     }
+    initKivroResources();
     QFile builtIn(QStringLiteral(":/help/aide.html"));
     builtIn.open(QIODevice::ReadOnly);
     return QString::fromUtf8(builtIn.readAll());
