@@ -3,14 +3,75 @@
 #include <QMainWindow>
 
 class Platform;
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolButton;
+class TZuzuva;
 
-/// The frame window: menu, toolbar, status bar and the one program sheet.
+/// The frame window: menu, toolbar, status bar and, inside, the one program
+/// sheet for the whole run. Every command forwards to the sheet or opens a
+/// modal window.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMainForm(Platform &platform, QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    /// Creates and activates the sheet, then shows the window and runs FormShow.
     void start();
 
+    /// Enables, and never disables, the save and export commands.
+    void Valide();
+    /// Shows a menu item's or button's hint in the status bar.
+    void ShowHint(const QString &hint);
+
+    TZuzuva *sheet() const { return m_sheet; }
+    /// A menu command by its given name ("SaveItem", "Exporter1", ...).
+    QAction *action(const char *name) const;
+    /// A toolbar button by its given name ("SaveBtn", "SpeedButton2", ...).
+    QToolButton *toolButton(const char *name) const;
+    QLabel *statusPanel(int index) const;
+
+    QString RepDepart;
+    QString DernierProg;
+    QString DernierSoc;
+
+    // Command handlers, by the names the menus give them.
+    void Nouveau1Click();
+    void OpenItemClick();
+    void Importer1Click();
+    void Ouvrirautomatiquement1Click();
+    void Clendrier1Click();
+    void Horloge1Click();
+    void Calculatrice1Click();
+    void Blocnotes1Click();
+    void HContents();
+    void HSearch();
+    void About1Click();
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void FormShow();
+    void FormClose();
+    void buildMenus();
+    void buildSpeedPanel(QWidget *panel);
+    void buildStatusBar();
+    QAction *addItem(QMenu *menu, const char *name, const QString &caption, const QString &hint,
+                     void (TMainForm::*handler)());
+    QString helpFile() const;
+
     Platform &m_platform;
+    QMdiArea *m_mdiArea = nullptr;
+    QMdiSubWindow *m_sheetWindow = nullptr;
+    TZuzuva *m_sheet = nullptr;
+    QWidget *m_speedPanel = nullptr;
+    QLabel *m_panels[2] = {nullptr, nullptr};
+    int m_openFilterIndex = 1;
+    int m_importFilterIndex = 1;
 };

@@ -1,0 +1,423 @@
+#include "app/SheetBuilder.h"
+
+#include "app/DescriptionLabels.h"
+#include "app/Memo.h"
+#include "app/RadioGroup.h"
+#include "app/TZuzuva.h"
+#include "app/TypingLimit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+bool same(const char *a, const char *b)
+{
+    return a && b && std::strcmp(a, b) == 0;
+}
+
+QString text(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+QStringList items(const char *s)
+{
+    return s ? text(s).split(u'|') : QStringList();
+}
+
+std::vector<const FieldDef *> fieldsOf(const char *block)
+{
+    std::vector<const FieldDef *> result;
+    for (const FieldDef &field : FieldTable::fields()) {
+        if (same(field.block, block))
+            result.push_back(&field);
+    }
+    return result;
+}
+
+QWidget *scrolled(QWidget *content)
+{
+    auto *area = new QScrollArea;
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+
+QLabel *heading(const char *caption)
+{
+    auto *label = new QLabel(text(caption));
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+// A round badge with the association's initials; any picture serves.
+QPixmap logo(const QString &initials, const QColor &colour)
+{
+    QPixmap pixmap(48, 48);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(colour);
+    painter.setPen(QPen(colour.darker(140), 2));
+    painter.drawEllipse(QRectF(2, 2, 44, 44));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(initials.size() > 2 ? 12 : 16);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(0, 0, 48, 48), Qt::AlignCenter, initials);
+    return pixmap;
+}
+
+} // namespace
+
+SheetBuilder::SheetBuilder(TZuzuva &sheet) : m_sheet(sheet) {}
+
+void SheetBuilder::build()
+{
+    auto *pages = new QTabWidget(&m_sheet);
+    pages->setObjectName(QStringLiteral("PageControl1"));
+    m_sheet.PageControl1 = pages;
+    for (const PageDef &def : FieldTable::mainPages()) {
+        QWidget *content = nullptr;
+        if (same(def.name, "TabSheet3"))
+            content = buildDescriptions();
+        else if (same(def.name, "TabSheet9") || same(def.name, "TabSheet10"))
+            content = buildFillingMemo(def.name);
+        else
+            content = buildFormPage(def.name);
+        auto *page = new QWidget;
+        page->setObjectName(text(def.name));
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(content);
+        pages->addTab(page, text(def.caption));
+        registerControl(page);
+    }
+    auto *layout = new QVBoxLayout(&m_sheet);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(pages);
+}
+
+void SheetBuilder::registerControl(QWidget *widget)
+{
+    m_sheet.m_controls.insert(widget->objectName(), widget);
+}
+
+QWidget *SheetBuilder::createControl(const FieldDef &field)
+{
+    QWidget *widget = nullptr;
+    switch (field.kind) {
+    case FieldKind::Edit: {
+        auto *edit = new QLineEdit;
+        setTypingLimit(edit, field.limit);
+        if (field.initialText)
+            edit->setText(text(field.initialText));
+        widget = edit;
+        break;
+    }
+    case FieldKind::Combo: {
+        auto *combo = new QComboBox;
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems(items(field.items));
+        combo->setEditText(field.initialText ? text(field.initialText) : QString());
+        widget = combo;
+        break;
+    }
+    case FieldKind::Memo: {
+        auto *memo = new Memo;
+        memo->setMaxLength(field.limit);
+        widget = memo;
+        break;
+    }
+    case FieldKind::CheckBox:
+        widget = new QCheckBox(text(field.label));
+        break;
+    case FieldKind::CheckList: {
+        auto *list = new QListWidget;
+        for (const QString &item : items(field.items)) {
+            auto *entry = new QListWidgetItem(item, list);
+            entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
+            entry->setCheckState(Qt::Unchecked);
+        }
+        list->setMaximumHeight(list->fontMetrics().height() * 4);
+        m_sheet.CheckListBox1 = list;
+        widget = list;
+        break;
+    }
+    case FieldKind::RadioGroup: {
+        auto *group = new RadioGroup(text(field.label), items(field.items));
+        m_sheet.RadioGroup1 = group;
+        widget = group;
+        break;
+    }
+    }
+    widget->setObjectName(text(field.name));
+    if (field.accessibleName)
+        widget->setAccessibleName(text(field.accessibleName));
+    if (field.widthChars > 0)
+        widget->setFixedWidth(widget->fontMetrics().horizontalAdvance(u'0') * field.widthChars + 16);
+    registerControl(widget);
+    return widget;
+}
+
+QWidget *SheetBuilder::withButton(const FieldDef &field, QWidget *control)
+{
+    if (field.buttonKind == ButtonKind::None)
+        return control;
+    auto *button = new QToolButton;
+    button->setObjectName(text(field.button));
+    button->setAutoRaise(true);
+    button->setToolTip(text(field.buttonHint));
+    button->setAccessibleName(text(field.buttonHint));
+    if (field.buttonKind == ButtonKind::Ellipsis) {
+        button->setText(QStringLiteral("..."));
+    } else {
+        button->setIcon(button->style()->standardIcon(QStyle::SP_DriveNetIcon));
+    }
+    button->setFocusPolicy(Qt::TabFocus);
+    registerControl(button);
+
+    auto *box = new QWidget;
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(control, 1);
+    layout->addWidget(button, 0, field.kind == FieldKind::Memo ? Qt::AlignTop : Qt::Alignment());
+    return box;
+}
+
+void SheetBuilder::addRow(QGridLayout *grid, int &row, const FieldDef *const *fields, int count)
+{
+    const FieldDef &first = *fields[0];
+    if (first.heading) {
+        auto *rule = new QWidget;
+        auto *ruleLayout = new QHBoxLayout(rule);
+        ruleLayout->setContentsMargins(0, 6, 0, 0);
+        ruleLayout->addWidget(heading(first.heading));
+        auto *line = new QFrame;
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        ruleLayout->addWidget(line, 1);
+        grid->addWidget(rule, row++, 0, 1, 2);
+    }
+
+    auto *cells = new QHBoxLayout;
+    cells->setSpacing(6);
+    bool stretches = false;
+    bool tall = false;
+    for (int i = 0; i < count; ++i) {
+        const FieldDef &field = *fields[i];
+        QWidget *control = createControl(field);
+        const bool isCheckBox = field.kind == FieldKind::CheckBox;
+        if (i == 0 && isCheckBox) {
+            grid->addWidget(control, row, 0);
+        } else {
+            if (i == 0 && (field.rowLabel || field.label) && field.kind != FieldKind::RadioGroup) {
+                auto *rowLabel = new QLabel(text(field.rowLabel ? field.rowLabel : field.label));
+                rowLabel->setBuddy(control);
+                const bool top = field.kind == FieldKind::Memo || field.kind == FieldKind::CheckList;
+                grid->addWidget(rowLabel, row, 0, top ? Qt::AlignTop : Qt::AlignVCenter);
+            }
+            const bool smallLabel = (i > 0 || field.rowLabel) && field.label && !isCheckBox;
+            if (smallLabel) {
+                auto *inline_ = new QLabel(text(field.label));
+                inline_->setBuddy(control);
+                cells->addWidget(inline_);
+            }
+            const bool fixed = field.widthChars > 0 || isCheckBox;
+            stretches = stretches || !fixed;
+            cells->addWidget(withButton(field, control), fixed ? 0 : 1);
+        }
+        tall = tall || field.kind == FieldKind::Memo;
+    }
+    if (!stretches)
+        cells->addStretch(1);
+    grid->addLayout(cells, row, 1);
+    if (tall)
+        grid->setRowStretch(row, 1);
+    ++row;
+}
+
+QWidget *SheetBuilder::buildBlock(const BlockDef &block)
+{
+    auto *widget = new QWidget;
+    auto *outer = new QVBoxLayout(widget);
+    outer->setContentsMargins(0, 0, 0, 0);
+    if (block.heading)
+        outer->addWidget(heading(block.heading));
+    auto *grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    grid->setVerticalSpacing(4);
+    outer->addLayout(grid, 1);
+
+    const std::vector<const FieldDef *> fields = fieldsOf(block.id);
+    int row = 0;
+    bool tall = false;
+    for (size_t i = 0; i < fields.size();) {
+        size_t end = i + 1;
+        while (end < fields.size() && fields[end]->sameRow)
+            ++end;
+        addRow(grid, row, fields.data() + i, int(end - i));
+        for (size_t j = i; j < end; ++j)
+            tall = tall || fields[j]->kind == FieldKind::Memo;
+        i = end;
+    }
+    if (!tall)
+        outer->addStretch(1);
+    return widget;
+}
+
+QWidget *SheetBuilder::buildFormPage(const char *page)
+{
+    auto *content = new QWidget;
+    auto *grid = new QGridLayout(content);
+    grid->setSpacing(10);
+    QHash<QString, QGroupBox *> groups;
+    int lastRow = 0;
+    bool tall = false;
+    if (same(page, "TabSheet6"))
+        grid->addWidget(buildLogos(), 0, 0, 1, 2);
+    for (const BlockDef &block : FieldTable::blocks()) {
+        if (!same(block.page, page))
+            continue;
+        QWidget *widget = buildBlock(block);
+        for (const FieldDef *field : fieldsOf(block.id))
+            tall = tall || field->kind == FieldKind::Memo;
+        lastRow = qMax(lastRow, block.row + block.rowSpan);
+        if (!block.group) {
+            grid->addWidget(widget, block.row, block.column, block.rowSpan, block.columnSpan);
+            continue;
+        }
+        QGroupBox *&box = groups[text(block.group)];
+        if (!box) {
+            box = new QGroupBox(text(block.group));
+            new QHBoxLayout(box);
+            grid->addWidget(box, block.row, block.column, block.rowSpan, block.columnSpan);
+        }
+        box->layout()->addWidget(widget);
+    }
+    for (int column = 0; column < grid->columnCount(); ++column)
+        grid->setColumnStretch(column, 1);
+    if (tall)
+        return content;
+    grid->setRowStretch(lastRow, 1);
+    return scrolled(content);
+}
+
+QWidget *SheetBuilder::buildLogos()
+{
+    struct Logo {
+        const char *initials;
+        QColor colour;
+        const char *caption;
+    };
+    const Logo logos[] = {
+        {"AFAS", QColor(0, 84, 166), "Association Française des Auteurs de Sharewares"},
+        {"RUSH", QColor(196, 40, 40), "Regroupement des Utilisateurs de Sharewares"},
+        {"ES", QColor(0, 128, 64), "Europe Shareware"},
+    };
+    auto *widget = new QWidget;
+    auto *grid = new QGridLayout(widget);
+    grid->setContentsMargins(0, 0, 0, 6);
+    int row = 0;
+    for (const Logo &l : logos) {
+        auto *picture = new QLabel;
+        picture->setPixmap(logo(text(l.initials), l.colour).scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        auto *caption = new QLabel(text(l.caption));
+        QFont font = caption->font();
+        font.setPixelSize(20);
+        font.setBold(true);
+        caption->setFont(font);
+        caption->setWordWrap(true);
+        grid->addWidget(picture, row, 0);
+        grid->addWidget(caption, row, 1);
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+    return widget;
+}
+
+QWidget *SheetBuilder::buildDescriptions()
+{
+    auto *tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("PageControl2"));
+    m_sheet.PageControl2 = tabs;
+    registerControl(tabs);
+    for (const PageDef &def : FieldTable::descriptionPages()) {
+        auto *page = new QWidget;
+        page->setObjectName(text(def.name));
+        auto *layout = new QGridLayout(page);
+        layout->setVerticalSpacing(6);
+        int row = 0;
+        for (const FieldDef &field : FieldTable::fields()) {
+            if (!same(field.page, def.name))
+                continue;
+            QWidget *control = createControl(field);
+            layout->addWidget(control, row, 0);
+            layout->setRowStretch(row, field.kind != FieldKind::Memo ? 0 : field.limit <= 250 ? 2 : field.limit <= 450 ? 3 : 5);
+            ++row;
+        }
+        tabs->addTab(page, text(def.caption));
+        registerControl(page);
+    }
+
+    // The six labels serve both languages: they follow the French boxes.
+    auto *labels = new DescriptionLabels;
+    int counterNumber = 84;
+    for (const FieldDef &field : FieldTable::fields()) {
+        if (!same(field.page, "TabSheet7"))
+            continue;
+        QLabel *counter = nullptr;
+        if (field.kind == FieldKind::Memo) {
+            counter = new QLabel(QStringLiteral("0 car"));
+            counter->setObjectName(QStringLiteral("Label%1").arg(counterNumber++));
+            counter->setFixedWidth(85);
+            registerControl(counter);
+        }
+        labels->addRow(text(field.label), m_sheet.control(field.name), counter);
+    }
+
+    auto *page = new QWidget;
+    auto *layout = new QHBoxLayout(page);
+    layout->addWidget(labels);
+    layout->addWidget(tabs, 1);
+    return page;
+}
+
+QWidget *SheetBuilder::buildFillingMemo(const char *page)
+{
+    for (const FieldDef &field : FieldTable::fields()) {
+        if (same(field.page, page)) {
+            auto *memo = static_cast<Memo *>(createControl(field));
+            if (same(page, "TabSheet10")) {
+                memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+                memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+            }
+            return memo;
+        }
+    }
+    return new QWidget;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "pad/FieldTable.h"
+
+#include <QHash>
+#include <QString>
+
+class QGridLayout;
+class QWidget;
+class TZuzuva;
+
+/// Builds the sheet's pages and controls from the field table.
+class SheetBuilder {
+public:
+    explicit SheetBuilder(TZuzuva &sheet);
+    void build();
+
+private:
+    QWidget *buildFormPage(const char *page);
+    QWidget *buildBlock(const BlockDef &block);
+    QWidget *buildDescriptions();
+    QWidget *buildFillingMemo(const char *page);
+    QWidget *buildLogos();
+    QWidget *createControl(const FieldDef &field);
+    void addRow(QGridLayout *grid, int &row, const FieldDef *const *fields, int count);
+    QWidget *withButton(const FieldDef &field, QWidget *control);
+    void registerControl(QWidget *widget);
+
+    TZuzuva &m_sheet;
+};

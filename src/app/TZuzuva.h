@@ -1,0 +1,147 @@
+#pragma once
+
+#include "pad/FieldTable.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QWidget>
+
+class Memo;
+class Platform;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+class QToolButton;
+class RadioGroup;
+class TMainForm;
+
+/// The program sheet: every field of the PAD record on tabbed pages.
+///
+/// Its controls are the document: the writer reads them, the readers set
+/// them, nothing else holds the data. Controls are found by the names the
+/// document gives them (`Edit17`, `Memo3`, ...). Operations keep their given
+/// names; each is defined in the folder of its subsystem.
+class TZuzuva : public QWidget {
+    Q_OBJECT
+public:
+    TZuzuva(Platform &platform, TMainForm *mainForm, QWidget *parent = nullptr);
+    ~TZuzuva() override;
+
+    // Controls, by the names the document gives them.
+    QLineEdit *edit(const char *name) const;
+    QComboBox *combo(const char *name) const;
+    Memo *memo(const char *name) const;
+    QCheckBox *checkBox(const char *name) const;
+    QToolButton *button(const char *name) const;
+    QLabel *label(const char *name) const;
+    QWidget *control(const char *name) const;
+    QTabWidget *PageControl1 = nullptr;
+    QTabWidget *PageControl2 = nullptr;
+    QListWidget *CheckListBox1 = nullptr;
+    RadioGroup *RadioGroup1 = nullptr;
+    QWidget *page(const char *name) const;
+
+    /// The sheet's caption: "Fiche logiciel" until a file is opened, imported or saved.
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+
+    Platform &platform() const { return m_platform; }
+    TMainForm *mainForm() const { return m_mainForm; }
+
+    // State shared by the sheet's operations.
+    QStringList Lignes;
+    bool ProgModifie = false;
+    bool SocModifie = false;
+    QString FichierProg;
+    QString FichierSoc;
+    QString FichierTmp;
+    QString CheminCml;
+    QString CheminNav;
+    QString Codage;
+    int AutoOuvre = 0;
+
+    // Creation, activation, destruction and change tracking (src/app).
+    void FormCreate();
+    void FormActivate();
+    void FormDestroy();
+    void Edit1Change();
+    void Edit17Change();
+
+    // PAD document (src/pad).
+    void Onglet1(QStringList &lines);
+    void Onglet2(QStringList &lines);
+    void Onglet3(QStringList &lines);
+    void Onglet4(QStringList &lines);
+    void Onglet5(QStringList &lines);
+    void Onglet6(QStringList &lines);
+    void Onglet7(QStringList &lines);
+    void BalisesVides(QStringList &lines);
+    void Result();
+    void LitCodage();
+    void LitOnglet1();
+    void LitOnglet2();
+    void LitOnglet3();
+    void LitOnglet4();
+    void LitOnglet5();
+    void LitOnglet6();
+    void LitOnglet7();
+    void Importer(const QString &fileName);
+    void TabSheet10Enter();
+    void TabSheet10Exit();
+
+    // Program and publisher files, export, counters and attachments (src/files).
+    void Nouveau();
+    void SaveAs();
+    void SaveProg();
+    void Savesoc();
+    void Enregistrer();
+    void OpenFile(const QString &path);
+    void OpenProg(const QString &path);
+    void OpenSoc(const QString &path);
+    /// The close question; sets `canClose` to false to refuse.
+    void FormCloseQuery(bool &canClose);
+    void Exporter();
+    void Memo1Change();
+    void Memo2Change();
+    void Memo3Change();
+    void Memo4Change();
+    void Memo5Change();
+    void Memo6Change();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+
+    // Settings and pick lists (src/settings).
+    void ChargeIni();
+    void SauveIni();
+    void GetIni(int &autoOuvre, QString &prog, QString &soc);
+    void SetIni(int autoOuvre);
+    void Editeur();
+    void ChargeCombo();
+    void SauveCombo();
+    void Types();
+    void Maj();
+    void Devise();
+    void Installation();
+    void Categorie();
+    void Langues();
+    void SpeedButton3Click();
+
+    // Browser (src/browser).
+    void Apercu();
+    void Navigateur();
+    /// The link check of one field's text.
+    void Exec(const QString &text);
+
+private:
+    friend class SheetBuilder;
+    void connectChangeTracking();
+    void connectButtons();
+
+    Platform &m_platform;
+    TMainForm *m_mainForm;
+    QHash<QString, QWidget *> m_controls;
+    bool m_activated = false;
+};
