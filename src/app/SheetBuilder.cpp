@@ -2,6 +2,7 @@
 
 #include "app/DescriptionLabels.h"
 #include "app/Memo.h"
+#include "app/Pictures.h"
 #include "app/RadioGroup.h"
 #include "app/TZuzuva.h"
 #include "app/TypingLimit.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -70,25 +72,6 @@ QLabel *heading(const char *caption)
     return label;
 }
 
-// A round badge with the association's initials; any picture serves.
-QPixmap logo(const QString &initials, const QColor &colour)
-{
-    QPixmap pixmap(48, 48);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(colour);
-    painter.setPen(QPen(colour.darker(140), 2));
-    painter.drawEllipse(QRectF(2, 2, 44, 44));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(initials.size() > 2 ? 12 : 16);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRectF(0, 0, 48, 48), Qt::AlignCenter, initials);
-    return pixmap;
-}
-
 } // namespace
 
 SheetBuilder::SheetBuilder(TZuzuva &sheet) : m_sheet(sheet) {}
@@ -98,6 +81,8 @@ void SheetBuilder::build()
     auto *pages = new QTabWidget(&m_sheet);
     pages->setObjectName(QStringLiteral("PageControl1"));
     m_sheet.PageControl1 = pages;
+    // Narrower tabs, so that all eight fit the window's start width.
+    pages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 5px; }"));
     for (const PageDef &def : FieldTable::mainPages()) {
         QWidget *content = nullptr;
         if (same(def.name, "TabSheet3"))
@@ -188,13 +173,13 @@ QWidget *SheetBuilder::withButton(const FieldDef &field, QWidget *control)
         return control;
     auto *button = new QToolButton;
     button->setObjectName(text(field.button));
-    button->setAutoRaise(true);
+    button->setAutoRaise(field.buttonKind == ButtonKind::LinkCheck);
     button->setToolTip(text(field.buttonHint));
     button->setAccessibleName(text(field.buttonHint));
     if (field.buttonKind == ButtonKind::Ellipsis) {
         button->setText(QStringLiteral("..."));
     } else {
-        button->setIcon(button->style()->standardIcon(QStyle::SP_DriveNetIcon));
+        button->setIcon(Pictures::globe());
     }
     button->setFocusPolicy(Qt::TabFocus);
     registerControl(button);
@@ -227,12 +212,21 @@ void SheetBuilder::addRow(QGridLayout *grid, int &row, const FieldDef *const *fi
     cells->setSpacing(6);
     bool stretches = false;
     bool tall = false;
+    // A check box heads its row like a label, unless the row holds check boxes only.
+    bool onlyCheckBoxes = true;
+    for (int i = 0; i < count; ++i)
+        onlyCheckBoxes = onlyCheckBoxes && fields[i]->kind == FieldKind::CheckBox;
     for (int i = 0; i < count; ++i) {
         const FieldDef &field = *fields[i];
         QWidget *control = createControl(field);
         const bool isCheckBox = field.kind == FieldKind::CheckBox;
-        if (i == 0 && isCheckBox) {
+        if (onlyCheckBoxes) {
+            cells->addWidget(control);
+        } else if (i == 0 && isCheckBox) {
             grid->addWidget(control, row, 0);
+        } else if (field.kind == FieldKind::RadioGroup) {
+            grid->addWidget(control, row, 0, 1, 2);
+            stretches = true;
         } else {
             if (i == 0 && (field.rowLabel || field.label) && field.kind != FieldKind::RadioGroup) {
                 auto *rowLabel = new QLabel(text(field.rowLabel ? field.rowLabel : field.label));
@@ -254,7 +248,10 @@ void SheetBuilder::addRow(QGridLayout *grid, int &row, const FieldDef *const *fi
     }
     if (!stretches)
         cells->addStretch(1);
-    grid->addLayout(cells, row, 1);
+    if (onlyCheckBoxes)
+        grid->addLayout(cells, row, 0, 1, 2);
+    else
+        grid->addLayout(cells, row, 1);
     if (tall)
         grid->setRowStretch(row, 1);
     ++row;
@@ -293,7 +290,8 @@ QWidget *SheetBuilder::buildFormPage(const char *page)
 {
     auto *content = new QWidget;
     auto *grid = new QGridLayout(content);
-    grid->setSpacing(10);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setSpacing(8);
     QHash<QString, QGroupBox *> groups;
     int lastRow = 0;
     bool tall = false;
@@ -313,7 +311,8 @@ QWidget *SheetBuilder::buildFormPage(const char *page)
         QGroupBox *&box = groups[text(block.group)];
         if (!box) {
             box = new QGroupBox(text(block.group));
-            new QHBoxLayout(box);
+            auto *boxLayout = new QHBoxLayout(box);
+            boxLayout->setContentsMargins(8, 6, 8, 6);
             grid->addWidget(box, block.row, block.column, block.rowSpan, block.columnSpan);
         }
         box->layout()->addWidget(widget);
@@ -344,7 +343,7 @@ QWidget *SheetBuilder::buildLogos()
     int row = 0;
     for (const Logo &l : logos) {
         auto *picture = new QLabel;
-        picture->setPixmap(logo(text(l.initials), l.colour).scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        picture->setPixmap(Pictures::badge(text(l.initials), l.colour, 36));
         auto *caption = new QLabel(text(l.caption));
         QFont font = caption->font();
         font.setPixelSize(20);

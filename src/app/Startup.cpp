@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "app/Pictures.h"
 #include "resources/Resources.h"
 
 #include <cstdio>
@@ -31,7 +32,10 @@ void prepareApplication(QApplication &app)
     QApplication::setApplicationName(QStringLiteral("Kivro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kivro"));
     QApplication::setApplicationVersion(QStringLiteral("1.08"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kivro.png")));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128})
+        icon.addPixmap(Pictures::programIcon(size));
+    QApplication::setWindowIcon(icon);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 
     // Buttons, context menus and file dialogs in French.

@@ -1,5 +1,6 @@
 #include "app/TMainForm.h"
 
+#include "app/Pictures.h"
 #include "app/TAboutBox.h"
 #include "app/TZuzuva.h"
 #include "platform/CommandGuard.h"
@@ -143,15 +144,15 @@ void TMainForm::buildSpeedPanel(QWidget *panel)
     struct Button {
         const char *name;
         const char *hint;
-        QStyle::StandardPixmap picture;
+        QIcon picture;
         const char *sameAs;
     };
     const Button buttons[] = {
-        {"SpeedButton11", "Nouveau fichier", QStyle::SP_FileIcon, "Nouveau1"},
-        {"SpeedButton1", "Ouvrir", QStyle::SP_DialogOpenButton, "OpenItem"},
-        {"SaveBtn", "Enregistrer", QStyle::SP_DialogSaveButton, "SaveItem"},
-        {"SpeedButton3", "Exporter en XML", QStyle::SP_FileDialogDetailedView, "Exporter1"},
-        {"SpeedButton2", "Lancer navigateur", QStyle::SP_DriveNetIcon, "Aperudansnavigateur1"},
+        {"SpeedButton11", "Nouveau fichier", style()->standardIcon(QStyle::SP_FileIcon), "Nouveau1"},
+        {"SpeedButton1", "Ouvrir", style()->standardIcon(QStyle::SP_DialogOpenButton), "OpenItem"},
+        {"SaveBtn", "Enregistrer", style()->standardIcon(QStyle::SP_DialogSaveButton), "SaveItem"},
+        {"SpeedButton3", "Exporter en XML", Pictures::xmlExport(), "Exporter1"},
+        {"SpeedButton2", "Lancer navigateur", Pictures::globe(), "Aperudansnavigateur1"},
     };
     int x = 8;
     for (const Button &b : buttons) {
@@ -159,7 +160,7 @@ void TMainForm::buildSpeedPanel(QWidget *panel)
         button->setObjectName(QString::fromLatin1(b.name));
         button->setAutoRaise(true);
         button->setGeometry(x, 4, 25, 25);
-        button->setIcon(style()->standardIcon(b.picture));
+        button->setIcon(b.picture);
         button->setIconSize(QSize(18, 18));
         button->setToolTip(QString::fromUtf8(b.hint));
         button->setStatusTip(QString::fromUtf8(b.hint));

@@ -22,10 +22,7 @@ TZuzuva::TZuzuva(Platform &platform, TMainForm *mainForm, QWidget *parent)
     setObjectName(QStringLiteral("Zuzuva"));
     setWindowTitle(QStringLiteral("Fiche logiciel"));
     // The classic sheet font: "MS Sans Serif" 13 pixels, or the nearest sans serif here.
-    QFont sheetFont(QStringLiteral("MS Sans Serif"));
-    sheetFont.setStyleHint(QFont::SansSerif);
-    sheetFont.setPixelSize(13);
-    setFont(sheetFont);
+    setFont(sheetFont());
     setProperty("helpContext", 7);
 
     SheetBuilder(*this).build();
@@ -77,6 +74,20 @@ QLabel *TZuzuva::label(const char *name) const
 QWidget *TZuzuva::page(const char *name) const
 {
     return control(name);
+}
+
+QFont TZuzuva::sheetFont()
+{
+    // The classic sheet font, "MS Sans Serif" 13 pixels high; where it is
+    // missing, the nearest sans serif at the size whose lines are 13 high.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    for (int pixels = 13; pixels > 9; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).height() <= 13)
+            break;
+    }
+    return font;
 }
 
 void TZuzuva::FormCreate()

@@ -135,6 +135,9 @@ public:
     /// The link check of one field's text.
     void Exec(const QString &text);
 
+    /// The sheet's font.
+    static QFont sheetFont();
+
 private:
     friend class SheetBuilder;
     void connectChangeTracking();

@@ -35,7 +35,7 @@ const BlockDef kBlocks[] = {
     {"TabSheet4", "general", "Infos URL Générales", nullptr, 0, 0},
     {"TabSheet4", "telechargement", "Infos URL Téléchargement", nullptr, 1, 0},
     {"TabSheet5", "autorisations", nullptr, nullptr, 0, 0},
-    {"TabSheet6", "adhesions", nullptr, nullptr, 1, 0},
+    {"TabSheet6", "adhesions", nullptr, nullptr, 1, 0, 1, 2},
     {"TabSheet9", "extensions", nullptr, nullptr, 0, 0},
     {"TabSheet10", "source", nullptr, nullptr, 0, 0},
 };

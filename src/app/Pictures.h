@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+
+/// Kivro's own pictures, drawn at run time so they stay sharp at any size.
+namespace Pictures {
+
+/// The program's icon: a PAD sheet with a blue band.
+QPixmap programIcon(int size);
+/// A globe, for the browser and the link checks.
+QIcon globe();
+/// A sheet marked "XML", for the export.
+QIcon xmlExport();
+/// A round badge with initials, for the associations.
+QPixmap badge(const QString &initials, const QColor &colour, int size);
+
+} // namespace Pictures
