@@ -149,7 +149,17 @@ void TPocket::FormActivate()
 
 void TPocket::showDisplay()
 {
-    m_display->setText(engine().display());
+    const QString text = engine().display();
+    // A long entry or an unshortened reciprocal gets a smaller font rather than being cut.
+    QFont font = m_display->font();
+    const int room = m_display->contentsRect().width() - 4;
+    for (int pixels = 14; pixels >= 8; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+            break;
+    }
+    m_display->setFont(font);
+    m_display->setText(text);
 }
 
 void TPocket::keyPressEvent(QKeyEvent *event)
