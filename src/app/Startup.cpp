@@ -30,7 +30,6 @@ void prepareApplication(QApplication &app)
 {
     initKivroResources();
     QApplication::setApplicationName(QStringLiteral("Kivro"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kivro"));
     QApplication::setApplicationVersion(QStringLiteral("1.08"));
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128})

@@ -4,6 +4,10 @@
 #include "app/TAboutBox.h"
 #include "app/TZuzuva.h"
 #include "platform/CommandGuard.h"
+#include "utilities/TBlocnotes.h"
+#include "utilities/TCalendrier.h"
+#include "utilities/THorloge.h"
+#include "utilities/TPocket.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -306,10 +310,31 @@ void TMainForm::Ouvrirautomatiquement1Click()
     m_sheet->SetIni(action("Ouvrirautomatiquement1")->isChecked() ? 1 : 0);
 }
 
-void TMainForm::Clendrier1Click() {}
-void TMainForm::Horloge1Click() {}
-void TMainForm::Calculatrice1Click() {}
-void TMainForm::Blocnotes1Click() {}
+void TMainForm::Clendrier1Click()
+{
+    TCalendrier window(m_platform, this);
+    m_platform.runModal(window);
+}
+
+void TMainForm::Horloge1Click()
+{
+    THorloge window(m_platform, this);
+    m_platform.runModal(window);
+}
+
+void TMainForm::Calculatrice1Click()
+{
+    TPocket window(m_platform, this);
+    m_platform.runModal(window);
+}
+
+void TMainForm::Blocnotes1Click()
+{
+    // The notepad saves its file itself as it closes, and stays open when it cannot.
+    TBlocnotes window(m_platform, this);
+    window.Charge(QDir(RepDepart).filePath(QStringLiteral("Kivro.nte")));
+    m_platform.runModal(window);
+}
 
 void TMainForm::HContents()
 {

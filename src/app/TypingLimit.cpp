@@ -9,19 +9,23 @@ namespace {
 // validator only judges what the user types or pastes.
 class TypingLimitValidator : public QValidator {
 public:
-    TypingLimitValidator(QLineEdit *edit, int limit) : QValidator(edit), m_edit(edit), m_limit(limit) {}
+    TypingLimitValidator(QLineEdit *edit, int limit) : QValidator(edit), m_limit(limit), m_accepted(edit->text())
+    {
+        // The edit already holds the new text when it asks; remember the last one it kept.
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_accepted = text; });
+    }
     int limit() const { return m_limit; }
 
     State validate(QString &input, int &) const override
     {
-        if (input.size() <= m_limit || input.size() <= m_edit->text().size())
+        if (input.size() <= m_limit || input.size() <= m_accepted.size())
             return Acceptable;
         return Invalid;
     }
 
 private:
-    QLineEdit *m_edit;
     int m_limit;
+    QString m_accepted;
 };
 
 } // namespace

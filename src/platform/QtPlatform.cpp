@@ -96,7 +96,7 @@ QMessageBox::StandardButton QtPlatform::question(QWidget *parent, const QString 
 
 void QtPlatform::error(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok, parent);
     box.button(QMessageBox::Ok)->setText(buttonText(QMessageBox::Ok));
     box.exec();
 }
@@ -200,6 +200,6 @@ void QtPlatform::printLines(const QStringList &lines, const QFont &font)
     if (QPrinterInfo::defaultPrinter().isNull())
         throw KivroError(QStringLiteral("Aucune imprimante par défaut sélectionnée"));
     QPrinter printer(QPrinterInfo::defaultPrinter());
-    printer.setDocName(QApplication::applicationDisplayName());
+    printer.setDocName(QApplication::applicationName());
     printLinesOn(printer, lines, font);
 }

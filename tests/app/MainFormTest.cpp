@@ -1,0 +1,348 @@
+#include "FakePlatform.h"
+#include "TestDir.h"
+#include "app/TAboutBox.h"
+#include "app/TMainForm.h"
+#include "app/TZuzuva.h"
+#include "platform/HelpWindow.h"
+#include "utilities/TBlocnotes.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void titleAndShowStep();
+    void menus_data();
+    void menus();
+    void shortcuts();
+    void speedPanel();
+    void valideEnablesForGood_data();
+    void valideEnablesForGood();
+    void openDialogs();
+    void hintsGoToFirstPanel();
+    void helpCommands();
+    void automaticOpeningToggle();
+    void utilitiesAreModal();
+    void notepadLivesInStartDirectory();
+    void aboutBox();
+    void helpDocument();
+
+private:
+    std::unique_ptr<TestDir> m_dir;
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<TMainForm> m_form;
+};
+
+void MainFormTest::init()
+{
+    m_dir = std::make_unique<TestDir>();
+    m_platform = std::make_unique<FakePlatform>();
+    m_form = std::make_unique<TMainForm>(*m_platform);
+    m_form->start();
+}
+
+void MainFormTest::cleanup()
+{
+    const QStringList problems = m_platform->problems();
+    m_form.reset();
+    m_platform.reset();
+    m_dir.reset();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void MainFormTest::titleAndShowStep()
+{
+    // The maximised sheet shows its caption with the frame's, as child windows do.
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Kivro - [Fiche logiciel]"));
+    m_form->sheet()->setCaption(QStringLiteral("prog.pml"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Kivro - [prog.pml]"));
+    QCOMPARE(m_form->size(), QSize(640, 500));
+    QCOMPARE(m_form->statusPanel(0)->width(), 540);
+    QCOMPARE(m_form->statusPanel(1)->width(), 50);
+    QCOMPARE(m_form->RepDepart, QDir::currentPath());
+    QVERIFY(m_form->sheet()->isVisible());
+    QVERIFY(m_form->sheet()->parentWidget()->isMaximized());
+    QCOMPARE(m_form->sheet()->property("helpContext").toInt(), 7);
+}
+
+void MainFormTest::menus_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("helpContext");
+    QTest::addColumn<QStringList>("items"); // name|caption|hint|enabled
+    QTest::newRow("file") << "FileMenu" << "&Fichier" << 3
+                          << QStringList{"Nouveau1|&Nouveau|Nouveau fichier|1",
+                                         "OpenItem|&Ouvrir...|Ouvrir un fichier|1",
+                                         "N2|||1",
+                                         "SaveItem|&Enregistrer|Enregistrer le fichier en cours|0",
+                                         "Enregistrersous1|Enregistrer &sous...|Enregistrer sous un autre nom|0",
+                                         "N1|||1",
+                                         "Importer1|I&mporter...|Importer fichier|1",
+                                         "Exporter1|E&xporter...|Exporter|0",
+                                         "Aperudansnavigateur1|&Aperçu dans navigateur|Aperçu dans le navigateur|1",
+                                         "N3|||1",
+                                         "ExitItem|&Quitter|Quitter l'application|1"};
+    QTest::newRow("options") << "Options1" << "&Options" << 4
+                             << QStringList{"Editeur1|&Editeur|Chemin du cml|1",
+                                            "Fixernavigateur1|&Fixer navigateur|Fixer navigateur pour l'aperçu|1",
+                                            "N6|||1",
+                                            "Type1|&Type|Type de logiciel|1",
+                                            "Misesjour1|&Mises à jour|Les types de mises à jour|1",
+                                            "Devise1|&Devise|Les devises|1",
+                                            "Installation1|&Installation|Types d'installation|1",
+                                            "Langue1|&Langue|Langues|1",
+                                            "Catgories1|&Catégories|Les catégorie|1",
+                                            "N4|||1",
+                                            "Ouvrirautomatiquement1|&Ouvrir automatiquement|Ouvrir automatiquement le "
+                                            "dernier fichier|1"};
+    QTest::newRow("utilities") << "Utilitaires1" << "&Utilitaires" << 5
+                               << QStringList{"Clendrier1|&Calendrier|Calendrier|1", "Horloge1|&Horloge|Horloge|1",
+                                              "Calculatrice1|C&alculatrice|Calculatrice|1",
+                                              "Blocnotes1|&Bloc_notes|Bloc-notes|1"};
+    QTest::newRow("help") << "Help1" << "&Aide" << 6
+                          << QStringList{"Index1|&Index|Sommaire de l'aide|1",
+                                         "Rechercher1|&Rechercher|Rechercher dans l'aide|1",
+                                         "Utiliserlaide1|&Utiliser l'aide|Comment utiliser l'aide|1", "N5|||1",
+                                         "About1|&A propos...||1"};
+}
+
+void MainFormTest::menus()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, caption);
+    QFETCH(int, helpContext);
+    QFETCH(QStringList, items);
+    auto *m = m_form->menuBar()->findChild<QMenu *>(menu);
+    QVERIFY(m);
+    QCOMPARE(m->title(), caption);
+    QCOMPARE(m->property("helpContext").toInt(), helpContext);
+    const QList<QAction *> actions = m->actions();
+    QCOMPARE(actions.size(), items.size());
+    for (int i = 0; i < items.size(); ++i) {
+        const QStringList expected = items.at(i).split(u'|');
+        QAction *action = actions.at(i);
+        QCOMPARE(action->objectName(), expected.at(0));
+        QCOMPARE(action->isSeparator(), expected.at(1).isEmpty());
+        if (!action->isSeparator()) {
+            QCOMPARE(action->text(), expected.at(1));
+            QCOMPARE(action->statusTip(), expected.at(2));
+            QCOMPARE(action->isEnabled(), expected.at(3) == QLatin1String("1"));
+        }
+    }
+    // The menus appear in this order on the bar.
+    const QStringList order = {"&Fichier", "&Options", "&Utilitaires", "&Aide"};
+    QStringList bar;
+    for (QAction *a : m_form->menuBar()->actions())
+        bar << a->text();
+    QCOMPARE(bar, order);
+}
+
+void MainFormTest::shortcuts()
+{
+    QCOMPARE(m_form->action("ExitItem")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+    QCOMPARE(m_form->action("Nouveau1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(m_form->action("OpenItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QCOMPARE(m_form->action("SaveItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(m_form->action("Index1")->shortcut(), QKeySequence(Qt::Key_F1));
+    QVERIFY(!m_form->action("Ouvrirautomatiquement1")->isChecked());
+}
+
+void MainFormTest::speedPanel()
+{
+    const QStringList names = {"SpeedButton11", "SpeedButton1", "SaveBtn", "SpeedButton3", "SpeedButton2"};
+    const QStringList hints = {"Nouveau fichier", "Ouvrir", "Enregistrer", "Exporter en XML", "Lancer navigateur"};
+    const QList<bool> enabled = {true, true, false, false, false};
+    for (int i = 0; i < names.size(); ++i) {
+        QToolButton *button = m_form->toolButton(qPrintable(names.at(i)));
+        QVERIFY(button);
+        QCOMPARE(button->geometry(), QRect(8 + 25 * i, 4, 25, 25));
+        QCOMPARE(button->toolTip(), hints.at(i));
+        QCOMPARE(button->isEnabled(), enabled.at(i));
+        QVERIFY(!button->icon().isNull());
+        QVERIFY(button->autoRaise());
+    }
+    QCOMPARE(m_form->toolButton("SpeedButton11")->parentWidget()->height(), 33);
+}
+
+void MainFormTest::valideEnablesForGood_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("new") << "Nouveau1";
+    QTest::newRow("open cancelled") << "OpenItem";
+    QTest::newRow("import cancelled") << "Importer1";
+    QTest::newRow("publisher field") << "Edit1";
+}
+
+void MainFormTest::valideEnablesForGood()
+{
+    QFETCH(QString, command);
+    m_form->sheet()->edit("Edit17")->setText(QStringLiteral("program fields alone enable nothing"));
+    QVERIFY(!m_form->action("SaveItem")->isEnabled());
+    if (command == QLatin1String("Edit1")) {
+        m_form->sheet()->edit("Edit1")->setText(QStringLiteral("Société"));
+    } else {
+        if (command != QLatin1String("Nouveau1"))
+            m_platform->answerOpenDialog(FileDialogResult{});
+        m_form->action(qPrintable(command))->trigger();
+    }
+    for (const char *name : {"SaveItem", "Enregistrersous1", "Exporter1"})
+        QVERIFY2(m_form->action(name)->isEnabled(), name);
+    for (const char *name : {"SaveBtn", "SpeedButton3", "SpeedButton2"})
+        QVERIFY2(m_form->toolButton(name)->isEnabled(), name);
+    m_form->Valide();
+    QVERIFY(m_form->action("SaveItem")->isEnabled());
+}
+
+void MainFormTest::openDialogs()
+{
+    m_platform->answerOpenDialog(FileDialogResult{true, m_dir->file("prog.pml"), 2});
+    m_form->action("OpenItem")->trigger();
+    m_platform->answerOpenDialog(FileDialogResult{});
+    m_form->toolButton("SpeedButton1")->click();
+    m_platform->answerOpenDialog(FileDialogResult{true, m_dir->file("pad.xml"), 1});
+    m_form->action("Importer1")->trigger();
+
+    const QList<FakePlatform::Call> opens = m_platform->callsOf(QStringLiteral("open"));
+    QCOMPARE(opens.size(), 3);
+    QCOMPARE(opens.at(0).request.filter,
+             QStringLiteral("Tous les fichiers (*.pml;*.cml)|*.pml;*.cml|Programs infos (*.pml)|*.pml|"
+                            "Editeur infos (*.cml)|*.cml"));
+    QCOMPARE(opens.at(0).request.filterIndex, 1);
+    // The dialog keeps the filter chosen last.
+    QCOMPARE(opens.at(1).request.filterIndex, 2);
+    QCOMPARE(opens.at(2).request.filter, QStringLiteral("Fichiers xml (*.xml)|*.xml"));
+    QCOMPARE(opens.at(2).request.fileName, QStringLiteral("*.xml"));
+    QCOMPARE(m_form->sheet()->caption(), QStringLiteral("pad.xml"));
+}
+
+void MainFormTest::hintsGoToFirstPanel()
+{
+    m_form->action("Exporter1")->showStatusText(m_form.get());
+    QCOMPARE(m_form->statusPanel(0)->text(), QStringLiteral("Exporter"));
+    QStatusTipEvent tip(m_form->toolButton("SaveBtn")->statusTip());
+    QCoreApplication::sendEvent(m_form->toolButton("SaveBtn"), &tip);
+    QCOMPARE(m_form->statusPanel(0)->text(), QStringLiteral("Enregistrer"));
+    QVERIFY(m_form->statusPanel(1)->text().isEmpty());
+}
+
+void MainFormTest::helpCommands()
+{
+    m_form->action("Index1")->trigger();
+    m_form->action("Rechercher1")->trigger();
+    m_form->action("Utiliserlaide1")->trigger();
+    const QString helpFile = QDir(m_form->RepDepart).filePath(QStringLiteral("Kivro.hlp"));
+    QCOMPARE(m_platform->callsOf(QStringLiteral("help-contents")).size(), 1);
+    QCOMPARE(m_platform->callsOf(QStringLiteral("help-contents")).at(0).text, helpFile);
+    const auto searches = m_platform->callsOf(QStringLiteral("help-search"));
+    QCOMPARE(searches.size(), 2);
+    for (const auto &call : searches) {
+        QCOMPARE(call.text, helpFile);
+        QCOMPARE(call.args, QStringList{QString()});
+    }
+}
+
+void MainFormTest::automaticOpeningToggle()
+{
+    QAction *toggle = m_form->action("Ouvrirautomatiquement1");
+    toggle->trigger();
+    QVERIFY(toggle->isChecked());
+    QCOMPARE(m_form->sheet()->AutoOuvre, 1);
+    toggle->trigger();
+    QVERIFY(!toggle->isChecked());
+    QCOMPARE(m_form->sheet()->AutoOuvre, 0);
+}
+
+void MainFormTest::utilitiesAreModal()
+{
+    const QStringList commands = {"Clendrier1", "Horloge1", "Calculatrice1"};
+    const QStringList classes = {"TCalendrier", "THorloge", "TPocket"};
+    for (int i = 0; i < commands.size(); ++i) {
+        QObject *parent = nullptr;
+        m_platform->answerModal([&](QDialog &dialog) {
+            parent = dialog.parent();
+            return int(QDialog::Rejected);
+        });
+        m_form->action(qPrintable(commands.at(i)))->trigger();
+        QCOMPARE(m_platform->calls.constLast().text, classes.at(i));
+        QCOMPARE(parent, m_form.get());
+    }
+}
+
+void MainFormTest::notepadLivesInStartDirectory()
+{
+    {
+        QFile notes(QStringLiteral("Kivro.nte"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("bonjour\r\nle monde");
+    }
+    // A file dialog may have moved the current directory.
+    QDir::setCurrent(QDir::tempPath());
+    QString shown;
+    m_platform->answerModal([&](QDialog &dialog) {
+        shown = static_cast<TBlocnotes &>(dialog).text();
+        return int(QDialog::Rejected);
+    });
+    m_form->action("Blocnotes1")->trigger();
+    QDir::setCurrent(m_dir->path());
+    QCOMPARE(shown, QStringLiteral("bonjour\nle monde"));
+}
+
+void MainFormTest::aboutBox()
+{
+    m_platform->answerModal([](QDialog &dialog) {
+        auto &about = static_cast<TAboutBox &>(dialog);
+        if (about.windowTitle() != QLatin1String("A propos") || about.size() != QSize(367, 251))
+            return -1;
+        QStringList texts;
+        for (QLabel *label : about.findChildren<QLabel *>())
+            texts << label->text();
+        if (!texts.contains(QStringLiteral("Kivro")) || !texts.contains(QStringLiteral("Version 1.08"))
+            || !texts.contains(QStringLiteral("Générateur de fichiers PAD")))
+            return -2;
+        if (about.OKButton->text() != QLatin1String("OK") || !about.OKButton->isDefault())
+            return -3;
+        about.OKButton->click();
+        return about.result();
+    });
+    m_form->action("About1")->trigger();
+    QCOMPARE(m_platform->calls.constLast().caption, QStringLiteral("A propos"));
+}
+
+void MainFormTest::helpDocument()
+{
+    const QString builtIn = HelpWindow::loadDocument(QStringLiteral("missing.hlp"));
+    for (int context = 3; context <= 7; ++context)
+        QVERIFY(builtIn.contains(QStringLiteral("name=\"contexte%1\"").arg(context)));
+    const auto keywords = HelpWindow::keywordIndex(builtIn);
+    QVERIFY(keywords.size() > 10);
+    QVERIFY(std::any_of(keywords.begin(), keywords.end(),
+                        [](const auto &k) { return k.title == QLatin1String("Enregistrer"); }));
+
+    // A help file of the user's own, written in HTML, replaces the built-in one.
+    {
+        QFile own(QStringLiteral("Kivro.hlp"));
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("<html><body><a name=\"x\" title=\"Propre\"></a>Aide maison</body></html>");
+    }
+    const QString html = HelpWindow::loadDocument(QStringLiteral("Kivro.hlp"));
+    QVERIFY(html.contains(QStringLiteral("Aide maison")));
+    QCOMPARE(HelpWindow::keywordIndex(html).size(), 1);
+    HelpWindow window(QStringLiteral("Kivro.hlp"));
+    window.showSearch(QStringLiteral("Pro"));
+}
+
+QTEST_MAIN(MainFormTest)
+#include "MainFormTest.moc"

@@ -1,0 +1,364 @@
+#include "FakePlatform.h"
+#include "TestDir.h"
+#include "app/Memo.h"
+#include "app/RadioGroup.h"
+#include "app/TMainForm.h"
+#include "app/TZuzuva.h"
+#include "app/TypingLimit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+class SheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void pagesInOrder();
+    void everyControlAsTheTableGivesIt();
+    void initialContents_data();
+    void initialContents();
+    void accessibleNames_data();
+    void accessibleNames();
+    void typingLimits_data();
+    void typingLimits();
+    void programTextStaysWhole();
+    void memoLimitCountsLineBreaksAsTwo();
+    void memoLinesAreParagraphs();
+    void changeTracking_data();
+    void changeTracking();
+    void sameValueReportsNothing();
+    void activationRunsOnce();
+    void destructionDeletesPreviewFile();
+
+private:
+    std::unique_ptr<TestDir> m_dir;
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<TMainForm> m_form;
+    TZuzuva *m_sheet = nullptr;
+};
+
+void SheetTest::init()
+{
+    m_dir = std::make_unique<TestDir>();
+    m_platform = std::make_unique<FakePlatform>();
+    m_form = std::make_unique<TMainForm>(*m_platform);
+    m_form->start();
+    m_sheet = m_form->sheet();
+}
+
+void SheetTest::cleanup()
+{
+    const QStringList problems = m_platform->problems();
+    m_form.reset();
+    m_platform.reset();
+    m_dir.reset();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void SheetTest::pagesInOrder()
+{
+    const QStringList expected = {"Infos Editeur", "Infos Logiciel", "Descriptions", "Infos Web",
+                                  "Autorisations", "AFAS", "Extensions", "Source"};
+    const QStringList names = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",
+                               "TabSheet5", "TabSheet6", "TabSheet9", "TabSheet10"};
+    QTabWidget *pages = m_sheet->PageControl1;
+    QCOMPARE(pages->count(), expected.size());
+    for (int i = 0; i < pages->count(); ++i) {
+        QCOMPARE(pages->tabText(i), expected.at(i));
+        QCOMPARE(pages->widget(i)->objectName(), names.at(i));
+    }
+    QCOMPARE(pages->currentIndex(), 0);
+    QTabWidget *languages = m_sheet->PageControl2;
+    QCOMPARE(languages->tabText(0), QStringLiteral("Français"));
+    QCOMPARE(languages->tabText(1), QStringLiteral("Anglais"));
+    QCOMPARE(languages->widget(0)->objectName(), QStringLiteral("TabSheet7"));
+    QCOMPARE(languages->currentIndex(), 0);
+    QVERIFY(pages->widget(2)->isAncestorOf(languages));
+    QCOMPARE(m_sheet->caption(), QStringLiteral("Fiche logiciel"));
+    QCOMPARE(m_sheet->Codage, QStringLiteral("\"Windows-1252\""));
+}
+
+void SheetTest::everyControlAsTheTableGivesIt()
+{
+    int count = 0;
+    for (const FieldDef &field : FieldTable::fields()) {
+        const QString name = QString::fromLatin1(field.name);
+        const auto found = m_sheet->findChildren<QWidget *>(name);
+        QCOMPARE(found.size(), 1);
+        QWidget *widget = found.constFirst();
+        QVERIFY2(m_sheet->page(field.page)->isAncestorOf(widget), field.name);
+        switch (field.kind) {
+        case FieldKind::Edit:
+            QVERIFY2(qobject_cast<QLineEdit *>(widget), field.name);
+            QCOMPARE(typingLimit(qobject_cast<QLineEdit *>(widget)), field.limit);
+            break;
+        case FieldKind::Combo:
+            QVERIFY2(qobject_cast<QComboBox *>(widget) && qobject_cast<QComboBox *>(widget)->isEditable(), field.name);
+            break;
+        case FieldKind::Memo:
+            QVERIFY2(qobject_cast<Memo *>(widget), field.name);
+            QCOMPARE(qobject_cast<Memo *>(widget)->maxLength(), field.limit);
+            break;
+        case FieldKind::CheckBox:
+            QVERIFY2(qobject_cast<QCheckBox *>(widget), field.name);
+            QCOMPARE(qobject_cast<QCheckBox *>(widget)->text(), QString::fromUtf8(field.label));
+            QVERIFY(!qobject_cast<QCheckBox *>(widget)->isChecked());
+            break;
+        case FieldKind::CheckList:
+            QCOMPARE(widget, m_sheet->CheckListBox1);
+            break;
+        case FieldKind::RadioGroup:
+            QCOMPARE(widget, m_sheet->RadioGroup1);
+            break;
+        }
+        ++count;
+    }
+    // 21 publisher edits, 56 program controls, 6 descriptions, 11 silent ones.
+    QCOMPARE(count, 21 + 56 + 6 + 11);
+    for (int i = 1; i <= 13; ++i)
+        QVERIFY2(m_sheet->button(qPrintable(QStringLiteral("SpeedButton%1").arg(i))), qPrintable(QString::number(i)));
+    for (int i = 4; i <= 13; ++i)
+        QCOMPARE(m_sheet->button(qPrintable(QStringLiteral("SpeedButton%1").arg(i)))->toolTip(),
+                 QStringLiteral("Vérifier lien"));
+    for (const char *counter : {"Label84", "Label85", "Label86"}) {
+        QCOMPARE(m_sheet->label(counter)->text(), QStringLiteral("0 car"));
+        QCOMPARE(m_sheet->label(counter)->width(), 85);
+    }
+}
+
+void SheetTest::initialContents_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("ComboBox1") << "ComboBox1" << "Shareware"
+                               << QStringList{"Shareware", "Freeware", "Adware", "Demo", "Commercial", "Data Only"};
+    QTest::newRow("ComboBox2") << "ComboBox2" << "Major Update"
+                               << QStringList{"MAJ majeure", "MAJ Mineure", "Nouvelle release", "Major Update",
+                                              "Minor Update", "New Release", "Beta", "Alpha", "Media Only"};
+    QTest::newRow("ComboBox3") << "ComboBox3" << "EUR" << QStringList{"EUR"};
+    QTest::newRow("ComboBox4") << "ComboBox4" << "Install ans Uninstall"
+                               << QStringList{"Install et Unistall", "Install Seulement", "Pas d'Install",
+                                              "Uninstall Seulement", "Install and Unistall", "Install Only",
+                                              "No Install Support", "Unistall Only"};
+    QTest::newRow("ComboBox5") << "ComboBox5" << ""
+                               << QStringList{"Audio", "Business", "Developpement Tools", "Education", "Games",
+                                              "Graphics", "Home/Hobby", "Internet", "Miscellanous",
+                                              "Screen Savers", "Utilities"};
+}
+
+void SheetTest::initialContents()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QStringList, items);
+    QComboBox *combo = m_sheet->combo(qPrintable(name));
+    QCOMPARE(combo->currentText(), text);
+    QStringList actual;
+    for (int i = 0; i < combo->count(); ++i)
+        actual << combo->itemText(i);
+    QCOMPARE(actual, items);
+    QCOMPARE(m_sheet->CheckListBox1->count(), 2);
+    QCOMPARE(m_sheet->CheckListBox1->item(0)->text(), QStringLiteral("French"));
+    QCOMPARE(m_sheet->CheckListBox1->item(1)->checkState(), Qt::Unchecked);
+    QCOMPARE(m_sheet->RadioGroup1->itemIndex(), -1);
+    QCOMPARE(m_sheet->RadioGroup1->items(), (QStringList{"Jours", "Utilisations", "Autre"}));
+}
+
+void SheetTest::accessibleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessible");
+    QTest::newRow("label buddy") << "Edit17" << "Nom prog";
+    QTest::newRow("publisher") << "Edit1" << "Société";
+    QTest::newRow("day box") << "Edit19" << "Date version, jour";
+    QTest::newRow("amount") << "Edit23" << "Prix (Autre), montant";
+    QTest::newRow("english memo") << "Memo6" << "Descr. 2000 car, anglais";
+    QTest::newRow("web") << "Edit53" << "URL Secondaitre";
+}
+
+void SheetTest::accessibleNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, accessible);
+    QWidget *widget = m_sheet->control(qPrintable(name));
+    QString actual = widget->accessibleName();
+    if (actual.isEmpty()) {
+        for (QLabel *label : m_sheet->findChildren<QLabel *>()) {
+            if (label->buddy() == widget)
+                actual = label->text();
+        }
+    }
+    QCOMPARE(actual, accessible);
+}
+
+void SheetTest::typingLimits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("day") << "Edit19" << 2;
+    QTest::newRow("year") << "Edit36" << 4;
+    QTest::newRow("french 45") << "Edit42" << 45;
+    QTest::newRow("english 80") << "Edit46" << 80;
+    QTest::newRow("english keywords, none") << "Edit44" << 0;
+    QTest::newRow("name, none") << "Edit17" << 0;
+}
+
+void SheetTest::typingLimits()
+{
+    QFETCH(QString, name);
+    QFETCH(int, limit);
+    QLineEdit *edit = m_sheet->edit(qPrintable(name));
+    const int typed = limit > 0 ? limit + 5 : 120;
+    QTest::keyClicks(edit, QString(typed, u'7'));
+    QCOMPARE(edit->text().size(), limit > 0 ? limit : typed);
+}
+
+void SheetTest::programTextStaysWhole()
+{
+    const QString longText(300, u'x');
+    m_sheet->edit("Edit42")->setText(longText);
+    QCOMPARE(m_sheet->edit("Edit42")->text(), longText);
+    m_sheet->memo("Memo1")->setText(longText);
+    QCOMPARE(m_sheet->memo("Memo1")->text(), longText);
+    // Over the limit, the user may still shorten the text but not lengthen it.
+    QLineEdit *edit = m_sheet->edit("Edit42");
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text().size(), 299);
+    QTest::keyClicks(edit, QStringLiteral("y"));
+    QCOMPARE(edit->text().size(), 299);
+}
+
+void SheetTest::memoLimitCountsLineBreaksAsTwo()
+{
+    Memo *memo = m_sheet->memo("Memo4");
+    QCOMPARE(memo->maxLength(), 250);
+    memo->setFocus();
+    QTest::keyClicks(memo, QString(247, u'a'));
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, QStringLiteral("bcd"));
+    // 247 + 2 for the break leaves room for one character.
+    QCOMPARE(memo->countedLength(), 250);
+    QCOMPARE(memo->lines(), (QStringList{QString(247, u'a'), QStringLiteral("b")}));
+    QCOMPARE(m_sheet->label("Label84")->text(), QStringLiteral("250"));
+}
+
+void SheetTest::memoLinesAreParagraphs()
+{
+    Memo *memo = m_sheet->memo("Memo3");
+    memo->resize(60, 200);
+    memo->setText(QStringLiteral("a long paragraph that wraps on screen\r\n\r\nlast\r\n"));
+    QCOMPARE(memo->lines(),
+             (QStringList{QStringLiteral("a long paragraph that wraps on screen"), QString(), QStringLiteral("last")}));
+    memo->setLines({});
+    QCOMPARE(memo->lines(), QStringList());
+}
+
+namespace {
+enum class Flag { None, Program, Publisher };
+}
+Q_DECLARE_METATYPE(Flag)
+
+void SheetTest::changeTracking_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Flag>("flag");
+    QTest::addColumn<bool>("valide");
+    QTest::newRow("publisher edit") << "Edit1" << Flag::Publisher << true;
+    QTest::newRow("publisher state") << "Edit63" << Flag::Publisher << true;
+    QTest::newRow("program edit") << "Edit17" << Flag::Program << false;
+    QTest::newRow("combo") << "ComboBox2" << Flag::Program << false;
+    QTest::newRow("description edit") << "Edit46" << Flag::Program << false;
+    QTest::newRow("description memo") << "Memo5" << Flag::Program << false;
+    QTest::newRow("permissions memo") << "Memo8" << Flag::Program << false;
+    QTest::newRow("extensions memo") << "Memo9" << Flag::Program << false;
+    QTest::newRow("check box") << "CheckBox3" << Flag::Program << false;
+    QTest::newRow("yaskifo box") << "CheckBox9" << Flag::Program << false;
+    QTest::newRow("radio group") << "RadioGroup1" << Flag::Program << false;
+    QTest::newRow("membership number") << "Edit59" << Flag::None << false;
+    QTest::newRow("yaskifo link") << "Edit68" << Flag::None << false;
+    QTest::newRow("languages") << "CheckListBox1" << Flag::None << false;
+    QTest::newRow("source") << "Memo10" << Flag::None << false;
+}
+
+void SheetTest::changeTracking()
+{
+    QFETCH(QString, name);
+    QFETCH(Flag, flag);
+    QFETCH(bool, valide);
+    QWidget *widget = m_sheet->control(qPrintable(name));
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        edit->setText(QStringLiteral("x"));
+    else if (auto *combo = qobject_cast<QComboBox *>(widget))
+        combo->setCurrentIndex(0);
+    else if (auto *memo = qobject_cast<Memo *>(widget))
+        memo->setText(QStringLiteral("x\ny"));
+    else if (auto *check = qobject_cast<QCheckBox *>(widget))
+        check->setChecked(true);
+    else if (auto *radio = qobject_cast<RadioGroup *>(widget))
+        radio->setItemIndex(2);
+    else if (auto *list = qobject_cast<QListWidget *>(widget))
+        list->item(1)->setCheckState(Qt::Checked);
+    else
+        QFAIL("unknown control");
+    QCOMPARE(m_sheet->ProgModifie, flag == Flag::Program);
+    QCOMPARE(m_sheet->SocModifie, flag == Flag::Publisher);
+    QCOMPARE(m_form->action("SaveItem")->isEnabled(), valide);
+}
+
+void SheetTest::sameValueReportsNothing()
+{
+    m_sheet->combo("ComboBox1")->setEditText(QStringLiteral("Shareware"));
+    m_sheet->edit("Edit1")->setText(QString());
+    m_sheet->memo("Memo1")->setText(QString());
+    m_sheet->checkBox("CheckBox1")->setChecked(false);
+    m_sheet->RadioGroup1->setItemIndex(-1);
+    QVERIFY(!m_sheet->ProgModifie);
+    QVERIFY(!m_sheet->SocModifie);
+    QCOMPARE(m_sheet->label("Label84")->text(), QStringLiteral("0 car"));
+    QVERIFY(!m_form->action("SaveItem")->isEnabled());
+
+    // Back to nothing selected is a change of its own.
+    m_sheet->RadioGroup1->setItemIndex(0);
+    m_sheet->ProgModifie = false;
+    m_sheet->RadioGroup1->setItemIndex(-1);
+    QCOMPARE(m_sheet->RadioGroup1->itemIndex(), -1);
+    QVERIFY(m_sheet->ProgModifie);
+}
+
+void SheetTest::activationRunsOnce()
+{
+    const QString path = m_sheet->FichierTmp;
+    QCOMPARE(QDir::fromNativeSeparators(path), QDir::current().filePath(QStringLiteral("kivrotmp.xml")));
+    m_sheet->FichierProg = QStringLiteral("kept.pml");
+    QDir::setCurrent(QDir::tempPath());
+    m_sheet->FormActivate();
+    QCOMPARE(m_sheet->FichierTmp, path);
+    QCOMPARE(m_sheet->FichierProg, QStringLiteral("kept.pml"));
+    QDir::setCurrent(m_dir->path());
+}
+
+void SheetTest::destructionDeletesPreviewFile()
+{
+    QFile preview(m_sheet->FichierTmp);
+    QVERIFY(preview.open(QIODevice::WriteOnly));
+    preview.close();
+    m_form.reset();
+    QVERIFY(!QFile::exists(preview.fileName()));
+}
+
+QTEST_MAIN(SheetTest)
+#include "SheetTest.moc"
