@@ -1,12 +1,15 @@
 // Renders the main window on each page of the sheet, and the About box, to
-// PNG files in the current directory. Run with QT_QPA_PLATFORM=offscreen.
+// PNG files in the current directory, with the program's icon (kivro.png). Run with QT_QPA_PLATFORM=offscreen.
+#include "app/Pictures.h"
 #include "app/Startup.h"
 #include "app/TAboutBox.h"
 #include "app/TMainForm.h"
 #include "app/TZuzuva.h"
+#include "platform/HelpWindow.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QTabWidget>
 
 namespace {
@@ -39,8 +42,17 @@ int main(int argc, char *argv[])
             form.sheet()->PageControl2->setCurrentIndex(0);
         }
     }
+    Pictures::programIcon(64).save(QStringLiteral("kivro.png"));
     TAboutBox about(&form);
     about.show();
     save(&about, QStringLiteral("about"));
+    HelpWindow help(QStringLiteral("Kivro.hlp"), &form);
+    help.showSearch(QStringLiteral("E"));
+    help.show();
+    save(&help, QStringLiteral("help"));
+    QFileDialog files(&form, QString(), QString(), QStringLiteral("Fichiers xml (*.xml)"));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.show();
+    save(&files, QStringLiteral("filedialog"));
     return 0;
 }
