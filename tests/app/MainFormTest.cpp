@@ -1,5 +1,4 @@
-#include "FakePlatform.h"
-#include "TestDir.h"
+#include "MainFormFixture.h"
 #include "app/TAboutBox.h"
 #include "app/TMainForm.h"
 #include "app/TZuzuva.h"
@@ -40,41 +39,39 @@ private slots:
     void helpDocument();
 
 private:
-    std::unique_ptr<TestDir> m_dir;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<TMainForm> m_form;
+    std::unique_ptr<MainFormFixture> m_fixture;
+    TestDir *m_dir = nullptr;
+    FakePlatform *m_platform = nullptr;
+    std::unique_ptr<TMainForm> &form() { return m_fixture->form; }
 };
 
 void MainFormTest::init()
 {
-    m_dir = std::make_unique<TestDir>();
-    m_platform = std::make_unique<FakePlatform>();
-    m_form = std::make_unique<TMainForm>(*m_platform);
-    m_form->start();
+    m_fixture = std::make_unique<MainFormFixture>();
+    m_dir = m_fixture->dir.get();
+    m_platform = m_fixture->platform.get();
 }
 
 void MainFormTest::cleanup()
 {
-    const QStringList problems = m_platform->problems();
-    m_form.reset();
-    m_platform.reset();
-    m_dir.reset();
+    const QStringList problems = m_fixture->finish();
+    m_fixture.reset();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
 void MainFormTest::titleAndShowStep()
 {
     // The maximised sheet shows its caption with the frame's, as child windows do.
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Kivro - [Fiche logiciel]"));
-    m_form->sheet()->setCaption(QStringLiteral("prog.pml"));
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Kivro - [prog.pml]"));
-    QCOMPARE(m_form->size(), QSize(640, 500));
-    QCOMPARE(m_form->statusPanel(0)->width(), 540);
-    QCOMPARE(m_form->statusPanel(1)->width(), 50);
-    QCOMPARE(m_form->RepDepart, QDir::currentPath());
-    QVERIFY(m_form->sheet()->isVisible());
-    QVERIFY(m_form->sheet()->parentWidget()->isMaximized());
-    QCOMPARE(m_form->sheet()->property("helpContext").toInt(), 7);
+    QCOMPARE(form()->windowTitle(), QStringLiteral("Kivro - [Fiche logiciel]"));
+    form()->sheet()->setCaption(QStringLiteral("prog.pml"));
+    QCOMPARE(form()->windowTitle(), QStringLiteral("Kivro - [prog.pml]"));
+    QCOMPARE(form()->size(), QSize(640, 500));
+    QCOMPARE(form()->statusPanel(0)->width(), 540);
+    QCOMPARE(form()->statusPanel(1)->width(), 50);
+    QCOMPARE(form()->RepDepart, QDir::currentPath());
+    QVERIFY(form()->sheet()->isVisible());
+    QVERIFY(form()->sheet()->parentWidget()->isMaximized());
+    QCOMPARE(form()->sheet()->property("helpContext").toInt(), 7);
 }
 
 void MainFormTest::menus_data()
@@ -125,7 +122,7 @@ void MainFormTest::menus()
     QFETCH(QString, caption);
     QFETCH(int, helpContext);
     QFETCH(QStringList, items);
-    auto *m = m_form->menuBar()->findChild<QMenu *>(menu);
+    auto *m = form()->menuBar()->findChild<QMenu *>(menu);
     QVERIFY(m);
     QCOMPARE(m->title(), caption);
     QCOMPARE(m->property("helpContext").toInt(), helpContext);
@@ -145,19 +142,19 @@ void MainFormTest::menus()
     // The menus appear in this order on the bar.
     const QStringList order = {"&Fichier", "&Options", "&Utilitaires", "&Aide"};
     QStringList bar;
-    for (QAction *a : m_form->menuBar()->actions())
+    for (QAction *a : form()->menuBar()->actions())
         bar << a->text();
     QCOMPARE(bar, order);
 }
 
 void MainFormTest::shortcuts()
 {
-    QCOMPARE(m_form->action("ExitItem")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
-    QCOMPARE(m_form->action("Nouveau1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-    QCOMPARE(m_form->action("OpenItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    QCOMPARE(m_form->action("SaveItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    QCOMPARE(m_form->action("Index1")->shortcut(), QKeySequence(Qt::Key_F1));
-    QVERIFY(!m_form->action("Ouvrirautomatiquement1")->isChecked());
+    QCOMPARE(form()->action("ExitItem")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+    QCOMPARE(form()->action("Nouveau1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(form()->action("OpenItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QCOMPARE(form()->action("SaveItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(form()->action("Index1")->shortcut(), QKeySequence(Qt::Key_F1));
+    QVERIFY(!form()->action("Ouvrirautomatiquement1")->isChecked());
 }
 
 void MainFormTest::speedPanel()
@@ -166,7 +163,7 @@ void MainFormTest::speedPanel()
     const QStringList hints = {"Nouveau fichier", "Ouvrir", "Enregistrer", "Exporter en XML", "Lancer navigateur"};
     const QList<bool> enabled = {true, true, false, false, false};
     for (int i = 0; i < names.size(); ++i) {
-        QToolButton *button = m_form->toolButton(qPrintable(names.at(i)));
+        QToolButton *button = form()->toolButton(qPrintable(names.at(i)));
         QVERIFY(button);
         QCOMPARE(button->geometry(), QRect(8 + 25 * i, 4, 25, 25));
         QCOMPARE(button->toolTip(), hints.at(i));
@@ -174,7 +171,7 @@ void MainFormTest::speedPanel()
         QVERIFY(!button->icon().isNull());
         QVERIFY(button->autoRaise());
     }
-    QCOMPARE(m_form->toolButton("SpeedButton11")->parentWidget()->height(), 33);
+    QCOMPARE(form()->toolButton("SpeedButton11")->parentWidget()->height(), 33);
 }
 
 void MainFormTest::valideEnablesForGood_data()
@@ -189,31 +186,31 @@ void MainFormTest::valideEnablesForGood_data()
 void MainFormTest::valideEnablesForGood()
 {
     QFETCH(QString, command);
-    m_form->sheet()->edit("Edit17")->setText(QStringLiteral("program fields alone enable nothing"));
-    QVERIFY(!m_form->action("SaveItem")->isEnabled());
+    form()->sheet()->edit("Edit17")->setText(QStringLiteral("program fields alone enable nothing"));
+    QVERIFY(!form()->action("SaveItem")->isEnabled());
     if (command == QLatin1String("Edit1")) {
-        m_form->sheet()->edit("Edit1")->setText(QStringLiteral("Société"));
+        form()->sheet()->edit("Edit1")->setText(QStringLiteral("Société"));
     } else {
         if (command != QLatin1String("Nouveau1"))
             m_platform->answerOpenDialog(FileDialogResult{});
-        m_form->action(qPrintable(command))->trigger();
+        form()->action(qPrintable(command))->trigger();
     }
     for (const char *name : {"SaveItem", "Enregistrersous1", "Exporter1"})
-        QVERIFY2(m_form->action(name)->isEnabled(), name);
+        QVERIFY2(form()->action(name)->isEnabled(), name);
     for (const char *name : {"SaveBtn", "SpeedButton3", "SpeedButton2"})
-        QVERIFY2(m_form->toolButton(name)->isEnabled(), name);
-    m_form->Valide();
-    QVERIFY(m_form->action("SaveItem")->isEnabled());
+        QVERIFY2(form()->toolButton(name)->isEnabled(), name);
+    form()->Valide();
+    QVERIFY(form()->action("SaveItem")->isEnabled());
 }
 
 void MainFormTest::openDialogs()
 {
     m_platform->answerOpenDialog(FileDialogResult{true, m_dir->file("prog.pml"), 2});
-    m_form->action("OpenItem")->trigger();
+    form()->action("OpenItem")->trigger();
     m_platform->answerOpenDialog(FileDialogResult{});
-    m_form->toolButton("SpeedButton1")->click();
+    form()->toolButton("SpeedButton1")->click();
     m_platform->answerOpenDialog(FileDialogResult{true, m_dir->file("pad.xml"), 1});
-    m_form->action("Importer1")->trigger();
+    form()->action("Importer1")->trigger();
 
     const QList<FakePlatform::Call> opens = m_platform->callsOf(QStringLiteral("open"));
     QCOMPARE(opens.size(), 3);
@@ -225,25 +222,25 @@ void MainFormTest::openDialogs()
     QCOMPARE(opens.at(1).request.filterIndex, 2);
     QCOMPARE(opens.at(2).request.filter, QStringLiteral("Fichiers xml (*.xml)|*.xml"));
     QCOMPARE(opens.at(2).request.fileName, QStringLiteral("*.xml"));
-    QCOMPARE(m_form->sheet()->caption(), QStringLiteral("pad.xml"));
+    QCOMPARE(form()->sheet()->caption(), QStringLiteral("pad.xml"));
 }
 
 void MainFormTest::hintsGoToFirstPanel()
 {
-    m_form->action("Exporter1")->showStatusText(m_form.get());
-    QCOMPARE(m_form->statusPanel(0)->text(), QStringLiteral("Exporter"));
-    QStatusTipEvent tip(m_form->toolButton("SaveBtn")->statusTip());
-    QCoreApplication::sendEvent(m_form->toolButton("SaveBtn"), &tip);
-    QCOMPARE(m_form->statusPanel(0)->text(), QStringLiteral("Enregistrer"));
-    QVERIFY(m_form->statusPanel(1)->text().isEmpty());
+    form()->action("Exporter1")->showStatusText(form().get());
+    QCOMPARE(form()->statusPanel(0)->text(), QStringLiteral("Exporter"));
+    QStatusTipEvent tip(form()->toolButton("SaveBtn")->statusTip());
+    QCoreApplication::sendEvent(form()->toolButton("SaveBtn"), &tip);
+    QCOMPARE(form()->statusPanel(0)->text(), QStringLiteral("Enregistrer"));
+    QVERIFY(form()->statusPanel(1)->text().isEmpty());
 }
 
 void MainFormTest::helpCommands()
 {
-    m_form->action("Index1")->trigger();
-    m_form->action("Rechercher1")->trigger();
-    m_form->action("Utiliserlaide1")->trigger();
-    const QString helpFile = QDir(m_form->RepDepart).filePath(QStringLiteral("Kivro.hlp"));
+    form()->action("Index1")->trigger();
+    form()->action("Rechercher1")->trigger();
+    form()->action("Utiliserlaide1")->trigger();
+    const QString helpFile = QDir(form()->RepDepart).filePath(QStringLiteral("Kivro.hlp"));
     QCOMPARE(m_platform->callsOf(QStringLiteral("help-contents")).size(), 1);
     QCOMPARE(m_platform->callsOf(QStringLiteral("help-contents")).at(0).text, helpFile);
     const auto searches = m_platform->callsOf(QStringLiteral("help-search"));
@@ -256,13 +253,13 @@ void MainFormTest::helpCommands()
 
 void MainFormTest::automaticOpeningToggle()
 {
-    QAction *toggle = m_form->action("Ouvrirautomatiquement1");
+    QAction *toggle = form()->action("Ouvrirautomatiquement1");
     toggle->trigger();
     QVERIFY(toggle->isChecked());
-    QCOMPARE(m_form->sheet()->AutoOuvre, 1);
+    QCOMPARE(form()->sheet()->AutoOuvre, 1);
     toggle->trigger();
     QVERIFY(!toggle->isChecked());
-    QCOMPARE(m_form->sheet()->AutoOuvre, 0);
+    QCOMPARE(form()->sheet()->AutoOuvre, 0);
 }
 
 void MainFormTest::utilitiesAreModal()
@@ -275,9 +272,9 @@ void MainFormTest::utilitiesAreModal()
             parent = dialog.parent();
             return int(QDialog::Rejected);
         });
-        m_form->action(qPrintable(commands.at(i)))->trigger();
+        form()->action(qPrintable(commands.at(i)))->trigger();
         QCOMPARE(m_platform->calls.constLast().text, classes.at(i));
-        QCOMPARE(parent, m_form.get());
+        QCOMPARE(parent, form().get());
     }
 }
 
@@ -295,7 +292,7 @@ void MainFormTest::notepadLivesInStartDirectory()
         shown = static_cast<TBlocnotes &>(dialog).text();
         return int(QDialog::Rejected);
     });
-    m_form->action("Blocnotes1")->trigger();
+    form()->action("Blocnotes1")->trigger();
     QDir::setCurrent(m_dir->path());
     QCOMPARE(shown, QStringLiteral("bonjour\nle monde"));
 }
@@ -317,7 +314,7 @@ void MainFormTest::aboutBox()
         about.OKButton->click();
         return about.result();
     });
-    m_form->action("About1")->trigger();
+    form()->action("About1")->trigger();
     QCOMPARE(m_platform->calls.constLast().caption, QStringLiteral("A propos"));
 }
 

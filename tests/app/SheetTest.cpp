@@ -1,5 +1,4 @@
-#include "FakePlatform.h"
-#include "TestDir.h"
+#include "MainFormFixture.h"
 #include "app/Memo.h"
 #include "app/RadioGroup.h"
 #include "app/TMainForm.h"
@@ -42,27 +41,25 @@ private slots:
     void destructionDeletesPreviewFile();
 
 private:
-    std::unique_ptr<TestDir> m_dir;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<TMainForm> m_form;
+    std::unique_ptr<MainFormFixture> m_fixture;
+    TestDir *m_dir = nullptr;
+    FakePlatform *m_platform = nullptr;
+    std::unique_ptr<TMainForm> &form() { return m_fixture->form; }
     TZuzuva *m_sheet = nullptr;
 };
 
 void SheetTest::init()
 {
-    m_dir = std::make_unique<TestDir>();
-    m_platform = std::make_unique<FakePlatform>();
-    m_form = std::make_unique<TMainForm>(*m_platform);
-    m_form->start();
-    m_sheet = m_form->sheet();
+    m_fixture = std::make_unique<MainFormFixture>();
+    m_dir = m_fixture->dir.get();
+    m_platform = m_fixture->platform.get();
+    m_sheet = form()->sheet();
 }
 
 void SheetTest::cleanup()
 {
-    const QStringList problems = m_platform->problems();
-    m_form.reset();
-    m_platform.reset();
-    m_dir.reset();
+    const QStringList problems = m_fixture->finish();
+    m_fixture.reset();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
@@ -316,7 +313,7 @@ void SheetTest::changeTracking()
         QFAIL("unknown control");
     QCOMPARE(m_sheet->ProgModifie, flag == Flag::Program);
     QCOMPARE(m_sheet->SocModifie, flag == Flag::Publisher);
-    QCOMPARE(m_form->action("SaveItem")->isEnabled(), valide);
+    QCOMPARE(form()->action("SaveItem")->isEnabled(), valide);
 }
 
 void SheetTest::sameValueReportsNothing()
@@ -329,7 +326,7 @@ void SheetTest::sameValueReportsNothing()
     QVERIFY(!m_sheet->ProgModifie);
     QVERIFY(!m_sheet->SocModifie);
     QCOMPARE(m_sheet->label("Label84")->text(), QStringLiteral("0 car"));
-    QVERIFY(!m_form->action("SaveItem")->isEnabled());
+    QVERIFY(!form()->action("SaveItem")->isEnabled());
 
     // Back to nothing selected is a change of its own.
     m_sheet->RadioGroup1->setItemIndex(0);
@@ -356,7 +353,7 @@ void SheetTest::destructionDeletesPreviewFile()
     QFile preview(m_sheet->FichierTmp);
     QVERIFY(preview.open(QIODevice::WriteOnly));
     preview.close();
-    m_form.reset();
+    form().reset();
     QVERIFY(!QFile::exists(preview.fileName()));
 }
 
