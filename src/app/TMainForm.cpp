@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -221,6 +222,8 @@ void TMainForm::start()
     m_sheet->FormActivate();
     show();
     FormShow();
+    // The user starts typing in the first publisher field.
+    m_sheet->edit("Edit1")->setFocus();
 }
 
 void TMainForm::FormShow()
