@@ -15,9 +15,11 @@ void TZuzuva::Exec(const QString &text)
     // must not make a link check start a local program.
     const std::optional<QString> address = WebAddress::forLinkCheck(text);
     if (!address) {
-        platform().warning(this, QStringLiteral("« %1 » n'est pas une adresse web (http, https ou ftp) : "
-                                                "le lien n'est pas ouvert.")
-                                     .arg(text));
+        platform().warning(this, trimText(text).isEmpty()
+                                     ? QStringLiteral("Ce champ ne contient pas d'adresse web : aucun lien à ouvrir.")
+                                     : QStringLiteral("« %1 » n'est pas une adresse web (http, https ou ftp) : "
+                                                      "le lien n'est pas ouvert.")
+                                           .arg(text));
         return;
     }
     platform().openUrl(*address);
@@ -39,8 +41,8 @@ void TZuzuva::Apercu()
             platform().warning(this, QStringLiteral("Impossible de lancer le navigateur %1.").arg(CheminNav));
     } else if (!platform().openWithAssociatedProgram(FichierTmp)) {
         platform().warning(this, QStringLiteral("Aucun programme ne peut ouvrir l'aperçu %1. "
-                                                      "Fixez un navigateur dans le menu Options.")
-                                           .arg(FichierTmp));
+                                                "Fixez un navigateur dans le menu Options.")
+                                     .arg(FichierTmp));
     }
 }
 

@@ -11,13 +11,9 @@
 #include <QScreen>
 
 TFixerNav::TFixerNav(Platform &platform, QWidget *parent)
-    : QDialog(parent),
-      Label1(new QLabel(QStringLiteral("Chemin du navigateur"))),
-      Edit1(new QLineEdit),
-      Button1(new QPushButton(QStringLiteral("..."))),
-      Button2(new QPushButton(QStringLiteral("OK"))),
-      Button3(new QPushButton(QStringLiteral("Annuler"))),
-      m_platform(platform)
+    : QDialog(parent), Label1(new QLabel(QStringLiteral("Chemin du navigateur"))), Edit1(new QLineEdit),
+      Button1(new QPushButton(QStringLiteral("..."))), Button2(new QPushButton(QStringLiteral("OK"))),
+      Button3(new QPushButton(QStringLiteral("Annuler"))), m_platform(platform)
 {
     setObjectName(QStringLiteral("FixerNav"));
     setWindowTitle(QStringLiteral("Fixer le compilateur"));
@@ -28,6 +24,7 @@ TFixerNav::TFixerNav(Platform &platform, QWidget *parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setFixedWidth(360);
     Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setFixedWidth(32);
     Button1->setAccessibleName(QStringLiteral("Choisir le navigateur"));
     Button1->setToolTip(QStringLiteral("Choisir le navigateur"));
     Button2->setObjectName(QStringLiteral("Button2"));
@@ -38,15 +35,16 @@ TFixerNav::TFixerNav(Platform &platform, QWidget *parent)
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(12, 10, 12, 10);
-    grid->addWidget(Label1, 0, 0, 1, 2);
+    grid->addWidget(Label1, 0, 0, 1, 3);
     grid->addWidget(Edit1, 1, 0);
     grid->addWidget(Button1, 1, 1);
+    grid->setColumnStretch(2, 1);
     grid->setRowStretch(2, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button3);
     buttons->addWidget(Button2);
-    grid->addLayout(buttons, 3, 0, 1, 2);
+    grid->addLayout(buttons, 3, 0, 1, 3);
 
     setTabOrder(Edit1, Button1);
     setTabOrder(Button1, Button3);

@@ -11,8 +11,7 @@ bool isWebUrl(const QString &text)
 {
     const QUrl url(text, QUrl::TolerantMode);
     const QString scheme = url.scheme();
-    return url.isValid() && !url.host().isEmpty()
-           && (scheme == u"http" || scheme == u"https" || scheme == u"ftp");
+    return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https" || scheme == u"ftp");
 }
 
 /// Dot-separated labels ending in a label of letters, then the end or the

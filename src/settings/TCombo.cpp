@@ -16,13 +16,8 @@
 #include <QVBoxLayout>
 
 TCombo::TCombo(QWidget *parent)
-    : QDialog(parent),
-      Panel1(new QFrame),
-      Button1(new QPushButton(QStringLiteral("Fermer"))),
-      Label1(new QLabel),
-      Edit1(new QLineEdit),
-      SpeedButton1(new QToolButton),
-      ListBox1(new QListWidget)
+    : QDialog(parent), Panel1(new QFrame), Button1(new QPushButton(QStringLiteral("Fermer"))), Label1(new QLabel),
+      Edit1(new QLineEdit), SpeedButton1(new QToolButton), ListBox1(new QListWidget)
 {
     setObjectName(QStringLiteral("Combo"));
     setFixedSize(255, 256);

@@ -47,7 +47,8 @@ QString upperAscii(QString text)
 } // namespace
 
 TOs::TOs(QWidget *parent)
-    : QDialog(parent), Button1(new QPushButton(QStringLiteral("Annuler"))), Button2(new QPushButton(QStringLiteral("OK")))
+    : QDialog(parent), Button1(new QPushButton(QStringLiteral("Annuler"))),
+      Button2(new QPushButton(QStringLiteral("OK")))
 {
     setObjectName(QStringLiteral("Os"));
     setWindowTitle(QStringLiteral("Système supportés"));

@@ -60,29 +60,48 @@ void BrowserTest::webAddress_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("opened"); // empty: refused
-    QTest::newRow("http") << "http://www.kivro.fr/pad.xml" << "http://www.kivro.fr/pad.xml";
-    QTest::newRow("https with query") << "https://kivro.fr/a?b=c#d" << "https://kivro.fr/a?b=c#d";
-    QTest::newRow("ftp") << "ftp://ftp.kivro.fr/kivro.zip" << "ftp://ftp.kivro.fr/kivro.zip";
-    QTest::newRow("scheme in capitals") << "HTTP://WWW.KIVRO.FR" << "HTTP://WWW.KIVRO.FR";
-    QTest::newRow("spaces around") << "  http://kivro.fr/ " << "http://kivro.fr/";
-    QTest::newRow("host name") << "www.kivro.fr" << "http://www.kivro.fr";
-    QTest::newRow("host name with port and path") << "kivro.fr:8080/x/y.zip" << "http://kivro.fr:8080/x/y.zip";
-    QTest::newRow("host name with address in query")
-        << "www.kivro.fr/go?to=http://a.fr" << "http://www.kivro.fr/go?to=http://a.fr";
+    QTest::newRow("http") << "http://www.kivro.fr/pad.xml"
+                          << "http://www.kivro.fr/pad.xml";
+    QTest::newRow("https with query") << "https://kivro.fr/a?b=c#d"
+                                      << "https://kivro.fr/a?b=c#d";
+    QTest::newRow("ftp") << "ftp://ftp.kivro.fr/kivro.zip"
+                         << "ftp://ftp.kivro.fr/kivro.zip";
+    QTest::newRow("scheme in capitals") << "HTTP://WWW.KIVRO.FR"
+                                        << "HTTP://WWW.KIVRO.FR";
+    QTest::newRow("spaces around") << "  http://kivro.fr/ "
+                                   << "http://kivro.fr/";
+    QTest::newRow("host name") << "www.kivro.fr"
+                               << "http://www.kivro.fr";
+    QTest::newRow("host name with port and path") << "kivro.fr:8080/x/y.zip"
+                                                  << "http://kivro.fr:8080/x/y.zip";
+    QTest::newRow("host name with address in query") << "www.kivro.fr/go?to=http://a.fr"
+                                                     << "http://www.kivro.fr/go?to=http://a.fr";
     const QString longAddress = QStringLiteral("http://kivro.fr/") + QString(3000, u'a');
     QTest::newRow("no length limit") << longAddress << longAddress;
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("blank") << "   " << "";
-    QTest::newRow("file address") << "file:///etc/passwd" << "";
-    QTest::newRow("file without slashes") << "file:/bin/sh" << "";
-    QTest::newRow("Windows path") << "C:\\Windows\\System32\\calc.exe" << "";
-    QTest::newRow("Unix path") << "/usr/bin/xterm" << "";
-    QTest::newRow("relative path") << "../bin/tool" << "";
-    QTest::newRow("program name") << "calc" << "";
-    QTest::newRow("javascript") << "javascript:alert(1)" << "";
-    QTest::newRow("mailto") << "mailto:auteur@kivro.fr" << "";
-    QTest::newRow("other scheme") << "smb://serveur/partage" << "";
-    QTest::newRow("scheme without host") << "http://" << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("blank") << "   "
+                           << "";
+    QTest::newRow("file address") << "file:///etc/passwd"
+                                  << "";
+    QTest::newRow("file without slashes") << "file:/bin/sh"
+                                          << "";
+    QTest::newRow("Windows path") << "C:\\Windows\\System32\\calc.exe"
+                                  << "";
+    QTest::newRow("Unix path") << "/usr/bin/xterm"
+                               << "";
+    QTest::newRow("relative path") << "../bin/tool"
+                                   << "";
+    QTest::newRow("program name") << "calc"
+                                  << "";
+    QTest::newRow("javascript") << "javascript:alert(1)"
+                                << "";
+    QTest::newRow("mailto") << "mailto:auteur@kivro.fr"
+                            << "";
+    QTest::newRow("other scheme") << "smb://serveur/partage"
+                                  << "";
+    QTest::newRow("scheme without host") << "http://"
+                                         << "";
 }
 
 void BrowserTest::webAddress()
@@ -96,16 +115,26 @@ void BrowserTest::linkChecks_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("field");
-    QTest::newRow("Site Web") << "SpeedButton4" << "Edit7";
-    QTest::newRow("Infos Application") << "SpeedButton5" << "Edit47";
-    QTest::newRow("Infos Commande") << "SpeedButton6" << "Edit48";
-    QTest::newRow("Screenshot") << "SpeedButton7" << "Edit49";
-    QTest::newRow("Icône") << "SpeedButton8" << "Edit50";
-    QTest::newRow("Fichier PAD XML") << "SpeedButton9" << "Edit51";
-    QTest::newRow("URL primaire") << "SpeedButton10" << "Edit52";
-    QTest::newRow("URL Secondaitre") << "SpeedButton11" << "Edit53";
-    QTest::newRow("URL Additionnel 1") << "SpeedButton12" << "Edit54";
-    QTest::newRow("URL Additionnel 2") << "SpeedButton13" << "Edit55";
+    QTest::newRow("Site Web") << "SpeedButton4"
+                              << "Edit7";
+    QTest::newRow("Infos Application") << "SpeedButton5"
+                                       << "Edit47";
+    QTest::newRow("Infos Commande") << "SpeedButton6"
+                                    << "Edit48";
+    QTest::newRow("Screenshot") << "SpeedButton7"
+                                << "Edit49";
+    QTest::newRow("Icône") << "SpeedButton8"
+                           << "Edit50";
+    QTest::newRow("Fichier PAD XML") << "SpeedButton9"
+                                     << "Edit51";
+    QTest::newRow("URL primaire") << "SpeedButton10"
+                                  << "Edit52";
+    QTest::newRow("URL Secondaitre") << "SpeedButton11"
+                                     << "Edit53";
+    QTest::newRow("URL Additionnel 1") << "SpeedButton12"
+                                       << "Edit54";
+    QTest::newRow("URL Additionnel 2") << "SpeedButton13"
+                                       << "Edit55";
 }
 
 void BrowserTest::linkChecks()
@@ -125,15 +154,20 @@ void BrowserTest::linkChecks()
     QCOMPARE(m_platform.calls.constFirst().text, QStringLiteral("https://kivro.fr/%1").arg(field));
 
     // A text that is no web address never reaches the desktop.
-    m_platform.reset();
     const QString program = QStringLiteral("C:\\Windows\\notepad.exe");
-    m_sheet->edit(field.toLatin1().constData())->setText(program);
-    m_platform.answerQuestion(QMessageBox::Ok, QStringLiteral("« %1 » n'est pas une adresse web (http, https ou ftp) : "
-                                                              "le lien n'est pas ouvert.")
-                                                   .arg(program));
-    check->click();
-    QCOMPARE(m_platform.calls.size(), 1);
-    QCOMPARE(m_platform.calls.constFirst().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    const QStringList refused{program, QStringLiteral(" ")};
+    const QStringList warnings{QStringLiteral("« %1 » n'est pas une adresse web (http, https ou ftp) : "
+                                              "le lien n'est pas ouvert.")
+                                   .arg(program),
+                               QStringLiteral("Ce champ ne contient pas d'adresse web : aucun lien à ouvrir.")};
+    for (qsizetype i = 0; i < refused.size(); ++i) {
+        m_platform.reset();
+        m_sheet->edit(field.toLatin1().constData())->setText(refused.at(i));
+        m_platform.answerQuestion(QMessageBox::Ok, warnings.at(i));
+        check->click();
+        QCOMPARE(m_platform.calls.size(), 1);
+        QCOMPARE(m_platform.calls.constFirst().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
 }
 
 void BrowserTest::preview_data()
@@ -230,8 +264,7 @@ void BrowserTest::navigateur_data()
     QTest::newRow("Annuler") << QStringList{"annuler /opt/firefox"} << "/usr/bin/chromium";
     QTest::newRow("Escape") << QStringList{"escape /opt/firefox"} << "/usr/bin/chromium";
     QTest::newRow("close box") << QStringList{"closebox /opt/firefox"} << "/usr/bin/chromium";
-    QTest::newRow("OK, then the close box") << QStringList{"ok /opt/firefox", "closebox /opt/lynx"}
-                                            << "/opt/firefox";
+    QTest::newRow("OK, then the close box") << QStringList{"ok /opt/firefox", "closebox /opt/lynx"} << "/opt/firefox";
 }
 
 void BrowserTest::navigateur()

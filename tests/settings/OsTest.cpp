@@ -114,16 +114,24 @@ void OsTest::writing_data()
     QTest::addColumn<QString>("close"); // "ok", "annuler", "escape", "closebox"
     QTest::addColumn<QString>("field");
     const QList<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-    QTest::newRow("all fourteen")
-        << all << "ok" << "Win95/98/Me/NT/2000/XP/Linux/Mac OS 9/Mac OS X/Unix/Win3.1/WinCE/MS-DOS/OS 2";
-    QTest::newRow("MS/DOS with OS/2") << QList<int>{13, 14} << "ok" << "MS/DOS/OS 2";
-    QTest::newRow("OS/2 alone") << QList<int>{14} << "ok" << "OS/2";
-    QTest::newRow("Windows prefixes") << QList<int>{4, 11, 12} << "ok" << "WinNT/Win3.1/WinCE";
-    QTest::newRow("Mac first") << QList<int>{8, 7} << "ok" << "Linux/Mac OS 9";
-    QTest::newRow("nothing ticked keeps the field") << QList<int>{} << "ok" << "ancien";
-    QTest::newRow("Annuler") << all << "annuler" << "ancien";
-    QTest::newRow("Escape") << all << "escape" << "ancien";
-    QTest::newRow("close box") << all << "closebox" << "ancien";
+    QTest::newRow("all fourteen") << all << "ok"
+                                  << "Win95/98/Me/NT/2000/XP/Linux/Mac OS 9/Mac OS X/Unix/Win3.1/WinCE/MS-DOS/OS 2";
+    QTest::newRow("MS/DOS with OS/2") << QList<int>{13, 14} << "ok"
+                                      << "MS/DOS/OS 2";
+    QTest::newRow("OS/2 alone") << QList<int>{14} << "ok"
+                                << "OS/2";
+    QTest::newRow("Windows prefixes") << QList<int>{4, 11, 12} << "ok"
+                                      << "WinNT/Win3.1/WinCE";
+    QTest::newRow("Mac first") << QList<int>{8, 7} << "ok"
+                               << "Linux/Mac OS 9";
+    QTest::newRow("nothing ticked keeps the field") << QList<int>{} << "ok"
+                                                    << "ancien";
+    QTest::newRow("Annuler") << all << "annuler"
+                             << "ancien";
+    QTest::newRow("Escape") << all << "escape"
+                            << "ancien";
+    QTest::newRow("close box") << all << "closebox"
+                               << "ancien";
 }
 
 void OsTest::writing()

@@ -1,9 +1,9 @@
+#include "settings/PickLists.h"
 #include "FakePlatform.h"
 #include "TestDir.h"
 #include "app/TMainForm.h"
 #include "app/TZuzuva.h"
 #include "platform/KivroError.h"
-#include "settings/PickLists.h"
 #include "settings/TCombo.h"
 
 #include <QAction>
@@ -117,36 +117,28 @@ void PickListsTest::parse_data()
     QTest::newRow("sections in another order")
         << QByteArray("[LANGUES]\r\nFrench\r\n[DEVISE]\r\nEUR\r\nUSD\r\n[TYPE]\r\nFreeware\r\n")
         << Lists{{"Freeware"}, none, {"EUR", "USD"}, none, none, {"French"}};
-    QTest::newRow("repeated marker appends")
-        << QByteArray("[MAJ]\r\nBeta\r\n[TYPE]\r\nDemo\r\n[MAJ]\r\nAlpha\r\n")
-        << Lists{{"Demo"}, {"Beta", "Alpha"}, none, none, none, none};
+    QTest::newRow("repeated marker appends") << QByteArray("[MAJ]\r\nBeta\r\n[TYPE]\r\nDemo\r\n[MAJ]\r\nAlpha\r\n")
+                                             << Lists{{"Demo"}, {"Beta", "Alpha"}, none, none, none, none};
     QTest::newRow("marker with trailing space or small letters is an item")
-        << QByteArray("[TYPE]\r\n[MAJ] \r\n[maj]\r\n")
-        << Lists{{"[MAJ] ", "[maj]"}, none, none, none, none, none};
+        << QByteArray("[TYPE]\r\n[MAJ] \r\n[maj]\r\n") << Lists{{"[MAJ] ", "[maj]"}, none, none, none, none, none};
     QTest::newRow("lines before the first marker dropped")
-        << QByteArray("Shareware\r\n\r\n[CATEGORIES]\r\nGames\r\n")
-        << Lists{none, none, none, none, {"Games"}, none};
+        << QByteArray("Shareware\r\n\r\n[CATEGORIES]\r\nGames\r\n") << Lists{none, none, none, none, {"Games"}, none};
     QTest::newRow("empty lines are empty items")
-        << QByteArray("[DEVISE]\r\n\r\nEUR\r\n\r\n")
-        << Lists{none, none, {"", "EUR", ""}, none, none, none};
+        << QByteArray("[DEVISE]\r\n\r\nEUR\r\n\r\n") << Lists{none, none, {"", "EUR", ""}, none, none, none};
     QTest::newRow("CR alone ends a line")
-        << QByteArray("[DEVISE]\rEUR\rUSD\r")
-        << Lists{none, none, {"EUR", "USD"}, none, none, none};
-    QTest::newRow("LF alone is part of the line")
-        << QByteArray("[DEVISE]\r\nEUR\nUSD\r\n[TYPE]\n[MAJ]\r\n")
-        << Lists{none, none, {"EUR\nUSD", "[TYPE]\n[MAJ]"}, none, none, none};
+        << QByteArray("[DEVISE]\rEUR\rUSD\r") << Lists{none, none, {"EUR", "USD"}, none, none, none};
+    QTest::newRow("LF alone is part of the line") << QByteArray("[DEVISE]\r\nEUR\nUSD\r\n[TYPE]\n[MAJ]\r\n")
+                                                  << Lists{none, none, {"EUR\nUSD", "[TYPE]\n[MAJ]"}, none, none, none};
     QTest::newRow("LF before CR LF is text")
-        << QByteArray("[DEVISE]\r\nEUR\n\r\n\n\r")
-        << Lists{none, none, {"EUR\n", "\n"}, none, none, none};
-    QTest::newRow("character 26 ends the file")
-        << QByteArray("[DEVISE]\r\nEUR\r\nUS\x1A" "D\r\n[TYPE]\r\nDemo\r\n")
-        << Lists{none, none, {"EUR", "US"}, none, none, none};
+        << QByteArray("[DEVISE]\r\nEUR\n\r\n\n\r") << Lists{none, none, {"EUR\n", "\n"}, none, none, none};
+    QTest::newRow("character 26 ends the file") << QByteArray("[DEVISE]\r\nEUR\r\nUS\x1A"
+                                                              "D\r\n[TYPE]\r\nDemo\r\n")
+                                                << Lists{none, none, {"EUR", "US"}, none, none, none};
     QTest::newRow("last line without end")
-        << QByteArray("[LANGUES]\r\nFrench\r\nEnglish")
-        << Lists{none, none, none, none, none, {"French", "English"}};
-    QTest::newRow("Windows-1252 text")
-        << QByteArray("[CATEGORIES]\r\nJeux \xE9" "ducatifs \x80\r\n")
-        << Lists{none, none, none, none, {QStringLiteral("Jeux éducatifs €")}, none};
+        << QByteArray("[LANGUES]\r\nFrench\r\nEnglish") << Lists{none, none, none, none, none, {"French", "English"}};
+    QTest::newRow("Windows-1252 text") << QByteArray("[CATEGORIES]\r\nJeux \xE9"
+                                                     "ducatifs \x80\r\n")
+                                       << Lists{none, none, none, none, {QStringLiteral("Jeux éducatifs €")}, none};
     QTest::newRow("empty file") << QByteArray() << Lists{none, none, none, none, none, none};
 }
 
@@ -265,12 +257,12 @@ void PickListsTest::editor_data()
     const QStringList start{"EUR", "USD", "CHF"};
     QTest::newRow("enter appends") << QStringList{"type GBP", "enter"} << QStringList{"EUR", "USD", "CHF", "GBP"}
                                    << QString();
-    QTest::newRow("valider appends") << QStringList{"type GBP", "valider"}
-                                     << QStringList{"EUR", "USD", "CHF", "GBP"} << QString();
+    QTest::newRow("valider appends") << QStringList{"type GBP", "valider"} << QStringList{"EUR", "USD", "CHF", "GBP"}
+                                     << QString();
     QTest::newRow("selection copied into the edit") << QStringList{"select 1"} << start << QStringLiteral("USD");
     QTest::newRow("replace in place, then the same text appends")
-        << QStringList{"select 1", "type CAD", "enter", "type CAD", "enter"}
-        << QStringList{"EUR", "CAD", "CHF", "CAD"} << QString();
+        << QStringList{"select 1", "type CAD", "enter", "type CAD", "enter"} << QStringList{"EUR", "CAD", "CHF", "CAD"}
+        << QString();
     QTest::newRow("empty text and duplicates are entries")
         << QStringList{"enter", "type EUR", "enter"} << QStringList{"EUR", "USD", "CHF", "", "EUR"} << QString();
     QTest::newRow("delete selected") << QStringList{"select 0", "delete"} << QStringList{"USD", "CHF"} << QString();
@@ -340,12 +332,24 @@ void PickListsTest::sixLists_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("label");
-    QTest::newRow("Types") << 0 << "ComboBox1" << "Les types de logiciels" << "Type";
-    QTest::newRow("Maj") << 1 << "ComboBox2" << "Les mises à jours" << "Maj";
-    QTest::newRow("Devise") << 2 << "ComboBox3" << "Les devises" << "Devise";
-    QTest::newRow("Installation") << 3 << "ComboBox4" << "Les installations" << "Installation";
-    QTest::newRow("Categorie") << 4 << "ComboBox5" << "Les catégories" << "Catégorie";
-    QTest::newRow("Langues") << 5 << "CheckListBox1" << "Les langues" << "Langue";
+    QTest::newRow("Types") << 0 << "ComboBox1"
+                           << "Les types de logiciels"
+                           << "Type";
+    QTest::newRow("Maj") << 1 << "ComboBox2"
+                         << "Les mises à jours"
+                         << "Maj";
+    QTest::newRow("Devise") << 2 << "ComboBox3"
+                            << "Les devises"
+                            << "Devise";
+    QTest::newRow("Installation") << 3 << "ComboBox4"
+                                  << "Les installations"
+                                  << "Installation";
+    QTest::newRow("Categorie") << 4 << "ComboBox5"
+                               << "Les catégories"
+                               << "Catégorie";
+    QTest::newRow("Langues") << 5 << "CheckListBox1"
+                             << "Les langues"
+                             << "Langue";
 }
 
 void PickListsTest::sixLists()
