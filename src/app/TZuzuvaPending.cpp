@@ -49,16 +49,4 @@ void TZuzuva::SetIni(int autoOuvre)
     AutoOuvre = autoOuvre;
 }
 void TZuzuva::Editeur() {}
-void TZuzuva::ChargeCombo() {}
-void TZuzuva::SauveCombo() {}
-void TZuzuva::Types() {}
-void TZuzuva::Maj() {}
-void TZuzuva::Devise() {}
-void TZuzuva::Installation() {}
-void TZuzuva::Categorie() {}
-void TZuzuva::Langues() {}
-void TZuzuva::SpeedButton3Click() {}
 
-void TZuzuva::Apercu() {}
-void TZuzuva::Navigateur() {}
-void TZuzuva::Exec(const QString &) {}

@@ -1,0 +1,117 @@
+#include "settings/PickLists.h"
+
+#include "platform/TextFile.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+namespace {
+
+const PickListDef kLists[] = {
+    {"ComboBox1", "[TYPE]", "Les types de logiciels", "Type"},
+    {"ComboBox2", "[MAJ]", "Les mises à jours", "Maj"},
+    {"ComboBox3", "[DEVISE]", "Les devises", "Devise"},
+    {"ComboBox4", "[INSTALL]", "Les installations", "Installation"},
+    {"ComboBox5", "[CATEGORIES]", "Les catégories", "Catégorie"},
+    {"CheckListBox1", "[LANGUES]", "Les langues", "Langue"},
+};
+
+constexpr char kEndOfFile = 26;
+
+/// Lines as the list file has always been read; not the common line rules.
+QStringList fileLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != u'\r')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
+    return lines;
+}
+
+} // namespace
+
+namespace PickLists {
+
+std::span<const PickListDef> lists()
+{
+    return kLists;
+}
+
+const PickListDef *find(const char *control)
+{
+    for (const PickListDef &list : kLists) {
+        if (qstrcmp(list.control, control) == 0)
+            return &list;
+    }
+    return nullptr;
+}
+
+QString fileName()
+{
+    return QStringLiteral("Kivro.cbx");
+}
+
+QStringList format(const QList<QStringList> &items)
+{
+    QStringList lines;
+    for (qsizetype i = 0; i < qsizetype(std::size(kLists)); ++i) {
+        lines.append(QString::fromUtf8(kLists[i].marker));
+        if (i < items.size())
+            lines.append(items.at(i));
+    }
+    return lines;
+}
+
+QList<QStringList> parse(const QByteArray &bytes)
+{
+    const qsizetype end = bytes.indexOf(kEndOfFile);
+    const QString text = TextFile::decode(end < 0 ? bytes : bytes.left(end));
+
+    QList<QStringList> items(qsizetype(std::size(kLists)));
+    qsizetype current = -1; // lines before the first marker are dropped
+    for (const QString &line : fileLines(text)) {
+        qsizetype marker = -1;
+        for (qsizetype i = 0; i < items.size() && marker < 0; ++i) {
+            if (line == QLatin1String(kLists[i].marker))
+                marker = i;
+        }
+        if (marker >= 0)
+            current = marker;
+        else if (current >= 0)
+            items[current].append(line);
+    }
+    return items;
+}
+
+QStringList itemsOf(const QWidget *control)
+{
+    QStringList items;
+    if (const auto *combo = qobject_cast<const QComboBox *>(control)) {
+        for (int i = 0; i < combo->count(); ++i)
+            items.append(combo->itemText(i));
+    } else if (const auto *list = qobject_cast<const QListWidget *>(control)) {
+        for (int i = 0; i < list->count(); ++i)
+            items.append(list->item(i)->text());
+    }
+    return items;
+}
+
+void setCheckListItems(QListWidget *list, const QStringList &items)
+{
+    list->clear();
+    for (const QString &text : items) {
+        auto *item = new QListWidgetItem(text, list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+} // namespace PickLists

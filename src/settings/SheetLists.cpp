@@ -1,0 +1,107 @@
+// The sheet's pick lists and its supported-systems dialog.
+#include "app/TZuzuva.h"
+
+#include "platform/Platform.h"
+#include "platform/TextFile.h"
+#include "settings/PickLists.h"
+#include "settings/TCombo.h"
+#include "settings/TOs.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+void runListEditor(TZuzuva &sheet, const char *control)
+{
+    const PickListDef *list = PickLists::find(control);
+    TCombo dialog(&sheet);
+    dialog.setWindowTitle(QString::fromUtf8(list->caption));
+    dialog.Label1->setText(QString::fromUtf8(list->label));
+    QComboBox *combo = sheet.combo(control);
+    if (combo)
+        dialog.Init(combo);
+    else
+        dialog.Init2(sheet.CheckListBox1);
+    sheet.platform().runModal(dialog);
+    // However the editor was closed, its entries become the list.
+    if (combo)
+        dialog.Result(combo);
+    else
+        dialog.Result2(sheet.CheckListBox1);
+}
+
+} // namespace
+
+void TZuzuva::ChargeCombo()
+{
+    QFile file(PickLists::fileName());
+    // A missing or unreadable list file leaves the lists the sheet has.
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return;
+    const QList<QStringList> items = PickLists::parse(file.readAll());
+    const auto lists = PickLists::lists();
+    for (size_t i = 0; i < lists.size(); ++i) {
+        if (QComboBox *combo = this->combo(lists[i].control)) {
+            combo->clear();
+            combo->addItems(items.at(qsizetype(i)));
+            combo->setEditText(QString());
+        } else {
+            PickLists::setCheckListItems(CheckListBox1, items.at(qsizetype(i)));
+        }
+    }
+}
+
+void TZuzuva::SauveCombo()
+{
+    QList<QStringList> items;
+    for (const PickListDef &list : PickLists::lists())
+        items.append(PickLists::itemsOf(control(list.control)));
+    TextFile::writeLines(PickLists::fileName(), PickLists::format(items));
+}
+
+void TZuzuva::Types()
+{
+    runListEditor(*this, "ComboBox1");
+}
+
+void TZuzuva::Maj()
+{
+    runListEditor(*this, "ComboBox2");
+}
+
+void TZuzuva::Devise()
+{
+    runListEditor(*this, "ComboBox3");
+}
+
+void TZuzuva::Installation()
+{
+    runListEditor(*this, "ComboBox4");
+}
+
+void TZuzuva::Categorie()
+{
+    runListEditor(*this, "ComboBox5");
+}
+
+void TZuzuva::Langues()
+{
+    runListEditor(*this, "CheckListBox1");
+}
+
+void TZuzuva::SpeedButton3Click()
+{
+    QLineEdit *field = edit("Edit24");
+    TOs dialog(this);
+    dialog.Init(field->text());
+    platform().runModal(dialog);
+    QString text;
+    dialog.Result(text);
+    // The dialog never empties the field.
+    if (!text.isEmpty())
+        field->setText(text);
+}
