@@ -22,33 +22,11 @@ void TZuzuva::LitOnglet7() {}
 void TZuzuva::Importer(const QString &) {}
 void TZuzuva::TabSheet10Enter() {}
 void TZuzuva::TabSheet10Exit() {}
-
-void TZuzuva::Nouveau() {}
-void TZuzuva::SaveAs() {}
-void TZuzuva::SaveProg() {}
-void TZuzuva::Savesoc() {}
-void TZuzuva::Enregistrer() {}
-void TZuzuva::OpenFile(const QString &) {}
-void TZuzuva::OpenProg(const QString &) {}
-void TZuzuva::OpenSoc(const QString &) {}
-void TZuzuva::FormCloseQuery(bool &) {}
-void TZuzuva::Exporter() {}
-void TZuzuva::SpeedButton1Click() {}
-void TZuzuva::SpeedButton2Click() {}
-
-void TZuzuva::ChargeIni() {}
-void TZuzuva::SauveIni() {}
-void TZuzuva::GetIni(int &autoOuvre, QString &prog, QString &soc)
+QString DecodeEntites(const QString &text)
 {
-    autoOuvre = AutoOuvre;
-    prog = FichierProg;
-    soc = FichierSoc;
+    return text;
 }
-void TZuzuva::SetIni(int autoOuvre)
-{
-    AutoOuvre = autoOuvre;
-}
-void TZuzuva::Editeur() {}
+
 void TZuzuva::ChargeCombo() {}
 void TZuzuva::SauveCombo() {}
 void TZuzuva::Types() {}
