@@ -92,6 +92,14 @@ public:
     void Importer(const QString &fileName);
     void TabSheet10Enter();
     void TabSheet10Exit();
+    /// Reads the Source page's edits back into the fields when it is the
+    /// current page; saving and exporting call it before reading the fields.
+    void applySourceEdits();
+
+private:
+    QString m_sourceShown; // the Source page's text at its last entry
+
+public:
 
     // Program and publisher files, export, counters and attachments (src/files).
     void Nouveau();

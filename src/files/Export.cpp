@@ -5,7 +5,6 @@
 #include "files/PadDocument.h"
 #include "platform/TextFile.h"
 
-#include <QTabWidget>
 
 namespace {
 
@@ -33,8 +32,7 @@ void TZuzuva::Exporter()
     const QString path = FileNames::withExportExtension(chosen.path, QLatin1String(extensions[kind - 1]));
     if (!FileNames::mayReplace(m_platform, this, path))
         return;
-    if (PageControl1->currentWidget() == page("TabSheet10"))
-        TabSheet10Exit();
+    applySourceEdits();
     Lignes.clear();
     Result();
     if (kind == 1)

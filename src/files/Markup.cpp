@@ -1,7 +1,6 @@
 #include "files/Markup.h"
 
-// The entity codec of the document format.
-QString DecodeEntites(const QString &text);
+#include "pad/EntityCodec.h"
 
 void VireBalises(QString &line, bool &outside)
 {

@@ -111,8 +111,7 @@ void TZuzuva::SaveAs()
 
 void TZuzuva::Enregistrer()
 {
-    if (PageControl1->currentWidget() == page("TabSheet10"))
-        TabSheet10Exit();
+    applySourceEdits();
     SaveProg();
     Savesoc();
 }
