@@ -5,7 +5,6 @@
 #include "files/PadDocument.h"
 #include "platform/TextFile.h"
 
-
 namespace {
 
 const QString kExportFilter =

@@ -163,24 +163,37 @@ void ExportTest::failureIsReported()
 void ExportTest::killedWriteKeepsPreviousFile_data()
 {
     QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("filter");
     QTest::addColumn<QString>("file");
-    QTest::newRow("html export") << "html"
-                                 << "pad.htm";
-    QTest::newRow("settings") << "settings"
-                              << "Kivro.ini";
+    QTest::newRow("program file") << "save" << 1 << "pad.pml";
+    QTest::newRow("publisher file") << "save" << 2 << "pad.cml";
+    QTest::newRow("xml export") << "export" << 1 << "pad.xml";
+    QTest::newRow("html export") << "export" << 2 << "pad.htm";
+    QTest::newRow("text export") << "export" << 3 << "pad.txt";
+    QTest::newRow("settings") << "settings" << 0 << "Kivro.ini";
 }
 
 void ExportTest::killedWriteKeepsPreviousFile()
 {
     QFETCH(QString, operation);
+    QFETCH(int, filter);
     QFETCH(QString, file);
     const QByteArray previous("previous\r\ncontent\r\n");
     putFile(m_dir->file(file), previous);
-    m_sheet->FichierProg = "/home/u/pad.pml";
+    m_sheet->edit("Edit1")->setText("Société");
+    m_sheet->edit("Edit17")->setText("Programme");
+    if (operation != "settings") {
+        m_fake->answerSaveDialog(chosen(m_dir->file(file), filter));
+        m_fake->answerQuestion(QMessageBox::Ok, "Ce fichier existe déjà, le remplacer ?");
+    }
     TextFile::failWritesAfter(5);
-    QVERIFY_THROWS_EXCEPTION(KivroError, operation == "html" ? m_sheet->ExporteHtm(file) : m_sheet->SauveIni());
+    QVERIFY_THROWS_EXCEPTION(KivroError, operation == "save"     ? m_sheet->SaveAs()
+                                         : operation == "export" ? m_sheet->Exporter()
+                                                                 : m_sheet->SauveIni());
     QCOMPARE(fileBytes(m_dir->file(file)), previous);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{file});
+    QVERIFY(m_sheet->ProgModifie);
+    QVERIFY(m_sheet->SocModifie);
 }
 
 QTEST_MAIN(ExportTest)

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 
 #include <memory>
@@ -189,18 +190,20 @@ void SettingsFileTest::firstRunWritesSettingsAtClose()
 
 void SettingsFileTest::automaticOpeningPublisherFirst()
 {
-    putFile("prog.pml", "  <Program_Info>\r\n");
-    putFile("soc.cml", "  <Company_Info>\r\n");
+    putFile("prog.pml", "  <Program_Info>\r\n    <Program_Name>Logiciel</Program_Name>\r\n  </Program_Info>\r\n");
+    putFile("soc.cml", "  <Company_Info>\r\n    <Company_Name>Editeur</Company_Name>\r\n  </Company_Info>\r\n");
     putFile("Kivro.ini", (m_dir->file("prog.pml") + "\r\n" + m_dir->file("soc.cml") + "\r\n1\r\n\r\n\r\n").toUtf8());
     TMainForm form(*m_fake);
     form.start();
     TZuzuva &sheet = *form.sheet();
     QVERIFY(form.action("Ouvrirautomatiquement1")->isChecked());
+    QCOMPARE(sheet.edit("Edit1")->text(), "Editeur");
+    QCOMPARE(sheet.edit("Edit17")->text(), "Logiciel");
     QCOMPARE(sheet.FichierSoc, m_dir->file("soc.cml"));
     QCOMPARE(sheet.FichierProg, m_dir->file("prog.pml"));
     QCOMPARE(sheet.caption(), m_dir->file("prog.pml"));
-    // The program file was read last: the working lines are its own.
-    QCOMPARE(sheet.Lignes.value(0), "  <Program_Info>");
+    // The program file was read last: the working lines hold nothing of the publisher file.
+    QVERIFY(!sheet.Lignes.join(u' ').contains("Company_Info"));
     QVERIFY(!sheet.ProgModifie);
     QVERIFY(!sheet.SocModifie);
 }
