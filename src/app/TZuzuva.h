@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pad/FieldTable.h"
+#include "platform/Platform.h"
 
 #include <QHash>
 #include <QStringList>
@@ -91,6 +92,14 @@ public:
     void Importer(const QString &fileName);
     void TabSheet10Enter();
     void TabSheet10Exit();
+    /// Reads the Source page's edits back into the fields when it is the
+    /// current page; saving and exporting call it before reading the fields.
+    void applySourceEdits();
+
+private:
+    QString m_sourceShown; // the Source page's text at its last entry
+
+public:
 
     // Program and publisher files, export, counters and attachments (src/files).
     void Nouveau();
@@ -103,7 +112,20 @@ public:
     void OpenSoc(const QString &path);
     /// The close question; sets `canClose` to false to refuse.
     void FormCloseQuery(bool &canClose);
+    /// True, after the warning "Fichier en lecture seule", when a file at the path is read-only.
+    bool LectureSeule(const QString &path);
     void Exporter();
+    void ExporteHtm(const QString &fileName);
+    void ExporteTxt(const QString &fileName);
+    // The sheet's dialogs live as long as it: each use starts from the previous one.
+    FileDialogRequest SaveDialog1;
+    FileDialogRequest SaveDialog2;
+    FileDialogRequest OpenDialog1;
+    // Whether FichierProg / FichierSoc was opened or saved in this run. A path
+    // only read from the settings is not: a save asks for a name instead of
+    // writing unloaded fields over that file.
+    bool progFileInUse = false;
+    bool socFileInUse = false;
     void Memo1Change();
     void Memo2Change();
     void Memo3Change();

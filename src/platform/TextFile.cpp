@@ -18,6 +18,8 @@ bool hasMultiByteSequence(const QByteArray &bytes)
     return false;
 }
 
+qint64 s_failWritesAfter = -1;
+
 bool isValidUtf8(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -108,12 +110,19 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw KivroError::cannotCreate(path);
-    if (file.write(bytes) != bytes.size()) {
+    const bool cut = s_failWritesAfter >= 0 && s_failWritesAfter < bytes.size();
+    const QByteArray written = cut ? bytes.left(s_failWritesAfter) : bytes;
+    if (file.write(written) != written.size() || cut) {
         file.cancelWriting();
         throw KivroError::cannotCreate(path);
     }
     if (!file.commit())
         throw KivroError::cannotCreate(path);
+}
+
+void failWritesAfter(qint64 bytes)
+{
+    s_failWritesAfter = bytes;
 }
 
 void writeLines(const QString &path, const QStringList &lines, FileEncoding encoding)

@@ -45,6 +45,10 @@ void writeLines(const QString &path, const QStringList &lines,
 /// Replaces the file atomically with the bytes. Throws as writeLines does.
 void writeBytes(const QString &path, const QByteArray &bytes);
 
+/// Test seam: while `bytes` is not negative, every write stops after that many
+/// bytes and fails as a full disk would. -1 turns it off.
+void failWritesAfter(qint64 bytes);
+
 } // namespace TextFile
 
 /// Removes the characters up to U+0020 (spaces and control characters) at

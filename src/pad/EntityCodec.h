@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+/// Replaces the XML-special characters and a fixed set of accented letters
+/// of one field value by character entities, in one pass. Every other
+/// character passes unchanged; an "&" is always encoded.
+QString EncodeEntites(const QString &text);
+
+/// Replaces the character entities of a text by the characters they stand
+/// for, in one pass: each entity is decoded once, and what it produced is
+/// never looked at again ("&amp;lt;" gives "&lt;"). Known names are
+/// "&nbsp", "&copy", "&amp", "&apos", "&lt", "&gt" and "&quot"; every decimal
+/// ("&#233") and hexadecimal ("&#xE9") character reference is decoded, "&#184"
+/// and "&#195" keeping their old meanings ç and Ä. A name matches only whole
+/// (not followed by a letter or digit); the ";" after it is optional and is
+/// the only character removed with it. Anything else stays as it is.
+QString DecodeEntites(const QString &text);

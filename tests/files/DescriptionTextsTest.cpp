@@ -1,0 +1,156 @@
+#include "FakePlatform.h"
+#include "FilesTestSupport.h"
+#include "TestDir.h"
+#include "app/Memo.h"
+#include "app/TZuzuva.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+class DescriptionTextsTest : public QObject, private SheetFixture {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void counters_data();
+    void counters();
+    void counterFollowsLastChangedMemo();
+    void typingStopsAtLimit();
+    void attachmentReplacesMemo_data();
+    void attachmentReplacesMemo();
+    void attachmentLeavesMemoWithoutFile_data();
+    void attachmentLeavesMemoWithoutFile();
+    void dialogStartsFromPreviousFile();
+};
+
+void DescriptionTextsTest::init()
+{
+    setUpSheet();
+}
+
+void DescriptionTextsTest::cleanup()
+{
+    tearDownSheet();
+}
+
+void DescriptionTextsTest::counters_data()
+{
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("one character") << "Memo1"
+                                   << "a"
+                                   << "Label84"
+                                   << "1";
+    QTest::newRow("line break counts two") << "Memo2"
+                                           << "ab\nc"
+                                           << "Label85"
+                                           << "5";
+    QTest::newRow("english 2000") << "Memo6"
+                                  << "abc"
+                                  << "Label86"
+                                  << "3";
+    QTest::newRow("emptied") << "Memo4"
+                             << ""
+                             << "Label84"
+                             << "0 car";
+}
+
+void DescriptionTextsTest::counters()
+{
+    QFETCH(QString, memo);
+    QFETCH(QString, text);
+    QFETCH(QString, label);
+    QFETCH(QString, count);
+    for (const char *name : {"Label84", "Label85", "Label86"})
+        QCOMPARE(m_sheet->label(name)->text(), "0 car");
+    m_sheet->memo(qPrintable(memo))->setText(text);
+    QCOMPARE(m_sheet->label(qPrintable(label))->text(), count);
+    QCOMPARE(m_sheet->ProgModifie, !text.isEmpty());
+}
+
+void DescriptionTextsTest::counterFollowsLastChangedMemo()
+{
+    m_sheet->memo("Memo4")->setText("english text");
+    m_sheet->memo("Memo1")->setText("fr");
+    m_sheet->PageControl2->setCurrentIndex(1);
+    QCOMPARE(m_sheet->label("Label84")->text(), "2");
+}
+
+void DescriptionTextsTest::typingStopsAtLimit()
+{
+    Memo *memo = m_sheet->memo("Memo1");
+    QTest::keyClicks(memo, QString(260, u'x'));
+    QCOMPARE(m_sheet->label("Label84")->text(), "250");
+}
+
+void DescriptionTextsTest::attachmentReplacesMemo_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("permissions") << "SpeedButton1"
+                                 << "Memo7" << QByteArray("Libre\r\n\r\nde \xE9t\xE9\n")
+                                 << QStringList{"Libre", "", "de été"};
+    QTest::newRow("licence") << "SpeedButton2"
+                             << "Memo8" << QByteArray("  indented  \rnext") << QStringList{"  indented  ", "next"};
+    QTest::newRow("empty file empties") << "SpeedButton1"
+                                        << "Memo7" << QByteArray() << QStringList();
+}
+
+void DescriptionTextsTest::attachmentReplacesMemo()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, memo);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    m_sheet->memo(qPrintable(memo))->setText("previous");
+    m_sheet->ProgModifie = false;
+    putFile(m_dir->file("text.txt"), bytes);
+    m_fake->answerOpenDialog(chosen(m_dir->file("text.txt")));
+    m_sheet->button(qPrintable(button))->click();
+    QCOMPARE(m_sheet->memo(qPrintable(memo))->lines(), lines);
+    QVERIFY(m_sheet->ProgModifie);
+}
+
+void DescriptionTextsTest::attachmentLeavesMemoWithoutFile_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("unreadable, no message") << true;
+}
+
+void DescriptionTextsTest::attachmentLeavesMemoWithoutFile()
+{
+    QFETCH(bool, accepted);
+    m_sheet->memo("Memo8")->setText("kept");
+    m_sheet->ProgModifie = false;
+    m_fake->answerOpenDialog(FileDialogResult{accepted, m_dir->file("missing.txt"), 1});
+    m_sheet->button("SpeedButton2")->click();
+    QCOMPARE(m_sheet->memo("Memo8")->text(), "kept");
+    QVERIFY(!m_sheet->ProgModifie);
+}
+
+void DescriptionTextsTest::dialogStartsFromPreviousFile()
+{
+    putFile(m_dir->file("a.txt"), "a");
+    m_fake->answerOpenDialog(chosen(m_dir->file("a.txt"), 2));
+    m_sheet->SpeedButton1Click();
+    m_fake->answerOpenDialog({});
+    m_sheet->SpeedButton2Click();
+    const auto opens = m_fake->callsOf("open");
+    QCOMPARE(opens.size(), 2);
+    QCOMPARE(opens[0].request.filter, "Fichiers Texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*");
+    QCOMPARE(opens[0].request.fileName, "");
+    QCOMPARE(opens[1].request.fileName, m_dir->file("a.txt"));
+    QCOMPARE(opens[1].request.filterIndex, 2);
+}
+
+QTEST_MAIN(DescriptionTextsTest)
+#include "DescriptionTextsTest.moc"
