@@ -210,6 +210,8 @@ void MainFormTest::openDialogs()
     m_platform->answerOpenDialog(FileDialogResult{});
     form()->toolButton("SpeedButton1")->click();
     m_platform->answerOpenDialog(FileDialogResult{true, m_dir->file("pad.xml"), 1});
+    // A file that cannot be read stops the command with the error box.
+    m_platform->expectError(QStringLiteral("Impossible d'ouvrir le fichier %1").arg(QDir::toNativeSeparators(m_dir->file("pad.xml"))));
     form()->action("Importer1")->trigger();
 
     const QList<FakePlatform::Call> opens = m_platform->callsOf(QStringLiteral("open"));
