@@ -2,6 +2,8 @@
 
 #include <QStringView>
 
+#include <array>
+
 namespace {
 
 struct Entity {
@@ -109,21 +111,19 @@ bool namedEntity(QStringView text, qsizetype pos, qsizetype &end, QStringView &r
 
 QString EncodeEntites(const QString &text)
 {
+    // Every encoded character is below U+0100: one slot each.
+    static const auto entities = [] {
+        std::array<const char16_t *, 256> table{};
+        for (const Entity &entity : kEncoded)
+            table[entity.character] = entity.name;
+        return table;
+    }();
     QString result;
     result.reserve(text.size() + text.size() / 8);
     for (const QChar c : text) {
-        const Entity *found = nullptr;
-        // Every encoded character is below U+0100: skip the table for the rest.
-        if (c.unicode() < 0x100) {
-            for (const Entity &entity : kEncoded) {
-                if (entity.character == c.unicode()) {
-                    found = &entity;
-                    break;
-                }
-            }
-        }
-        if (found)
-            result += QStringView(found->name);
+        const char16_t *entity = c.unicode() < entities.size() ? entities[c.unicode()] : nullptr;
+        if (entity)
+            result += QStringView(entity);
         else
             result += c;
     }

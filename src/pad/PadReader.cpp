@@ -193,6 +193,17 @@ QString extensionText(const QString &document)
     return text;
 }
 
+void readAllSections(TZuzuva &sheet)
+{
+    sheet.LitOnglet1();
+    sheet.LitOnglet2();
+    sheet.LitOnglet3();
+    sheet.LitOnglet4();
+    sheet.LitOnglet5();
+    sheet.LitOnglet6();
+    sheet.LitOnglet7();
+}
+
 void TZuzuva::LitCodage()
 {
     const QLatin1StringView key("encoding=");
@@ -263,13 +274,7 @@ void TZuzuva::Importer(const QString &fileName)
     PageControl2->setCurrentIndex(0);
     Lignes = std::move(lines);
     LitCodage();
-    LitOnglet1();
-    LitOnglet2();
-    LitOnglet3();
-    LitOnglet4();
-    LitOnglet5();
-    LitOnglet6();
-    LitOnglet7();
+    readAllSections(*this);
     edit("Edit1")->setFocus();
     ProgModifie = false;
     SocModifie = false;

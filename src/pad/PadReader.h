@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QStringView>
 
+class TZuzuva;
+
 /// The value of the first element `tag` of the text, or of the first one
 /// inside the first element `parent` when `parent` is given (both as opening
 /// tags, "<Keywords>" and "<French>"): the text up to the next "</", trimmed
@@ -18,3 +20,7 @@ QStringList Formate(QStringList lines);
 /// "</Permissions>" and precedes "</XML_DIZ_INFO>", without the association
 /// blocks. A block opened and never closed is cut to the end of the text.
 QString extensionText(const QString &document);
+
+/// Runs LitOnglet1 to LitOnglet7 on the sheet's working lines: every field
+/// of the sheet, publisher and program parts, is set from them.
+void readAllSections(TZuzuva &sheet);

@@ -1,5 +1,6 @@
 #include "app/Memo.h"
 #include "app/TZuzuva.h"
+#include "pad/PadReader.h"
 #include "platform/TextFile.h"
 
 #include <QScrollBar>
@@ -24,13 +25,7 @@ void TZuzuva::TabSheet10Exit()
     if (source->text() == m_sourceShown)
         return;
     Lignes = source->lines();
-    LitOnglet1();
-    LitOnglet2();
-    LitOnglet3();
-    LitOnglet4();
-    LitOnglet5();
-    LitOnglet6();
-    LitOnglet7();
+    readAllSections(*this);
 }
 
 void TZuzuva::applySourceEdits()

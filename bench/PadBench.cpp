@@ -1,0 +1,82 @@
+// Times Result and the whole import on documents of about 10 KB, 100 KB and
+// 1 MB, and prints the time per byte, which must not grow with the size.
+#include "app/Memo.h"
+#include "app/TZuzuva.h"
+#include "pad/EntityCodec.h"
+#include "platform/QtPlatform.h"
+#include "platform/TextFile.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Fills the sheet and makes the licence text as long as it takes to reach `bytes`.
+void fill(TZuzuva &sheet, qsizetype bytes)
+{
+    for (const FieldDef &field : FieldTable::fields()) {
+        if (field.kind == FieldKind::Edit)
+            sheet.edit(field.name)->setText(QStringLiteral("%1 é & <à> \"x\"").arg(QLatin1StringView(field.name)));
+    }
+    sheet.checkBox("CheckBox9")->setChecked(true);
+    const QString line = QStringLiteral("Licence é à ç & <b>gras</b> \"cité\" l'usage, ligne de texte %1");
+    QStringList eula;
+    for (qsizetype size = 6000; size < bytes; size += line.size() + 60)
+        eula << line.arg(eula.size());
+    sheet.memo("Memo8")->setLines(eula);
+    sheet.memo("Memo9")->setLines({QStringLiteral("<Extra>valeur</Extra>"), QString(), QStringLiteral("<Autre />")});
+}
+
+/// The best of some rounds; `prepare` runs untimed before each.
+double bestOf(int rounds, const std::function<void()> &work, const std::function<void()> &prepare = [] {})
+{
+    double best = 1e300;
+    for (int i = 0; i < rounds; ++i) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, double(timer.nsecsElapsed()));
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QtPlatform platform;
+    QTemporaryDir dir;
+    std::printf("%-8s %10s %14s %12s %14s %12s %14s %12s\n", "target", "bytes", "Result (ms)", "ns/byte",
+                "import (ms)", "ns/byte", "decode (ms)", "ns/byte");
+    for (const qsizetype target : {qsizetype(10'000), qsizetype(100'000), qsizetype(1'000'000)}) {
+        TZuzuva sheet(platform, nullptr);
+        fill(sheet, target);
+        const double write = bestOf(5, [&] {
+            sheet.Lignes.clear();
+            sheet.Result();
+        });
+        const QString path = dir.filePath(QStringLiteral("bench-%1.xml").arg(target));
+        TextFile::writeLines(path, sheet.Lignes);
+        const QString text = TextFile::readText(path);
+        const double bytes = double(QFileInfo(path).size());
+
+        // A fresh sheet each round: a sheet that already holds the text sets nothing.
+        std::unique_ptr<TZuzuva> reader;
+        const double import = bestOf(
+            5, [&] { reader->Importer(path); }, [&] { reader = std::make_unique<TZuzuva>(platform, nullptr); });
+        const double decode = bestOf(5, [&] { (void)DecodeEntites(text); });
+        std::printf("%-8lld %10.0f %14.3f %12.2f %14.3f %12.2f %14.3f %12.2f\n", static_cast<long long>(target),
+                    bytes, write / 1e6, write / bytes, import / 1e6, import / bytes, decode / 1e6, decode / bytes);
+    }
+    return 0;
+}

@@ -1,0 +1,251 @@
+#include "FakePlatform.h"
+#include "SheetControls.h"
+#include "app/TZuzuva.h"
+#include "pad/PadReader.h"
+#include "platform/TextFile.h"
+
+#include <QTest>
+
+class PadReaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void contenu_data();
+    void contenu();
+    void formate_data();
+    void formate();
+    void litCodage_data();
+    void litCodage();
+    void sections_data();
+    void sections();
+    void roundTrip_data();
+    void roundTrip();
+    void emptyLinesClearProgramPart();
+};
+
+void PadReaderTest::contenu_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plain") << "<a><Name> x </Name></a>" << "<Name>" << "" << "x";
+    QTest::newRow("first of two") << "<Name>1</Name><Name>2</Name>" << "<Name>" << "" << "1";
+    QTest::newRow("decoded once") << "<Name>&amp;lt;b&amp;gt; &#233;</Name>" << "<Name>" << "" << "&lt;b&gt; é";
+    QTest::newRow("encoded markup whole") << "<D>a &lt;/b&gt; c</D>" << "<D>" << "" << "a </b> c";
+    QTest::newRow("up to any closing tag") << "<Name>a<b>c</b></Name>" << "<Name>" << "" << "a<b>c";
+    QTest::newRow("multi-line") << "<M>\r\n  one \r\n  two \r\n</M>" << "<M>" << "" << "one \r\n  two";
+    QTest::newRow("absent") << "<Other>x</Other>" << "<Name>" << "" << "";
+    QTest::newRow("no closing") << "<Name>x" << "<Name>" << "" << "";
+    QTest::newRow("case counts") << "<name>x</name>" << "<Name>" << "" << "";
+    QTest::newRow("attributes do not match") << "<Name a=\"1\">x</Name>" << "<Name>" << "" << "";
+    QTest::newRow("empty element") << "<Name />" << "<Name>" << "" << "";
+    QTest::newRow("scoped same line") << "<English><K>en</K></English><French><K>fr</K></French>" << "<K>"
+                                      << "<French>" << "fr";
+    QTest::newRow("scope holds") << "<French><X>1</X></French><English><K>en</K></English>" << "<K>" << "<French>"
+                                 << "";
+    QTest::newRow("no parent") << "<K>x</K>" << "<K>" << "<French>" << "";
+    QTest::newRow("parent never closed") << "<French>\r\n<K>x</K>" << "<K>" << "<French>" << "x";
+}
+
+void PadReaderTest::contenu()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tag);
+    QFETCH(QString, parent);
+    QFETCH(QString, value);
+    QCOMPARE(Contenu(text, tag, parent), value);
+}
+
+void PadReaderTest::formate_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("tidied");
+    QTest::newRow("none") << QStringList() << QStringList();
+    QTest::newRow("one line stays") << QStringList{" a "} << QStringList{" a "};
+    QTest::newRow("others trimmed") << QStringList{"a ", "   b  ", "", " \t", "c"}
+                                    << QStringList{"a ", "b ", "", "", "c "};
+}
+
+void PadReaderTest::formate()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, tidied);
+    QCOMPARE(Formate(lines), tidied);
+}
+
+void PadReaderTest::litCodage_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("codage");
+    const QString initial = QStringLiteral("\"Windows-1252\"");
+    QTest::newRow("utf-8") << QStringList{"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"} << "\"UTF-8\"";
+    QTest::newRow("single quotes") << QStringList{"<?xml version='1.0' encoding='UTF-8'?>"} << initial;
+    QTest::newRow("no declaration") << QStringList{"<XML_DIZ_INFO>"} << initial;
+    QTest::newRow("last wins") << QStringList{"encoding=\"a\"", "x", "y encoding=\"b\" z"} << "\"b\"";
+    QTest::newRow("empty name keeps") << QStringList{"encoding=\"a\"", "encoding=\"\""} << "\"a\"";
+    QTest::newRow("unclosed quote") << QStringList{"encoding=\"UTF-8"} << initial;
+    QTest::newRow("within 255 characters") << QStringList{"encoding=" + QString(300, u' ') + "\"far\""} << initial;
+}
+
+void PadReaderTest::litCodage()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, codage);
+    FakePlatform platform;
+    TZuzuva sheet(platform, nullptr);
+    sheet.Lignes = lines;
+    sheet.LitCodage();
+    QCOMPARE(sheet.Codage, codage);
+}
+
+void PadReaderTest::sections_data()
+{
+    QTest::addColumn<QStringList>("before");   // assignments before reading
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QStringList>("expected"); // assignments that must hold after
+
+    QTest::newRow("Y only") << QStringList{"CheckBox1=1", "CheckBox2=1"}
+                            << "<Has_Expire_Info>y</Has_Expire_Info><Includes_JAVA_VM>Y</Includes_JAVA_VM>"
+                            << QStringList{"CheckBox1=0", "CheckBox2=1", "CheckBox3=0"};
+    QTest::newRow("languages") << QStringList{} << "<Program_Language>English, French</Program_Language>"
+                               << QStringList{"CheckListBox1=French,English"};
+    QTest::newRow("language case") << QStringList{"CheckListBox1=French"}
+                                   << "<Program_Language>english</Program_Language>"
+                                   << QStringList{"CheckListBox1=English"};
+    QTest::newRow("no language") << QStringList{"CheckListBox1=French,English"}
+                                 << "<Program_Language>German</Program_Language>" << QStringList{"CheckListBox1="};
+    QTest::newRow("criterion absent") << QStringList{"RadioGroup1=-1"} << "" << QStringList{"RadioGroup1=1"};
+    QTest::newRow("criterion case") << QStringList{"RadioGroup1=2"} << "<Expire_Based_On>days</Expire_Based_On>"
+                                    << QStringList{"RadioGroup1=1"};
+    QTest::newRow("criterion other") << QStringList{} << "<Expire_Based_On>Other</Expire_Based_On>"
+                                     << QStringList{"RadioGroup1=2"};
+    QTest::newRow("combo takes any text") << QStringList{}
+                                          << "<Program_Type>Freemium</Program_Type><Program_Name>P</Program_Name>"
+                                          << QStringList{"ComboBox1=Freemium", "Edit17=P", "ComboBox2="};
+    QTest::newRow("French from its block") << QStringList{}
+                                           << "<English><Keywords>en</Keywords><Char_Desc_45>e45</Char_Desc_45>"
+                                              "</English>\r\n<French><Keywords>fr</Keywords></French>"
+                                           << QStringList{"Edit41=fr", "Edit42=", "Edit44=en", "Edit45=e45"};
+    QTest::newRow("memo tidied") << QStringList{}
+                                 << "<French><Char_Desc_250>\r\n  un \r\n\r\n  deux  \r\n  </Char_Desc_250></French>"
+                                 << QStringList{"Memo1=un \n\ndeux "};
+    QTest::newRow("memo over its limit stays whole")
+        << QStringList{} << "<English><Char_Desc_250>" + QString(300, u'x') + "</Char_Desc_250></English>"
+        << QStringList{"Memo4=" + QString(300, u'x')};
+    QTest::newRow("distributor without account")
+        << QStringList{"CheckBox9=1", "Edit64=old", "Edit68=kept"}
+        << "<YASKIFO><YASKIFO_AUTHOR_ACCOUNT></YASKIFO_AUTHOR_ACCOUNT>"
+           "<YASKIFO_DIRECT_PURCHASE_LINK>new</YASKIFO_DIRECT_PURCHASE_LINK></YASKIFO>"
+        << QStringList{"CheckBox9=0", "Edit64=old", "Edit68=kept"};
+    QTest::newRow("distributor") << QStringList{"Edit65=old"}
+                                 << "<YASKIFO_AUTHOR_ACCOUNT>42</YASKIFO_AUTHOR_ACCOUNT>"
+                                    "<YASKIFO_PRODUCT_ID>7</YASKIFO_PRODUCT_ID>"
+                                 << QStringList{"CheckBox9=1", "Edit64=42", "Edit65=", "Edit66=7"};
+    QTest::newRow("memberships") << QStringList{}
+                                 << "<ASP><ASP_FORM>N</ASP_FORM><ASP_Member>Y</ASP_Member>"
+                                    "<ASP_Member_Number>12</ASP_Member_Number></ASP>"
+                                 << QStringList{"CheckBox8=1", "Edit62=12", "CheckBox5=0"};
+    QTest::newRow("extensions") << QStringList{}
+                                << "<Permissions></Permissions>\r\n  <ASP>\r\n  </ASP>\r\n\r\n"
+                                   "      <Extra>&amp;</Extra>\r\n  <YASKIFO>x</YASKIFO>\r\n <B/>\r\n"
+                                   "</XML_DIZ_INFO>\r\n<After/>"
+                                << QStringList{"Memo9=      <Extra>&amp;</Extra>\n <B/>"};
+    QTest::newRow("extensions without permissions")
+        << QStringList{} << "<XML_DIZ_INFO>\r\n<ES>x</ES><Y/>\r\n</XML_DIZ_INFO>"
+        << QStringList{"Memo9=<XML_DIZ_INFO>\n<Y/>"};
+    // A block opened and never closed is cut to the end of the text.
+    QTest::newRow("block never closed") << QStringList{}
+                                        << "</Permissions>\r\n<Before/>\r\n<RUSH>\r\n<Inside/>\r\n</XML_DIZ_INFO>"
+                                        << QStringList{"Memo9=<Before/>"};
+    QTest::newRow("closing tag before opening") << QStringList{}
+                                                << "</Permissions>\r\n</ES>\r\n<ES>x</ES>\r\n<Z/>"
+                                                << QStringList{"Memo9=</ES>\n<Z/>"};
+}
+
+void PadReaderTest::sections()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, document);
+    QFETCH(QStringList, expected);
+    FakePlatform platform;
+    TZuzuva sheet(platform, nullptr);
+    SheetControls::apply(sheet, before);
+    sheet.Lignes = TextFile::splitLines(document);
+    readAllSections(sheet);
+    for (const QString &assignment : expected) {
+        const qsizetype equals = assignment.indexOf(u'=');
+        QCOMPARE(SheetControls::value(sheet, assignment.left(equals)), assignment.mid(equals + 1));
+    }
+}
+
+void PadReaderTest::roundTrip_data()
+{
+    QTest::addColumn<bool>("publisherFile");
+    QTest::newRow("document") << false;
+    QTest::newRow("publisher and program files") << true;
+}
+
+// Every control gets its value back, but for the memo differences that
+// afterRoundTrip describes.
+void PadReaderTest::roundTrip()
+{
+    QFETCH(bool, publisherFile);
+    FakePlatform platform;
+    TZuzuva writer(platform, nullptr);
+    SheetControls::fillDistinct(writer);
+    TZuzuva reader(platform, nullptr);
+    if (publisherFile) {
+        QStringList publisher, program;
+        writer.Onglet1(publisher);
+        writer.Onglet2(program);
+        writer.Onglet3(program);
+        writer.Onglet4(program);
+        writer.Onglet5(program);
+        writer.Onglet6(program);
+        writer.Onglet7(program);
+        writer.BalisesVides(publisher);
+        writer.BalisesVides(program);
+        reader.Lignes = publisher;
+        reader.LitOnglet1();
+        reader.Lignes = program;
+        reader.LitOnglet2();
+        reader.LitOnglet3();
+        reader.LitOnglet4();
+        reader.LitOnglet5();
+        reader.LitOnglet6();
+        reader.LitOnglet7();
+    } else {
+        writer.Result();
+        reader.Lignes = writer.Lignes;
+        readAllSections(reader);
+    }
+    for (const QString &name : SheetControls::dataControls()) {
+        const QString written = SheetControls::value(writer, name);
+        QCOMPARE(name + u'=' + SheetControls::value(reader, name),
+                 name + u'=' + SheetControls::afterRoundTrip(name, written));
+    }
+}
+
+void PadReaderTest::emptyLinesClearProgramPart()
+{
+    FakePlatform platform;
+    TZuzuva sheet(platform, nullptr);
+    SheetControls::fillDistinct(sheet);
+    const QString publisher = SheetControls::value(sheet, "Edit1");
+    const QString distributor = SheetControls::value(sheet, "Edit66");
+    sheet.Lignes.clear();
+    for (auto read : {&TZuzuva::LitOnglet2, &TZuzuva::LitOnglet3, &TZuzuva::LitOnglet4, &TZuzuva::LitOnglet5,
+                      &TZuzuva::LitOnglet6, &TZuzuva::LitOnglet7})
+        (sheet.*read)();
+    QCOMPARE(SheetControls::value(sheet, "Edit1"), publisher);
+    QCOMPARE(SheetControls::value(sheet, "Edit66"), distributor);
+    QCOMPARE(SheetControls::value(sheet, "RadioGroup1"), QStringLiteral("1"));
+    for (const char *name : {"Edit17", "ComboBox1", "Memo3", "Memo9", "CheckListBox1", "Edit62"})
+        QCOMPARE(SheetControls::value(sheet, name), QString());
+    for (const char *name : {"CheckBox1", "CheckBox5", "CheckBox9"})
+        QCOMPARE(SheetControls::value(sheet, name), QStringLiteral("0"));
+    QVERIFY(sheet.Lignes.isEmpty());
+}
+
+QTEST_MAIN(PadReaderTest)
+#include "PadReaderTest.moc"
