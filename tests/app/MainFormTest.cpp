@@ -37,6 +37,7 @@ private slots:
     void notepadLivesInStartDirectory();
     void aboutBox();
     void helpDocument();
+    void shutDown();
 
 private:
     std::unique_ptr<MainFormFixture> m_fixture;
@@ -341,6 +342,33 @@ void MainFormTest::helpDocument()
     QCOMPARE(HelpWindow::keywordIndex(html).size(), 1);
     HelpWindow window(QStringLiteral("Kivro.hlp"));
     window.showSearch(QStringLiteral("Pro"));
+}
+
+void MainFormTest::shutDown()
+{
+    form()->sheet()->edit("Edit17")->setText(QStringLiteral("Kivro"));
+    QFile preview(form()->sheet()->FichierTmp);
+    QVERIFY(preview.open(QIODevice::WriteOnly));
+    preview.close();
+
+    // Refusing the close question keeps the program running with nothing written.
+    m_platform->answerQuestion(QMessageBox::Cancel, QStringLiteral("Enregistrer les fichiers ?"));
+    QVERIFY(!form()->close());
+    QVERIFY(form()->isVisible());
+    QVERIFY(!QFile::exists(QStringLiteral("Kivro.ini")));
+    QVERIFY(!QFile::exists(QStringLiteral("Kivro.cbx")));
+
+    // Closing writes the settings and lists into the start directory, wherever a dialog left us.
+    m_platform->answerQuestion(QMessageBox::No, QStringLiteral("Enregistrer les fichiers ?"));
+    QTemporaryDir elsewhere;
+    QDir::setCurrent(elsewhere.path());
+    QVERIFY(form()->close());
+    QCOMPARE(QDir::currentPath(), m_dir->path());
+    QVERIFY(QFile::exists(QStringLiteral("Kivro.ini")));
+    QVERIFY(QFile::exists(QStringLiteral("Kivro.cbx")));
+    QVERIFY(QFile::exists(preview.fileName()));
+    form().reset();
+    QVERIFY(!QFile::exists(preview.fileName()));
 }
 
 QTEST_MAIN(MainFormTest)
