@@ -116,6 +116,11 @@ QWidget *SheetBuilder::createControl(const FieldDef &field)
     case FieldKind::Edit: {
         auto *edit = new QLineEdit;
         setTypingLimit(edit, field.limit);
+        // Text filled in from a file shows from its start, not its end.
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
+            if (!edit->hasFocus())
+                edit->setCursorPosition(0);
+        });
         if (field.initialText)
             edit->setText(text(field.initialText));
         widget = edit;

@@ -1,4 +1,5 @@
-// Renders the main window on each page of the sheet, and the About box, to
+// Renders the main window on each page of the sheet (filled from the PAD file
+// given as argument, if any), the About box and the help window to
 // PNG files in the current directory, with the program's icon (kivro.png). Run with QT_QPA_PLATFORM=offscreen.
 #include "app/Pictures.h"
 #include "app/Startup.h"
@@ -29,9 +30,9 @@ int main(int argc, char *argv[])
     QtPlatform platform;
     TMainForm form(platform);
     form.start();
-    const QSize size = argc > 1 ? QSize(QString::fromLocal8Bit(argv[1]).toInt(), QString::fromLocal8Bit(argv[2]).toInt())
-                                : QSize(640, 500);
-    form.resize(size);
+    // An optional PAD file fills the sheet first.
+    if (argc > 1)
+        form.sheet()->Importer(QString::fromLocal8Bit(argv[1]));
     QTabWidget *pages = form.sheet()->PageControl1;
     for (int i = 0; i < pages->count(); ++i) {
         pages->setCurrentIndex(i);
