@@ -1,10 +1,10 @@
 // The sheet's preview, link checks and browser path.
 #include "app/TZuzuva.h"
+#include "files/PadDocument.h"
 
 #include "browser/TFixerNav.h"
 #include "browser/WebAddress.h"
 #include "platform/Platform.h"
-#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,10 +29,7 @@ void TZuzuva::Apercu()
 {
     Lignes.clear();
     Result();
-    const FileEncoding encoding = Codage.contains(QLatin1String("UTF-8"), Qt::CaseInsensitive)
-                                      ? FileEncoding::Utf8
-                                      : FileEncoding::Windows1252OrUtf8;
-    TextFile::writeLines(FichierTmp, Lignes, encoding);
+    writePadDocument(FichierTmp, Lignes);
 
     // The path goes as one argument: no command line is built as text.
     const QString folder = QDir::toNativeSeparators(QFileInfo(FichierTmp).absolutePath());
