@@ -5,6 +5,7 @@
 #include "browser/TFixerNav.h"
 #include "browser/WebAddress.h"
 #include "platform/Platform.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
