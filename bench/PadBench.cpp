@@ -59,7 +59,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     std::printf("%-8s %10s %14s %12s %14s %12s %14s %12s\n", "target", "bytes", "Result (ms)", "ns/byte", "import (ms)",
                 "ns/byte", "decode (ms)", "ns/byte");
-    for (const qsizetype target : {qsizetype(10'000), qsizetype(100'000), qsizetype(1'000'000)}) {
+    for (const qsizetype target : {qsizetype(10'000), qsizetype(100'000), qsizetype(1'000'000), qsizetype(4'000'000)}) {
         TZuzuva sheet(platform, nullptr);
         fill(sheet, target);
         const double write = bestOf(5, [&] {
