@@ -35,7 +35,8 @@ void fill(TZuzuva &sheet, qsizetype bytes)
 }
 
 /// The best of some rounds; `prepare` runs untimed before each.
-double bestOf(int rounds, const std::function<void()> &work, const std::function<void()> &prepare = [] {})
+double bestOf(
+    int rounds, const std::function<void()> &work, const std::function<void()> &prepare = [] {})
 {
     double best = 1e300;
     for (int i = 0; i < rounds; ++i) {
@@ -56,9 +57,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QtPlatform platform;
     QTemporaryDir dir;
-    std::printf("%-8s %10s %14s %12s %14s %12s %14s %12s\n", "target", "bytes", "Result (ms)", "ns/byte",
-                "import (ms)", "ns/byte", "decode (ms)", "ns/byte");
-    for (const qsizetype target : {qsizetype(10'000), qsizetype(100'000), qsizetype(1'000'000)}) {
+    std::printf("%-8s %10s %14s %12s %14s %12s %14s %12s\n", "target", "bytes", "Result (ms)", "ns/byte", "import (ms)",
+                "ns/byte", "decode (ms)", "ns/byte");
+    for (const qsizetype target : {qsizetype(10'000), qsizetype(100'000), qsizetype(1'000'000), qsizetype(4'000'000)}) {
         TZuzuva sheet(platform, nullptr);
         fill(sheet, target);
         const double write = bestOf(5, [&] {
@@ -75,8 +76,8 @@ int main(int argc, char **argv)
         const double import = bestOf(
             5, [&] { reader->Importer(path); }, [&] { reader = std::make_unique<TZuzuva>(platform, nullptr); });
         const double decode = bestOf(5, [&] { (void)DecodeEntites(text); });
-        std::printf("%-8lld %10.0f %14.3f %12.2f %14.3f %12.2f %14.3f %12.2f\n", static_cast<long long>(target),
-                    bytes, write / 1e6, write / bytes, import / 1e6, import / bytes, decode / 1e6, decode / bytes);
+        std::printf("%-8lld %10.0f %14.3f %12.2f %14.3f %12.2f %14.3f %12.2f\n", static_cast<long long>(target), bytes,
+                    write / 1e6, write / bytes, import / 1e6, import / bytes, decode / 1e6, decode / bytes);
     }
     return 0;
 }

@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // raw UTF-16 units (lone surrogates included).
     const char *rest = reinterpret_cast<const char *>(data + 1);
     const qsizetype restSize = qsizetype(size - 1);
-    const QString text = data[0] & 1 ? QString::fromUtf8(rest, restSize)
-                                     : QString(reinterpret_cast<const QChar *>(rest), restSize / 2);
+    const QString text =
+        data[0] & 1 ? QString::fromUtf8(rest, restSize) : QString(reinterpret_cast<const QChar *>(rest), restSize / 2);
     const QString decoded = DecodeEntites(text);
     if (decoded.size() > text.size())
         std::abort();

@@ -1,6 +1,7 @@
 // The import never fails nor crashes on any bytes, and the document the
 // sheet then writes reads back to the same sheet document.
 #include "app/TZuzuva.h"
+#include "pad/PadReader.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -52,26 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     sheet.Importer(harness.path);
     if (sheet.ProgModifie || sheet.SocModifie)
         std::abort();
-    // The writer's output is a fixed point of reading: read it, write again, same text.
-    const QStringList first = document(sheet);
-    sheet.Lignes = first;
-    sheet.LitOnglet1();
-    sheet.LitOnglet2();
-    sheet.LitOnglet3();
-    sheet.LitOnglet4();
-    sheet.LitOnglet5();
-    sheet.LitOnglet6();
-    sheet.LitOnglet7();
-    const QStringList second = document(sheet);
-    sheet.Lignes = second;
-    sheet.LitOnglet1();
-    sheet.LitOnglet2();
-    sheet.LitOnglet3();
-    sheet.LitOnglet4();
-    sheet.LitOnglet5();
-    sheet.LitOnglet6();
-    sheet.LitOnglet7();
-    if (document(sheet) != second)
-        std::abort();
+    // After one trip through writer and readers, the writer's output is a
+    // fixed point: reading it and writing again gives the same lines.
+    QStringList previous;
+    for (int trip = 0; trip < 3; ++trip) {
+        const QStringList lines = document(sheet);
+        if (trip == 2 && lines != previous)
+            std::abort();
+        previous = lines;
+        sheet.Lignes = lines;
+        readAllSections(sheet);
+    }
     return 0;
 }

@@ -13,13 +13,11 @@ struct Entity {
 
 // The characters the writer encodes, as a map from character to entity.
 constexpr Entity kEncoded[] = {
-    {u'"', u"&quot;"},    {u'&', u"&amp;"},     {u'\'', u"&#39;"},    {u'<', u"&lt;"},
-    {u'>', u"&gt;"},      {u'Â', u"&#194;"},    {u'Ä', u"&#196;"},    {u'È', u"&#200;"},
-    {u'É', u"&#201;"},    {u'Ê', u"&#202;"},    {u'Î', u"&#206;"},    {u'Ô', u"&#212;"},
-    {u'Ü', u"&#220;"},    {u'à', u"&#224;"},    {u'â', u"&#226;"},    {u'ä', u"&#228;"},
-    {u'ç', u"&#231;"},    {u'è', u"&#232;"},    {u'é', u"&#233;"},    {u'ê', u"&#234;"},
-    {u'ë', u"&#235;"},    {u'î', u"&#238;"},    {u'ï', u"&#239;"},    {u'ô', u"&#244;"},
-    {u'ö', u"&#246;"},    {u'ù', u"&#249;"},    {u'û', u"&#251;"},
+    {u'"', u"&quot;"}, {u'&', u"&amp;"},  {u'\'', u"&#39;"}, {u'<', u"&lt;"},   {u'>', u"&gt;"},   {u'Â', u"&#194;"},
+    {u'Ä', u"&#196;"}, {u'È', u"&#200;"}, {u'É', u"&#201;"}, {u'Ê', u"&#202;"}, {u'Î', u"&#206;"}, {u'Ô', u"&#212;"},
+    {u'Ü', u"&#220;"}, {u'à', u"&#224;"}, {u'â', u"&#226;"}, {u'ä', u"&#228;"}, {u'ç', u"&#231;"}, {u'è', u"&#232;"},
+    {u'é', u"&#233;"}, {u'ê', u"&#234;"}, {u'ë', u"&#235;"}, {u'î', u"&#238;"}, {u'ï', u"&#239;"}, {u'ô', u"&#244;"},
+    {u'ö', u"&#246;"}, {u'ù', u"&#249;"}, {u'û', u"&#251;"},
 };
 
 struct NamedEntity {
@@ -29,8 +27,7 @@ struct NamedEntity {
 
 const NamedEntity kNamed[] = {
     {u"nbsp", u" "}, // a plain space, as PAD readers have always shown it
-    {u"lt", u"<"},      {u"gt", u">"},  {u"copy", u"(c)"},
-    {u"amp", u"&"},     {u"apos", u"'"}, {u"quot", u"\""},
+    {u"lt", u"<"},   {u"gt", u">"}, {u"copy", u"(c)"}, {u"amp", u"&"}, {u"apos", u"'"}, {u"quot", u"\""},
 };
 
 // Two decimal references that old PAD files carry with meanings of their own.

@@ -104,7 +104,7 @@ void readRow(TZuzuva &sheet, const SectionRow &row, const QString &value)
 /// Sets the section's controls from the text. Rows written only when a check
 /// box is ticked are read only when their first element has a value, which
 /// then ticks the box; otherwise they keep their text.
-void readSection(TZuzuva &sheet, std::span<const SectionRow> rows, QStringView text)
+void readSection(TZuzuva &sheet, std::span<const SectionRow> rows, const TagIndex &text)
 {
     FrozenMemos frozen(sheet, rows);
     const SectionRow *firstConditional = nullptr;
@@ -135,30 +135,37 @@ void readLines(TZuzuva &sheet, std::span<const SectionRow> rows)
 {
     // One join per read keeps reading linear in the size of the document.
     const QString text = TextFile::joinLines(sheet.Lignes);
-    readSection(sheet, rows, text);
+    readSection(sheet, rows, TagIndex(text));
 }
 
 } // namespace
 
-QString Contenu(QStringView text, QStringView tag, QStringView parent)
+QString Contenu(const TagIndex &index, QStringView tag, QStringView parent)
 {
+    qsizetype from = 0;
+    qsizetype to = TagIndex::npos;
     if (!parent.isEmpty()) {
-        const qsizetype start = text.indexOf(parent);
+        const qsizetype start = index.find(parent);
         if (start < 0)
             return {};
-        text = text.mid(start + parent.size());
+        from = start + parent.size();
         const QString closing = QLatin1StringView("</") + parent.mid(1).toString();
-        if (const qsizetype end = text.indexOf(closing); end >= 0)
-            text = text.left(end);
+        if (const qsizetype end = index.find(closing, from); end >= 0)
+            to = end;
     }
-    const qsizetype at = text.indexOf(tag);
+    const qsizetype at = index.find(tag, from, to);
     if (at < 0)
         return {};
-    const QStringView rest = text.mid(at + tag.size());
-    const qsizetype end = rest.indexOf(QLatin1StringView("</"));
+    const qsizetype valueStart = at + tag.size();
+    const qsizetype end = index.closing(valueStart, to);
     if (end < 0)
         return {};
-    return DecodeEntites(trimmedView(rest.left(end)).toString());
+    return DecodeEntites(trimmedView(index.text().mid(valueStart, end - valueStart)).toString());
+}
+
+QString Contenu(QStringView text, QStringView tag, QStringView parent)
+{
+    return Contenu(TagIndex(text), tag, parent);
 }
 
 QStringList Formate(QStringList lines)

@@ -4,12 +4,16 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "pad/TagIndex.h"
+
 class TZuzuva;
 
 /// The value of the first element `tag` of the text, or of the first one
 /// inside the first element `parent` when `parent` is given (both as opening
 /// tags, "<Keywords>" and "<French>"): the text up to the next "</", trimmed
 /// and decoded once. Empty when the element is absent.
+QString Contenu(const TagIndex &text, QStringView tag, QStringView parent = {});
+/// The same on a text indexed for this one lookup.
 QString Contenu(QStringView text, QStringView tag, QStringView parent = {});
 
 /// A memo's lines tidied after a multi-line value: every line but the first

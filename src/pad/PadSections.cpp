@@ -165,6 +165,7 @@ const char *const kAssociationBlocks[] = {"ASP", "AFAS", "RUSH", "ES", "YASKIFO"
 
 namespace PadSections {
 
+// clang-format off
 std::span<const SectionRow> companyInfo() { return kCompanyInfo; }
 std::span<const SectionRow> programInfo() { return kProgramInfo; }
 std::span<const SectionRow> programDescriptions() { return kProgramDescriptions; }
@@ -173,5 +174,6 @@ std::span<const SectionRow> permissions() { return kPermissions; }
 std::span<const SectionRow> associations() { return kAssociations; }
 std::span<const std::span<const SectionRow>> all() { return kAll; }
 std::span<const char *const> associationBlocks() { return kAssociationBlocks; }
+// clang-format on
 
 } // namespace PadSections

@@ -14,7 +14,7 @@ enum class RowKind {
 
 /// One line of a section of the PAD document, with the control behind it.
 struct SectionRow {
-    int indent;                     ///< spaces before the line
+    int indent; ///< spaces before the line
     RowKind kind;
     const char *element;            ///< element name, or the text of a literal line
     const char *control = nullptr;  ///< control holding the value

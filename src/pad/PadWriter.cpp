@@ -13,11 +13,10 @@
 
 namespace {
 
-const QLatin1StringView kPadInfo(
-    "Portable Application Description, or PAD for short, is a data set that is "
-    "used by shareware authors to disseminate information to anyone "
-    "interested in their software products. To find out more go to "
-    "http://www.asp-shareware.org/pad");
+const QLatin1StringView kPadInfo("Portable Application Description, or PAD for short, is a data set that is "
+                                 "used by shareware authors to disseminate information to anyone "
+                                 "interested in their software products. To find out more go to "
+                                 "http://www.asp-shareware.org/pad");
 
 QString indented(int indent, const QString &text)
 {
@@ -160,9 +159,9 @@ void TZuzuva::Result()
 {
     Lignes << QLatin1StringView("<?xml version=\"1.0\" encoding=") + Codage + QLatin1StringView("?>")
            << QStringLiteral("<XML_DIZ_INFO>") << QStringLiteral("<MASTER_PAD_VERSION_INFO>")
-           << QStringLiteral("  <MASTER_PAD_VERSION>1.15</MASTER_PAD_VERSION>")
-           << QStringLiteral("  <MASTER_PAD_INFO>") << QString(kPadInfo)
-           << QStringLiteral("  </MASTER_PAD_INFO>") << QStringLiteral("</MASTER_PAD_VERSION_INFO>");
+           << QStringLiteral("  <MASTER_PAD_VERSION>1.15</MASTER_PAD_VERSION>") << QStringLiteral("  <MASTER_PAD_INFO>")
+           << QString(kPadInfo) << QStringLiteral("  </MASTER_PAD_INFO>")
+           << QStringLiteral("</MASTER_PAD_VERSION_INFO>");
     Onglet1(Lignes);
     Onglet2(Lignes);
     Onglet3(Lignes);

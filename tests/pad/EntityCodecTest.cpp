@@ -69,7 +69,8 @@ void EntityCodecTest::decode_data()
     QTest::newRow("no digits") << QStringLiteral("&#; &#x; &#X41;") << QStringLiteral("&#; &#x; &#X41;");
     QTest::newRow("no character") << QStringLiteral("&#0; &#xD800; &#1114112; &#99999999999999999999;")
                                   << QStringLiteral("&#0; &#xD800; &#1114112; &#99999999999999999999;");
-    QTest::newRow("name must be whole") << QStringLiteral("&amplifier &ltx &gt2") << QStringLiteral("&amplifier &ltx &gt2");
+    QTest::newRow("name must be whole") << QStringLiteral("&amplifier &ltx &gt2")
+                                        << QStringLiteral("&amplifier &ltx &gt2");
     QTest::newRow("name before punctuation") << QStringLiteral("&lt-&gt.") << QStringLiteral("<->.");
     QTest::newRow("lone ampersands") << QStringLiteral("& && &;") << QStringLiteral("& && &;");
 }
@@ -96,9 +97,10 @@ void EntityCodecTest::roundTripWindows1252()
 
 void EntityCodecTest::roundTripRandomFragments()
 {
-    static const char *const fragments[] = {"&", "&amp", "&amp;", "&lt", ";", "#", "&#", "&#x", "&#39", "&#390;",
-                                            "&#233", "&#195", "&#184;", "&copy", "&nbsp;", "&quot", "&apos;",
-                                            "x", "0", "9", "F", " ", "é", "Ä", "<", ">", "\"", "'", "\n"};
+    static const char *const fragments[] = {"&",      "&amp",   "&amp;", "&lt",   ";",      "#",     "&#",     "&#x",
+                                            "&#39",   "&#390;", "&#233", "&#195", "&#184;", "&copy", "&nbsp;", "&quot",
+                                            "&apos;", "x",      "0",     "9",     "F",      " ",     "é",      "Ä",
+                                            "<",      ">",      "\"",    "'",     "\n"};
     QRandomGenerator random(20240601);
     for (int i = 0; i < 20000; ++i) {
         QString text;

@@ -1,7 +1,7 @@
+#include "pad/PadReader.h"
 #include "FakePlatform.h"
 #include "SheetControls.h"
 #include "app/TZuzuva.h"
-#include "pad/PadReader.h"
 #include "platform/TextFile.h"
 
 #include <QTest>
@@ -28,23 +28,66 @@ void PadReaderTest::contenu_data()
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("value");
-    QTest::newRow("plain") << "<a><Name> x </Name></a>" << "<Name>" << "" << "x";
-    QTest::newRow("first of two") << "<Name>1</Name><Name>2</Name>" << "<Name>" << "" << "1";
-    QTest::newRow("decoded once") << "<Name>&amp;lt;b&amp;gt; &#233;</Name>" << "<Name>" << "" << "&lt;b&gt; é";
-    QTest::newRow("encoded markup whole") << "<D>a &lt;/b&gt; c</D>" << "<D>" << "" << "a </b> c";
-    QTest::newRow("up to any closing tag") << "<Name>a<b>c</b></Name>" << "<Name>" << "" << "a<b>c";
-    QTest::newRow("multi-line") << "<M>\r\n  one \r\n  two \r\n</M>" << "<M>" << "" << "one \r\n  two";
-    QTest::newRow("absent") << "<Other>x</Other>" << "<Name>" << "" << "";
-    QTest::newRow("no closing") << "<Name>x" << "<Name>" << "" << "";
-    QTest::newRow("case counts") << "<name>x</name>" << "<Name>" << "" << "";
-    QTest::newRow("attributes do not match") << "<Name a=\"1\">x</Name>" << "<Name>" << "" << "";
-    QTest::newRow("empty element") << "<Name />" << "<Name>" << "" << "";
-    QTest::newRow("scoped same line") << "<English><K>en</K></English><French><K>fr</K></French>" << "<K>"
-                                      << "<French>" << "fr";
-    QTest::newRow("scope holds") << "<French><X>1</X></French><English><K>en</K></English>" << "<K>" << "<French>"
+    QTest::newRow("plain") << "<a><Name> x </Name></a>"
+                           << "<Name>"
+                           << ""
+                           << "x";
+    QTest::newRow("first of two") << "<Name>1</Name><Name>2</Name>"
+                                  << "<Name>"
+                                  << ""
+                                  << "1";
+    QTest::newRow("decoded once") << "<Name>&amp;lt;b&amp;gt; &#233;</Name>"
+                                  << "<Name>"
+                                  << ""
+                                  << "&lt;b&gt; é";
+    QTest::newRow("encoded markup whole") << "<D>a &lt;/b&gt; c</D>"
+                                          << "<D>"
+                                          << ""
+                                          << "a </b> c";
+    QTest::newRow("up to any closing tag") << "<Name>a<b>c</b></Name>"
+                                           << "<Name>"
+                                           << ""
+                                           << "a<b>c";
+    QTest::newRow("multi-line") << "<M>\r\n  one \r\n  two \r\n</M>"
+                                << "<M>"
+                                << ""
+                                << "one \r\n  two";
+    QTest::newRow("absent") << "<Other>x</Other>"
+                            << "<Name>"
+                            << ""
+                            << "";
+    QTest::newRow("no closing") << "<Name>x"
+                                << "<Name>"
+                                << ""
+                                << "";
+    QTest::newRow("case counts") << "<name>x</name>"
+                                 << "<Name>"
+                                 << ""
                                  << "";
-    QTest::newRow("no parent") << "<K>x</K>" << "<K>" << "<French>" << "";
-    QTest::newRow("parent never closed") << "<French>\r\n<K>x</K>" << "<K>" << "<French>" << "x";
+    QTest::newRow("attributes do not match") << "<Name a=\"1\">x</Name>"
+                                             << "<Name>"
+                                             << ""
+                                             << "";
+    QTest::newRow("empty element") << "<Name />"
+                                   << "<Name>"
+                                   << ""
+                                   << "";
+    QTest::newRow("scoped same line") << "<English><K>en</K></English><French><K>fr</K></French>"
+                                      << "<K>"
+                                      << "<French>"
+                                      << "fr";
+    QTest::newRow("scope holds") << "<French><X>1</X></French><English><K>en</K></English>"
+                                 << "<K>"
+                                 << "<French>"
+                                 << "";
+    QTest::newRow("no parent") << "<K>x</K>"
+                               << "<K>"
+                               << "<French>"
+                               << "";
+    QTest::newRow("parent never closed") << "<French>\r\n<K>x</K>"
+                                         << "<K>"
+                                         << "<French>"
+                                         << "x";
 }
 
 void PadReaderTest::contenu()
@@ -100,7 +143,7 @@ void PadReaderTest::litCodage()
 
 void PadReaderTest::sections_data()
 {
-    QTest::addColumn<QStringList>("before");   // assignments before reading
+    QTest::addColumn<QStringList>("before"); // assignments before reading
     QTest::addColumn<QString>("document");
     QTest::addColumn<QStringList>("expected"); // assignments that must hold after
 
@@ -119,9 +162,9 @@ void PadReaderTest::sections_data()
                                     << QStringList{"RadioGroup1=1"};
     QTest::newRow("criterion other") << QStringList{} << "<Expire_Based_On>Other</Expire_Based_On>"
                                      << QStringList{"RadioGroup1=2"};
-    QTest::newRow("combo takes any text") << QStringList{}
-                                          << "<Program_Type>Freemium</Program_Type><Program_Name>P</Program_Name>"
-                                          << QStringList{"ComboBox1=Freemium", "Edit17=P", "ComboBox2="};
+    QTest::newRow("combo takes any text")
+        << QStringList{} << "<Program_Type>Freemium</Program_Type><Program_Name>P</Program_Name>"
+        << QStringList{"ComboBox1=Freemium", "Edit17=P", "ComboBox2="};
     QTest::newRow("French from its block") << QStringList{}
                                            << "<English><Keywords>en</Keywords><Char_Desc_45>e45</Char_Desc_45>"
                                               "</English>\r\n<French><Keywords>fr</Keywords></French>"
@@ -157,9 +200,8 @@ void PadReaderTest::sections_data()
     QTest::newRow("block never closed") << QStringList{}
                                         << "</Permissions>\r\n<Before/>\r\n<RUSH>\r\n<Inside/>\r\n</XML_DIZ_INFO>"
                                         << QStringList{"Memo9=<Before/>"};
-    QTest::newRow("closing tag before opening") << QStringList{}
-                                                << "</Permissions>\r\n</ES>\r\n<ES>x</ES>\r\n<Z/>"
-                                                << QStringList{"Memo9=</ES>\n<Z/>"};
+    QTest::newRow("closing tag before opening")
+        << QStringList{} << "</Permissions>\r\n</ES>\r\n<ES>x</ES>\r\n<Z/>" << QStringList{"Memo9=</ES>\n<Z/>"};
 }
 
 void PadReaderTest::sections()
@@ -172,10 +214,8 @@ void PadReaderTest::sections()
     SheetControls::apply(sheet, before);
     sheet.Lignes = TextFile::splitLines(document);
     readAllSections(sheet);
-    for (const QString &assignment : expected) {
-        const qsizetype equals = assignment.indexOf(u'=');
-        QCOMPARE(SheetControls::value(sheet, assignment.left(equals)), assignment.mid(equals + 1));
-    }
+    const QString wrong = SheetControls::mismatches(sheet, expected);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void PadReaderTest::roundTrip_data()

@@ -1,10 +1,10 @@
+#include "pad/PadWriter.h"
 #include "FakePlatform.h"
 #include "SheetControls.h"
 #include "TestDir.h"
 #include "app/TZuzuva.h"
 #include "pad/FieldTable.h"
 #include "pad/PadSections.h"
-#include "pad/PadWriter.h"
 #include "platform/TextFile.h"
 
 #include <QFile>
@@ -102,8 +102,7 @@ void PadWriterTest::lines_data()
     QTest::addColumn<QString>("absent");       // no line holds this text
 
     QTest::newRow("no criterion") << QStringList{"RadioGroup1=-1", "Edit33=30"}
-                                  << QStringList{"      <Expire_Count>30</Expire_Count>",
-                                                 "      <Expire_Other_Info />"}
+                                  << QStringList{"      <Expire_Count>30</Expire_Count>", "      <Expire_Other_Info />"}
                                   << "Expire_Based_On";
     QTest::newRow("criterion days") << QStringList{"RadioGroup1=0"}
                                     << QStringList{"      <Expire_Based_On>Days</Expire_Based_On>"} << "";
@@ -117,39 +116,42 @@ void PadWriterTest::lines_data()
     QTest::newRow("ticks") << QStringList{"CheckBox1=1", "CheckBox4=1", "CheckBox7=1"}
                            << QStringList{"      <Has_Expire_Info>Y</Has_Expire_Info>"} << "<ES_Member>N";
     QTest::newRow("memo line trimmed") << QStringList{"Memo1=  Hello  "}
-                                       << QStringList{"      <Char_Desc_250>", "      Hello ",
-                                                      "      </Char_Desc_250>"}
+                                       << QStringList{"      <Char_Desc_250>", "      Hello ", "      </Char_Desc_250>"}
                                        << "";
     QTest::newRow("memo of blank lines") << QStringList{"Memo7= \n\t"}
                                          << QStringList{"    <Distribution_Permissions>", "", "",
                                                         "    </Distribution_Permissions>"}
                                          << "";
     QTest::newRow("memo encoded") << QStringList{"Memo8=a & b\n\nÉté"}
-                                  << QStringList{"    <EULA>", "    a &amp; b ", "", "    &#201;t&#233; ", "    </EULA>"}
+                                  << QStringList{"    <EULA>", "    a &amp; b ", "", "    &#201;t&#233; ",
+                                                 "    </EULA>"}
                                   << "";
-    QTest::newRow("French keywords encoded") << QStringList{"Edit41=R&D <x>"}
-                                             << QStringList{"      <Keywords>R&amp;D &lt;x&gt;</Keywords>"} << "";
+    QTest::newRow("French keywords encoded")
+        << QStringList{"Edit41=R&D <x>"} << QStringList{"      <Keywords>R&amp;D &lt;x&gt;</Keywords>"} << "";
     // Written as typed, these would make the document ill-formed XML.
-    QTest::newRow("English keywords encoded") << QStringList{"Edit44=R&D <x>"}
-                                              << QStringList{"      <Keywords>R&amp;D &lt;x&gt;</Keywords>"}
-                                              << "R&D";
+    QTest::newRow("English keywords encoded")
+        << QStringList{"Edit44=R&D <x>"} << QStringList{"      <Keywords>R&amp;D &lt;x&gt;</Keywords>"} << "R&D";
     QTest::newRow("purchase link encoded") << QStringList{"CheckBox9=1", "Edit68=http://a/?x=1&y=2"}
                                            << QStringList{"    <YASKIFO_DIRECT_PURCHASE_LINK>http://a/?x=1&amp;y=2"
                                                           "</YASKIFO_DIRECT_PURCHASE_LINK>"}
                                            << "";
     QTest::newRow("distributor empty") << QStringList{"CheckBox9=1"}
-                                       << QStringList{"  </ES>", "  <YASKIFO>", "    <YASKIFO_AUTHOR_ACCOUNT />",
+                                       << QStringList{"  </ES>",
+                                                      "  <YASKIFO>",
+                                                      "    <YASKIFO_AUTHOR_ACCOUNT />",
                                                       "    <YASKIFO_GLOBAL_PURCHASE_LINK />",
                                                       "    <YASKIFO_PRODUCT_ID />",
                                                       "    <YASKIFO_PRODUCT_AFFILIATE_RATE />",
-                                                      "    <YASKIFO_DIRECT_PURCHASE_LINK />", "  </YASKIFO>"}
+                                                      "    <YASKIFO_DIRECT_PURCHASE_LINK />",
+                                                      "  </YASKIFO>"}
                                        << "";
     QTest::newRow("no distributor") << QStringList{"CheckBox9=0", "Edit64=123"}
                                     << QStringList{"  </ES>", "</XML_DIZ_INFO>"} << "YASKIFO";
-    QTest::newRow("extension lines") << QStringList{"Memo9=   <Extra>value</Extra>  \n\n<Extra></Extra>\n<a></a><b>x</b>"}
-                                     << QStringList{"  </ES>", "      <Extra>value</Extra>", "",
-                                                    "      <Extra />", "      <a /><b>x</b>", "</XML_DIZ_INFO>"}
-                                     << "";
+    QTest::newRow("extension lines")
+        << QStringList{"Memo9=   <Extra>value</Extra>  \n\n<Extra></Extra>\n<a></a><b>x</b>"}
+        << QStringList{"  </ES>",         "      <Extra>value</Extra>", "",
+                       "      <Extra />", "      <a /><b>x</b>",        "</XML_DIZ_INFO>"}
+        << "";
     QTest::newRow("declaration") << QStringList{"Codage=\"UTF-8\""}
                                  << QStringList{"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<XML_DIZ_INFO>"} << "";
 }
@@ -177,14 +179,22 @@ void PadWriterTest::emptyElementForm_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("rewritten");
-    QTest::newRow("element") << "    <Company_Name></Company_Name>" << "    <Company_Name />";
-    QTest::newRow("with value") << "<a>x</a>" << "<a>x</a>";
-    QTest::newRow("text after stays") << "<a></a> <b></b>tail" << "<a /> <b></b>tail";
-    QTest::newRow("attributes") << "<a id=\"1\"></a>" << "<a id=\"1\" />";
-    QTest::newRow("not an empty element") << "<a>x></a>" << "<a>x></a>";
-    QTest::newRow("other closing tag") << "<a></b>" << "<a></b>";
-    QTest::newRow("unclosed") << "<a></a" << "<a></a";
-    QTest::newRow("bare") << "></" << "></";
+    QTest::newRow("element") << "    <Company_Name></Company_Name>"
+                             << "    <Company_Name />";
+    QTest::newRow("with value") << "<a>x</a>"
+                                << "<a>x</a>";
+    QTest::newRow("text after stays") << "<a></a> <b></b>tail"
+                                      << "<a /> <b></b>tail";
+    QTest::newRow("attributes") << "<a id=\"1\"></a>"
+                                << "<a id=\"1\" />";
+    QTest::newRow("not an empty element") << "<a>x></a>"
+                                          << "<a>x></a>";
+    QTest::newRow("other closing tag") << "<a></b>"
+                                       << "<a></b>";
+    QTest::newRow("unclosed") << "<a></a"
+                              << "<a></a";
+    QTest::newRow("bare") << "></"
+                          << "></";
 }
 
 void PadWriterTest::emptyElementForm()

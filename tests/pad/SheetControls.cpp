@@ -73,6 +73,20 @@ void apply(TZuzuva &sheet, const QStringList &assignments)
     }
 }
 
+QString mismatches(const TZuzuva &sheet, const QStringList &assignments)
+{
+    QStringList wrong;
+    for (const QString &assignment : assignments) {
+        const qsizetype equals = assignment.indexOf(u'=');
+        const QString name = assignment.left(equals);
+        const QString actual = value(sheet, name);
+        if (actual != assignment.mid(equals + 1))
+            wrong << QStringLiteral("%1: expected \"%2\", got \"%3\"")
+                         .arg(name, assignment.mid(equals + 1), actual.left(200));
+    }
+    return wrong.join(u'\n');
+}
+
 QStringList dataControls()
 {
     QStringList names;
@@ -97,7 +111,8 @@ void fillDistinct(TZuzuva &sheet)
             if (name == u"Memo9")
                 set(sheet, name, QStringLiteral("<Extra>a &amp; b</Extra>\n\n   <Autre lang=\"fr\">é</Autre>  \n"));
             else if (name != u"Memo10")
-                set(sheet, name, QStringLiteral("\n%1 première ligne é\n\n  deux & <b>trois</b>  \nÄ fin\n ").arg(name));
+                set(sheet, name,
+                    QStringLiteral("\n%1 première ligne é\n\n  deux & <b>trois</b>  \nÄ fin\n ").arg(name));
             break;
         case FieldKind::CheckBox:
             set(sheet, name, ++n % 2 || name == u"CheckBox9" ? QStringLiteral("1") : QStringLiteral("0"));

@@ -17,6 +17,9 @@ QString value(const TZuzuva &sheet, const QString &name);
 /// Applies "name=value" assignments in order ("\n" in a value breaks lines).
 void apply(TZuzuva &sheet, const QStringList &assignments);
 
+/// The "name=value" assignments that do not hold, one a line; empty when all hold.
+QString mismatches(const TZuzuva &sheet, const QStringList &assignments);
+
 /// Every data control of the sheet, Memo10 excepted.
 QStringList dataControls();
 
@@ -30,7 +33,8 @@ void clearAll(TZuzuva &sheet);
 
 /// What a control given `value` holds after the document was written and
 /// read back: memo lines lose their padding and the blank lines at the edges,
-/// and every line of a memo of several lines ends with one space; extension lines lose their blank lines and take six leading spaces.
+/// and every line of a memo of several lines ends with one space; extension lines lose their blank lines and take six
+/// leading spaces.
 QString afterRoundTrip(const QString &name, const QString &value);
 
 } // namespace SheetControls

@@ -1,0 +1,178 @@
+#include "FakePlatform.h"
+#include "SheetControls.h"
+#include "TestDir.h"
+#include "app/TZuzuva.h"
+#include "pad/PadReader.h"
+#include "pad/PadSections.h"
+#include "pad/SheetValues.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QXmlStreamReader>
+
+// Real PAD files are imported and every field that a PAD element feeds is
+// compared with that element's text as QXmlStreamReader reads it.
+class CorpusImportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void corpus_data();
+    void corpus();
+};
+
+namespace {
+
+/// The first elements of a document as an XML reader sees them. Only
+/// elements written exactly "<Name>" count (the tag search finds no other
+/// form), and only those holding text alone (the tag search stops at the
+/// first "</", an XML reader at the element's end).
+struct XmlOracle {
+    bool wellFormed = false;
+    QHash<QString, QString> values;       // element -> text
+    QHash<QString, QString> scopedValues; // "French/Keywords" -> text
+
+    explicit XmlOracle(const QString &text)
+    {
+        QXmlStreamReader xml(text);
+        QStringList open; // element names from the root
+        QString scope;    // "French" or "English" while inside the first of its kind
+        QStringList scopesDone;
+        QString current; // element whose text is being read
+        QString value;
+        bool leaf = false;
+        while (!xml.atEnd()) {
+            switch (xml.readNext()) {
+            case QXmlStreamReader::StartElement: {
+                const QString name = xml.name().toString();
+                const qsizetype end = xml.characterOffset();
+                const QString tag = u'<' + name + u'>';
+                const bool exact = end >= tag.size() && QStringView(text).mid(end - tag.size(), tag.size()) == tag;
+                leaf = false;
+                if (scope.isEmpty() && (name == u"French" || name == u"English") && exact && !scopesDone.contains(name))
+                    scope = name;
+                if (exact) {
+                    current = name;
+                    value.clear();
+                    leaf = true;
+                }
+                open << name;
+                break;
+            }
+            case QXmlStreamReader::Characters:
+                value += xml.text();
+                break;
+            case QXmlStreamReader::EndElement: {
+                const QString name = open.takeLast();
+                if (leaf && name == current) {
+                    values.insert(name, values.value(name, value));
+                    if (!scope.isEmpty())
+                        scopedValues.insert(scope + u'/' + name, scopedValues.value(scope + u'/' + name, value));
+                }
+                leaf = false;
+                if (name == scope) {
+                    scopesDone << scope;
+                    scope.clear();
+                }
+                break;
+            }
+            case QXmlStreamReader::Comment:
+            case QXmlStreamReader::ProcessingInstruction:
+                leaf = false;
+                break;
+            default:
+                break;
+            }
+        }
+        wellFormed = !xml.hasError();
+    }
+
+    std::optional<QString> find(const SectionRow &row) const
+    {
+        const QString name = QString::fromLatin1(row.element);
+        const auto &table = row.scope ? scopedValues : values;
+        const QString key = row.scope ? QString::fromLatin1(row.scope) + u'/' + name : name;
+        if (!table.contains(key))
+            return std::nullopt;
+        return trimText(table.value(key));
+    }
+};
+
+QString expectedValue(const SectionRow &row, const QString &text, const TZuzuva &sheet)
+{
+    switch (row.kind) {
+    case RowKind::YesNo:
+        return text == u"Y" ? QStringLiteral("1") : QStringLiteral("0");
+    case RowKind::Criterion: {
+        const int index = expiryCriterionIndex(text);
+        return QString::number(index < 0 ? 1 : index);
+    }
+    case RowKind::Languages: {
+        QStringList ticked;
+        for (const QString &item : {QStringLiteral("French"), QStringLiteral("English")}) {
+            if (text.contains(item, Qt::CaseInsensitive))
+                ticked << item;
+        }
+        return ticked.join(u',');
+    }
+    case RowKind::MemoBlock:
+        return Formate(TextFile::splitLines(text)).join(u'\n');
+    case RowKind::Text:
+    case RowKind::Literal:
+        break;
+    }
+    Q_UNUSED(sheet);
+    return text;
+}
+
+} // namespace
+
+void CorpusImportTest::corpus_data()
+{
+    QTest::addColumn<QString>("file");
+    const QDir dir(testData(QStringLiteral("corpus")));
+    const QStringList files = dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    QVERIFY(files.size() >= 19);
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << dir.filePath(file);
+}
+
+void CorpusImportTest::corpus()
+{
+    QFETCH(QString, file);
+    TestDir dir;
+    FakePlatform platform;
+    TZuzuva sheet(platform, nullptr);
+    sheet.Importer(file);
+    QVERIFY(!sheet.ProgModifie && !sheet.SocModifie);
+    QVERIFY(platform.calls.isEmpty());
+
+    QFile input(file);
+    QVERIFY(input.open(QIODevice::ReadOnly));
+    const XmlOracle oracle(TextFile::decode(input.readAll()));
+    if (!oracle.wellFormed)
+        QSKIP("ill-formed XML: imported without error, nothing to compare with");
+
+    int compared = 0;
+    for (const auto section : PadSections::all()) {
+        for (const SectionRow &row : section) {
+            if (!row.control || row.onlyWhen)
+                continue;
+            const std::optional<QString> text = oracle.find(row);
+            // An element the XML reader does not see as text is read as
+            // empty, or from the raw text; both rightly differ.
+            if (!text && row.kind != RowKind::Criterion && row.kind != RowKind::YesNo)
+                continue;
+            const QString name = QString::fromLatin1(row.control);
+            QCOMPARE(name + u'=' + SheetControls::value(sheet, name),
+                     name + u'=' + expectedValue(row, text.value_or(QString()), sheet));
+            ++compared;
+        }
+    }
+    const bool distributor = !oracle.values.value(QStringLiteral("YASKIFO_AUTHOR_ACCOUNT")).trimmed().isEmpty();
+    QCOMPARE(SheetControls::value(sheet, "CheckBox9"), distributor ? QStringLiteral("1") : QStringLiteral("0"));
+    QVERIFY(compared > 0);
+}
+
+QTEST_MAIN(CorpusImportTest)
+#include "CorpusImportTest.moc"
