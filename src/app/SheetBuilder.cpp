@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -115,6 +116,8 @@ QWidget *SheetBuilder::createControl(const FieldDef &field)
     switch (field.kind) {
     case FieldKind::Edit: {
         auto *edit = new QLineEdit;
+        // Qt's own limit of 32767 would cut long values read from a file.
+        edit->setMaxLength(std::numeric_limits<int>::max());
         setTypingLimit(edit, field.limit);
         // Text filled in from a file shows from its start, not its end.
         QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {

@@ -227,6 +227,9 @@ void SheetTest::programTextStaysWhole()
     const QString longText(300, u'x');
     m_sheet->edit("Edit42")->setText(longText);
     QCOMPARE(m_sheet->edit("Edit42")->text(), longText);
+    const QString hugeText(100000, u'y');
+    m_sheet->edit("Edit17")->setText(hugeText);
+    QCOMPARE(m_sheet->edit("Edit17")->text(), hugeText);
     m_sheet->memo("Memo1")->setText(longText);
     QCOMPARE(m_sheet->memo("Memo1")->text(), longText);
     // Over the limit, the user may still shorten the text but not lengthen it.
