@@ -2,6 +2,8 @@
 // open, the read-only check and the close question.
 #include "app/TZuzuva.h"
 #include "files/FileNames.h"
+#include "pad/PadReader.h"
+#include "pad/PadWriter.h"
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
@@ -37,17 +39,6 @@ template <typename Sections> void savePart(TZuzuva &sheet, Part part, Sections a
     part.modified = false;
 }
 
-/// Sets the program fields from Lignes; the extension reader cuts Lignes, so it runs last.
-void readProgramPart(TZuzuva &sheet)
-{
-    sheet.LitOnglet2();
-    sheet.LitOnglet3();
-    sheet.LitOnglet4();
-    sheet.LitOnglet5();
-    sheet.LitOnglet6();
-    sheet.LitOnglet7();
-}
-
 } // namespace
 
 bool TZuzuva::LectureSeule(const QString &path)
@@ -64,12 +55,7 @@ bool TZuzuva::LectureSeule(const QString &path)
 void TZuzuva::SaveProg()
 {
     savePart(*this, {FichierProg, progFileInUse, ProgModifie, ".pml"}, [this] {
-        Onglet2(Lignes);
-        Onglet3(Lignes);
-        Onglet4(Lignes);
-        Onglet5(Lignes);
-        Onglet6(Lignes);
-        Onglet7(Lignes);
+        writeProgramSections(*this, Lignes);
     });
 }
 
@@ -126,7 +112,7 @@ void TZuzuva::OpenProg(const QString &path)
     }
     setCaption(path);
     Lignes = TextFile::readLines(path);
-    readProgramPart(*this);
+    readProgramSections(*this);
     progFileInUse = true;
 }
 
@@ -165,7 +151,7 @@ void TZuzuva::Nouveau()
     PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentIndex(0);
     Lignes.clear();
-    readProgramPart(*this);
+    readProgramSections(*this);
     edit("Edit1")->setFocus();
     // A new program has no file yet: the next save asks for a name instead
     // of writing over the previous program's file.

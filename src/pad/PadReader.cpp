@@ -200,15 +200,20 @@ QString extensionText(const QString &document)
     return text;
 }
 
-void readAllSections(TZuzuva &sheet)
+void readProgramSections(TZuzuva &sheet)
 {
-    sheet.LitOnglet1();
     sheet.LitOnglet2();
     sheet.LitOnglet3();
     sheet.LitOnglet4();
     sheet.LitOnglet5();
     sheet.LitOnglet6();
     sheet.LitOnglet7();
+}
+
+void readAllSections(TZuzuva &sheet)
+{
+    sheet.LitOnglet1();
+    readProgramSections(sheet);
 }
 
 void TZuzuva::LitCodage()

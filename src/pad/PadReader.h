@@ -25,6 +25,10 @@ QStringList Formate(QStringList lines);
 /// blocks. A block opened and never closed is cut to the end of the text.
 QString extensionText(const QString &document);
 
+/// Runs LitOnglet2 to LitOnglet7 on the sheet's working lines: the program
+/// part is set from them. The extension reader cuts the lines, so it runs last.
+void readProgramSections(TZuzuva &sheet);
+
 /// Runs LitOnglet1 to LitOnglet7 on the sheet's working lines: every field
 /// of the sheet, publisher and program parts, is set from them.
 void readAllSections(TZuzuva &sheet);

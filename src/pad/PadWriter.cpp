@@ -163,12 +163,17 @@ void TZuzuva::Result()
            << QString(kPadInfo) << QStringLiteral("  </MASTER_PAD_INFO>")
            << QStringLiteral("</MASTER_PAD_VERSION_INFO>");
     Onglet1(Lignes);
-    Onglet2(Lignes);
-    Onglet3(Lignes);
-    Onglet4(Lignes);
-    Onglet5(Lignes);
-    Onglet6(Lignes);
-    Onglet7(Lignes);
+    writeProgramSections(*this, Lignes);
     Lignes << QStringLiteral("</XML_DIZ_INFO>");
     BalisesVides(Lignes);
+}
+
+void writeProgramSections(TZuzuva &sheet, QStringList &lines)
+{
+    sheet.Onglet2(lines);
+    sheet.Onglet3(lines);
+    sheet.Onglet4(lines);
+    sheet.Onglet5(lines);
+    sheet.Onglet6(lines);
+    sheet.Onglet7(lines);
 }
