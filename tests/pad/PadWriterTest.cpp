@@ -39,12 +39,7 @@ QStringList write(TZuzuva &sheet, Output output)
         sheet.Onglet1(lines);
         break;
     case Output::Program:
-        sheet.Onglet2(lines);
-        sheet.Onglet3(lines);
-        sheet.Onglet4(lines);
-        sheet.Onglet5(lines);
-        sheet.Onglet6(lines);
-        sheet.Onglet7(lines);
+        writeProgramSections(sheet, lines);
         break;
     }
     sheet.BalisesVides(lines);
