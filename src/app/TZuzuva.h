@@ -96,11 +96,6 @@ public:
     /// current page; saving and exporting call it before reading the fields.
     void applySourceEdits();
 
-private:
-    QString m_sourceShown; // the Source page's text at its last entry
-
-public:
-
     // Program and publisher files, export, counters and attachments (src/files).
     void Nouveau();
     void SaveAs();
@@ -124,8 +119,8 @@ public:
     // Whether FichierProg / FichierSoc was opened or saved in this run. A path
     // only read from the settings is not: a save asks for a name instead of
     // writing unloaded fields over that file.
-    bool progFileInUse = false;
-    bool socFileInUse = false;
+    bool m_progFileInUse = false;
+    bool m_socFileInUse = false;
     void Memo1Change();
     void Memo2Change();
     void Memo3Change();
@@ -169,4 +164,5 @@ private:
     TMainForm *m_mainForm;
     QHash<QString, QWidget *> m_controls;
     bool m_activated = false;
+    QString m_sourceShown; // the Source page's text at its last entry
 };

@@ -54,14 +54,14 @@ bool TZuzuva::LectureSeule(const QString &path)
 
 void TZuzuva::SaveProg()
 {
-    savePart(*this, {FichierProg, progFileInUse, ProgModifie, ".pml"}, [this] {
+    savePart(*this, {FichierProg, m_progFileInUse, ProgModifie, ".pml"}, [this] {
         writeProgramSections(*this, Lignes);
     });
 }
 
 void TZuzuva::Savesoc()
 {
-    savePart(*this, {FichierSoc, socFileInUse, SocModifie, ".cml"}, [this] { Onglet1(Lignes); });
+    savePart(*this, {FichierSoc, m_socFileInUse, SocModifie, ".cml"}, [this] { Onglet1(Lignes); });
 }
 
 void TZuzuva::SaveAs()
@@ -78,8 +78,8 @@ void TZuzuva::SaveAs()
     const bool program = chosen.filterIndex == 1;
     if (!program && chosen.filterIndex != 2)
         return;
-    Part part = program ? Part{FichierProg, progFileInUse, ProgModifie, ".pml"}
-                        : Part{FichierSoc, socFileInUse, SocModifie, ".cml"};
+    Part part = program ? Part{FichierProg, m_progFileInUse, ProgModifie, ".pml"}
+                        : Part{FichierSoc, m_socFileInUse, SocModifie, ".cml"};
     const QString path = FileNames::withExtension(chosen.path, QLatin1String(part.extension));
     // Declining the overwrite keeps the previous path, so no later save
     // writes into the file the user refused to replace.
@@ -105,7 +105,7 @@ void TZuzuva::Enregistrer()
 void TZuzuva::OpenProg(const QString &path)
 {
     FichierProg = path;
-    progFileInUse = false;
+    m_progFileInUse = false;
     if (!QFileInfo(path).isFile()) {
         FichierProg.clear();
         return;
@@ -113,20 +113,20 @@ void TZuzuva::OpenProg(const QString &path)
     setCaption(path);
     Lignes = TextFile::readLines(path);
     readProgramSections(*this);
-    progFileInUse = true;
+    m_progFileInUse = true;
 }
 
 void TZuzuva::OpenSoc(const QString &path)
 {
     FichierSoc = path;
-    socFileInUse = false;
+    m_socFileInUse = false;
     if (!QFileInfo(path).isFile()) {
         FichierSoc.clear();
         return;
     }
     Lignes = TextFile::readLines(path);
     LitOnglet1();
-    socFileInUse = true;
+    m_socFileInUse = true;
 }
 
 void TZuzuva::OpenFile(const QString &path)
@@ -156,7 +156,7 @@ void TZuzuva::Nouveau()
     // A new program has no file yet: the next save asks for a name instead
     // of writing over the previous program's file.
     FichierProg.clear();
-    progFileInUse = false;
+    m_progFileInUse = false;
     setCaption(QStringLiteral("Fiche logiciel"));
     ProgModifie = false;
 }

@@ -44,8 +44,8 @@ void TZuzuva::ChargeIni()
     AutoOuvre = leadingNumber(lines.value(2));
     CheminCml = lines.value(3);
     CheminNav = lines.value(4);
-    progFileInUse = false;
-    socFileInUse = false;
+    m_progFileInUse = false;
+    m_socFileInUse = false;
 
     if (!CheminCml.isEmpty())
         FichierSoc = CheminCml;
