@@ -1,5 +1,6 @@
 #include "app/SheetBuilder.h"
 
+#include "app/AssociationLogos.h"
 #include "app/DescriptionLabels.h"
 #include "app/Memo.h"
 #include "app/Pictures.h"
@@ -265,7 +266,7 @@ void SheetBuilder::addRow(QGridLayout *grid, int &row, const FieldDef *const *fi
     ++row;
 }
 
-QWidget *SheetBuilder::buildBlock(const BlockDef &block)
+QWidget *SheetBuilder::buildBlock(const BlockDef &block, QGridLayout *&rows)
 {
     auto *widget = new QWidget;
     auto *outer = new QVBoxLayout(widget);
@@ -273,6 +274,7 @@ QWidget *SheetBuilder::buildBlock(const BlockDef &block)
     if (block.heading)
         outer->addWidget(heading(block.heading));
     auto *grid = new QGridLayout;
+    rows = grid;
     grid->setColumnStretch(1, 1);
     grid->setVerticalSpacing(4);
     outer->addLayout(grid, 1);
@@ -301,14 +303,18 @@ QWidget *SheetBuilder::buildFormPage(const char *page)
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setSpacing(8);
     QHash<QString, QGroupBox *> groups;
+    QHash<int, QList<QGridLayout *>> blocksInColumn;
     int lastRow = 0;
     bool tall = false;
     if (same(page, "TabSheet6"))
-        grid->addWidget(buildLogos(), 0, 0, 1, 2);
+        grid->addWidget(new AssociationLogos, 0, 0, 1, 2);
     for (const BlockDef &block : FieldTable::blocks()) {
         if (!same(block.page, page))
             continue;
-        QWidget *widget = buildBlock(block);
+        QGridLayout *rows = nullptr;
+        QWidget *widget = buildBlock(block, rows);
+        if (!block.heading)
+            blocksInColumn[block.column * 10 + block.columnSpan].append(rows);
         for (const FieldDef *field : fieldsOf(block.id))
             tall = tall || field->kind == FieldKind::Memo;
         lastRow = qMax(lastRow, block.row + block.rowSpan);
@@ -327,43 +333,23 @@ QWidget *SheetBuilder::buildFormPage(const char *page)
     }
     for (int column = 0; column < grid->columnCount(); ++column)
         grid->setColumnStretch(column, 1);
+    // Blocks stacked in one column line their boxes up.
+    for (const QList<QGridLayout *> &stack : std::as_const(blocksInColumn)) {
+        int width = 0;
+        for (QGridLayout *rows : stack) {
+            for (int r = 0; r < rows->rowCount(); ++r) {
+                QLayoutItem *item = rows->itemAtPosition(r, 0);
+                if (item && item->widget() && rows->itemAtPosition(r, 1) != item)
+                    width = qMax(width, item->widget()->sizeHint().width());
+            }
+        }
+        for (QGridLayout *rows : stack)
+            rows->setColumnMinimumWidth(0, width);
+    }
     if (tall)
         return content;
     grid->setRowStretch(lastRow, 1);
     return scrolled(content);
-}
-
-QWidget *SheetBuilder::buildLogos()
-{
-    struct Logo {
-        const char *initials;
-        QColor colour;
-        const char *caption;
-    };
-    const Logo logos[] = {
-        {"AFAS", QColor(0, 84, 166), "Association Française des Auteurs de Sharewares"},
-        {"RUSH", QColor(196, 40, 40), "Regroupement des Utilisateurs de Sharewares"},
-        {"ES", QColor(0, 128, 64), "Europe Shareware"},
-    };
-    auto *widget = new QWidget;
-    auto *grid = new QGridLayout(widget);
-    grid->setContentsMargins(0, 0, 0, 6);
-    int row = 0;
-    for (const Logo &l : logos) {
-        auto *picture = new QLabel;
-        picture->setPixmap(Pictures::badge(text(l.initials), l.colour, 36));
-        auto *caption = new QLabel(text(l.caption));
-        QFont font = caption->font();
-        font.setPixelSize(20);
-        font.setBold(true);
-        caption->setFont(font);
-        caption->setWordWrap(true);
-        grid->addWidget(picture, row, 0);
-        grid->addWidget(caption, row, 1);
-        ++row;
-    }
-    grid->setColumnStretch(1, 1);
-    return widget;
 }
 
 QWidget *SheetBuilder::buildDescriptions()

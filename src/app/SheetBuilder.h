@@ -17,10 +17,9 @@ public:
 
 private:
     QWidget *buildFormPage(const char *page);
-    QWidget *buildBlock(const BlockDef &block);
+    QWidget *buildBlock(const BlockDef &block, QGridLayout *&rows);
     QWidget *buildDescriptions();
     QWidget *buildFillingMemo(const char *page);
-    QWidget *buildLogos();
     QWidget *createControl(const FieldDef &field);
     void addRow(QGridLayout *grid, int &row, const FieldDef *const *fields, int count);
     QWidget *withButton(const FieldDef &field, QWidget *control);
