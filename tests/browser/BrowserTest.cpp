@@ -1,5 +1,5 @@
-#include "FakePlatform.h"
-#include "TestDir.h"
+#include "SheetFixture.h"
+#include "TestFiles.h"
 #include "app/TZuzuva.h"
 #include "browser/TFixerNav.h"
 #include "browser/WebAddress.h"
@@ -15,9 +15,8 @@
 #include <QToolButton>
 
 #include <memory>
-#include <optional>
 
-class BrowserTest : public QObject {
+class BrowserTest : public QObject, private SheetFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -36,24 +35,16 @@ private slots:
     void chooseProgram_data();
     void chooseProgram();
 
-private:
-    FakePlatform m_platform;
-    std::optional<TestDir> m_dir;
-    std::unique_ptr<TZuzuva> m_sheet;
 };
 
 void BrowserTest::init()
 {
-    m_platform.reset();
-    m_dir.emplace();
-    m_sheet = std::make_unique<TZuzuva>(m_platform, nullptr);
+    setUpSheet();
 }
 
 void BrowserTest::cleanup()
 {
-    m_sheet.reset();
-    m_dir.reset();
-    QCOMPARE(m_platform.problems(), QStringList());
+    tearDownSheet();
 }
 
 void BrowserTest::webAddress_data()
@@ -149,9 +140,9 @@ void BrowserTest::linkChecks()
     QCOMPARE(check->toolTip(), QStringLiteral("Vérifier lien"));
 
     check->click();
-    QCOMPARE(m_platform.calls.size(), 1);
-    QCOMPARE(m_platform.calls.constFirst().kind, QStringLiteral("url"));
-    QCOMPARE(m_platform.calls.constFirst().text, QStringLiteral("https://kivro.fr/%1").arg(field));
+    QCOMPARE(m_fake->calls.size(), 1);
+    QCOMPARE(m_fake->calls.constFirst().kind, QStringLiteral("url"));
+    QCOMPARE(m_fake->calls.constFirst().text, QStringLiteral("https://kivro.fr/%1").arg(field));
 
     // A text that is no web address never reaches the desktop.
     const QString program = QStringLiteral("C:\\Windows\\notepad.exe");
@@ -161,12 +152,12 @@ void BrowserTest::linkChecks()
                                    .arg(program),
                                QStringLiteral("Ce champ ne contient pas d'adresse web : aucun lien à ouvrir.")};
     for (qsizetype i = 0; i < refused.size(); ++i) {
-        m_platform.reset();
+        m_fake->reset();
         m_sheet->edit(field.toLatin1().constData())->setText(refused.at(i));
-        m_platform.answerQuestion(QMessageBox::Ok, warnings.at(i));
+        m_fake->answerQuestion(QMessageBox::Ok, warnings.at(i));
         check->click();
-        QCOMPARE(m_platform.calls.size(), 1);
-        QCOMPARE(m_platform.calls.constFirst().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(m_fake->calls.size(), 1);
+        QCOMPARE(m_fake->calls.constFirst().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 }
 
@@ -195,12 +186,12 @@ void BrowserTest::preview()
     m_sheet->FichierTmp = file;
     m_sheet->CheminNav = browser;
     m_sheet->Lignes = QStringList{QStringLiteral("ancien")};
-    m_platform.shellResult = opens;
+    m_fake->shellResult = opens;
 
     // Two previews in a row: one file, rewritten, and two launches.
     for (int i = 0; i < 2; ++i) {
         if (!opens)
-            m_platform.answerQuestion(QMessageBox::Ok, warning.contains(u"%1") ? warning.arg(file) : warning);
+            m_fake->answerQuestion(QMessageBox::Ok, warning.contains(u"%1") ? warning.arg(file) : warning);
         m_sheet->Apercu();
     }
 
@@ -210,7 +201,7 @@ void BrowserTest::preview()
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"kivrotmp.xml"});
 
     const QString kind = browser.isEmpty() ? QStringLiteral("associated") : QStringLiteral("start");
-    const QList<FakePlatform::Call> launches = m_platform.callsOf(kind);
+    const QList<FakePlatform::Call> launches = m_fake->callsOf(kind);
     QCOMPARE(launches.size(), 2);
     const FakePlatform::Call &launch = launches.constLast();
     if (browser.isEmpty()) {
@@ -220,19 +211,19 @@ void BrowserTest::preview()
         QCOMPARE(launch.args, QStringList{file});
         QCOMPARE(launch.caption, folder);
     }
-    QCOMPARE(m_platform.calls.size(), opens ? 2 : 4);
+    QCOMPARE(m_fake->calls.size(), opens ? 2 : 4);
 }
 
 void BrowserTest::previewWriteFailureStartsNothing()
 {
     m_sheet->FichierTmp = m_dir->file(QStringLiteral("absent/kivrotmp.xml"));
     QVERIFY_THROWS_EXCEPTION(KivroError, m_sheet->Apercu());
-    QVERIFY(m_platform.calls.isEmpty());
+    QVERIFY(m_fake->calls.isEmpty());
 }
 
 void BrowserTest::pathDialog()
 {
-    TFixerNav dialog(m_platform);
+    TFixerNav dialog(*m_fake);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Fixer le compilateur"));
     QCOMPARE(dialog.size(), QSize(440, 126));
     QCOMPARE(dialog.Label1->text(), QStringLiteral("Chemin du navigateur"));
@@ -276,7 +267,7 @@ void BrowserTest::navigateur()
         const QString how = showing.section(u' ', 0, 0);
         const QString typed = showing.section(u' ', 1);
         const QString before = m_sheet->CheminNav;
-        m_platform.answerModal([&](QDialog &dialog) {
+        m_fake->answerModal([&](QDialog &dialog) {
             auto &nav = static_cast<TFixerNav &>(dialog);
             [&] { QCOMPARE(nav.Edit1->text(), before); }();
             nav.Edit1->setText(typed);
@@ -305,17 +296,17 @@ void BrowserTest::chooseProgram()
 {
     QFETCH(bool, chosen);
     QFETCH(QString, edit);
-    TFixerNav dialog(m_platform);
+    TFixerNav dialog(*m_fake);
     dialog.Init(QStringLiteral("/usr/bin/chromium"));
     FileDialogResult answer;
     answer.accepted = chosen;
     answer.path = chosen ? QStringLiteral("/opt/navigateur/firefox") : QString();
-    m_platform.answerOpenDialog(answer);
+    m_fake->answerOpenDialog(answer);
 
     dialog.Button1->click();
 
     QCOMPARE(dialog.Edit1->text(), edit);
-    const FakePlatform::Call &open = m_platform.calls.constFirst();
+    const FakePlatform::Call &open = m_fake->calls.constFirst();
     QCOMPARE(open.request.fileName, QStringLiteral("/usr/bin/chromium"));
     QCOMPARE(open.request.filter, QStringLiteral("Fichiers exe (*.exe)|*.exe|Tous les fichiers (*.*)|*.*"));
 }

@@ -1,5 +1,4 @@
-#include "FakePlatform.h"
-#include "TestDir.h"
+#include "SheetFixture.h"
 #include "app/TZuzuva.h"
 #include "settings/TOs.h"
 
@@ -9,9 +8,8 @@
 #include <QTest>
 
 #include <memory>
-#include <optional>
 
-class OsTest : public QObject {
+class OsTest : public QObject, private SheetFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -23,24 +21,16 @@ private slots:
     void writing_data();
     void writing();
 
-private:
-    FakePlatform m_platform;
-    std::optional<TestDir> m_dir;
-    std::unique_ptr<TZuzuva> m_sheet;
 };
 
 void OsTest::init()
 {
-    m_platform.reset();
-    m_dir.emplace();
-    m_sheet = std::make_unique<TZuzuva>(m_platform, nullptr);
+    setUpSheet();
 }
 
 void OsTest::cleanup()
 {
-    m_sheet.reset();
-    m_dir.reset();
-    QCOMPARE(m_platform.problems(), QStringList());
+    tearDownSheet();
 }
 
 void OsTest::dialog()
@@ -94,7 +84,7 @@ void OsTest::reading()
     QFETCH(QList<int>, ticked);
     m_sheet->edit("Edit24")->setText(field);
     QList<int> seen;
-    m_platform.answerModal([&](QDialog &dialog) {
+    m_fake->answerModal([&](QDialog &dialog) {
         auto &os = static_cast<TOs &>(dialog);
         for (int i = 0; i < TOs::SystemCount; ++i) {
             if (os.CheckBox[i]->isChecked())
@@ -141,7 +131,7 @@ void OsTest::writing()
     QFETCH(QString, field);
     m_sheet->edit("Edit24")->setText(QStringLiteral("ancien"));
     m_sheet->ProgModifie = false;
-    m_platform.answerModal([&](QDialog &dialog) {
+    m_fake->answerModal([&](QDialog &dialog) {
         auto &os = static_cast<TOs &>(dialog);
         for (int box : tick)
             os.CheckBox[box - 1]->click();

@@ -1,6 +1,6 @@
 #include "settings/PickLists.h"
-#include "FakePlatform.h"
-#include "TestDir.h"
+#include "SheetFixture.h"
+#include "TestFiles.h"
 #include "app/TMainForm.h"
 #include "app/TZuzuva.h"
 #include "platform/KivroError.h"
@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 using Lists = QList<QStringList>;
 
@@ -37,19 +36,6 @@ const QByteArray kDefaultFile = "[TYPE]\r\nShareware\r\nFreeware\r\nAdware\r\nDe
                                 "[CATEGORIES]\r\nAudio\r\nBusiness\r\nDeveloppement Tools\r\nEducation\r\nGames\r\n"
                                 "Graphics\r\nHome/Hobby\r\nInternet\r\nMiscellanous\r\nScreen Savers\r\nUtilities\r\n"
                                 "[LANGUES]\r\nFrench\r\nEnglish\r\n";
-
-void writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString &name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList ticked(const QListWidget *list)
 {
@@ -67,7 +53,7 @@ const Operation kEditors[] = {&TZuzuva::Types,        &TZuzuva::Maj,       &TZuz
 
 } // namespace
 
-class PickListsTest : public QObject {
+class PickListsTest : public QObject, private SheetFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -89,24 +75,16 @@ private slots:
     void sixLists_data();
     void sixLists();
 
-private:
-    FakePlatform m_platform;
-    std::optional<TestDir> m_dir;
-    std::unique_ptr<TZuzuva> m_sheet;
 };
 
 void PickListsTest::init()
 {
-    m_platform.reset();
-    m_dir.emplace();
-    m_sheet = std::make_unique<TZuzuva>(m_platform, nullptr);
+    setUpSheet();
 }
 
 void PickListsTest::cleanup()
 {
-    m_sheet.reset();
-    m_dir.reset();
-    QCOMPARE(m_platform.problems(), QStringList());
+    tearDownSheet();
 }
 
 void PickListsTest::parse_data()
@@ -154,8 +132,8 @@ void PickListsTest::defaultListsWrittenAsTheyStand()
     m_sheet->ChargeCombo();
     QCOMPARE(m_sheet->combo("ComboBox1")->currentText(), QStringLiteral("Shareware"));
     m_sheet->SauveCombo();
-    QCOMPARE(readFile(QStringLiteral("Kivro.cbx")), kDefaultFile);
-    QCOMPARE(PickLists::parse(kDefaultFile), PickLists::parse(readFile(QStringLiteral("Kivro.cbx"))));
+    QCOMPARE(fileBytes(QStringLiteral("Kivro.cbx")), kDefaultFile);
+    QCOMPARE(PickLists::parse(kDefaultFile), PickLists::parse(fileBytes(QStringLiteral("Kivro.cbx"))));
 
     // An item that is a marker is written as it stands and read back as the marker.
     m_sheet->combo("ComboBox1")->addItem(QStringLiteral("[MAJ]"));
@@ -170,7 +148,7 @@ void PickListsTest::readingReplacesListsAndEmptiesFields()
 {
     m_sheet->CheckListBox1->item(0)->setCheckState(Qt::Checked);
     m_sheet->combo("ComboBox5")->setEditText(QStringLiteral("Games"));
-    writeFile(QStringLiteral("Kivro.cbx"), "[TYPE]\r\nLibre\r\n[LANGUES]\r\nFrench\r\nDeutsch\r\n[DEVISE]\r\n");
+    putFile(QStringLiteral("Kivro.cbx"), "[TYPE]\r\nLibre\r\n[LANGUES]\r\nFrench\r\nDeutsch\r\n[DEVISE]\r\n");
 
     m_sheet->ChargeCombo();
 
@@ -197,7 +175,7 @@ void PickListsTest::unreadableFileLeavesLists()
 
 void PickListsTest::firstActivationIsNoChange()
 {
-    writeFile(QStringLiteral("Kivro.cbx"), "[TYPE]\r\nLibre\r\n");
+    putFile(QStringLiteral("Kivro.cbx"), "[TYPE]\r\nLibre\r\n");
     m_sheet->FormActivate();
     QCOMPARE(PickLists::itemsOf(m_sheet->combo("ComboBox1")), QStringList{"Libre"});
     QCOMPARE(m_sheet->combo("ComboBox1")->currentText(), QString());
@@ -218,9 +196,9 @@ void PickListsTest::writeFailureThrows()
 
 void PickListsTest::closeWritesInStartDirectory()
 {
-    TMainForm form(m_platform);
+    TMainForm form(*m_fake);
     form.start();
-    m_platform.answerModal([](QDialog &dialog) {
+    m_fake->answerModal([](QDialog &dialog) {
         auto &editor = static_cast<TCombo &>(dialog);
         editor.Edit1->setText(QStringLiteral("Logiciel libre"));
         editor.Envoi();
@@ -233,17 +211,17 @@ void PickListsTest::closeWritesInStartDirectory()
 
     QVERIFY(form.close());
     QVERIFY(!QFile::exists(m_dir->file(QStringLiteral("ailleurs/Kivro.cbx"))));
-    const Lists lists = PickLists::parse(readFile(m_dir->file(QStringLiteral("Kivro.cbx"))));
+    const Lists lists = PickLists::parse(fileBytes(m_dir->file(QStringLiteral("Kivro.cbx"))));
     QCOMPARE(lists.at(0).constLast(), QStringLiteral("Logiciel libre"));
     QCOMPARE(lists.at(5), (QStringList{"French", "English"}));
 }
 
 void PickListsTest::closeShowsWriteFailureAndStillCloses()
 {
-    TMainForm form(m_platform);
+    TMainForm form(*m_fake);
     form.start();
     QVERIFY(QDir().mkdir(QStringLiteral("Kivro.cbx")));
-    m_platform.expectError(QStringLiteral("Impossible de créer le fichier Kivro.cbx"));
+    m_fake->expectError(QStringLiteral("Impossible de créer le fichier Kivro.cbx"));
     QVERIFY(form.close());
     QVERIFY(!form.isVisible());
 }
@@ -284,7 +262,7 @@ void PickListsTest::editor()
     m_sheet->ProgModifie = false;
 
     QString edited;
-    m_platform.answerModal([&](QDialog &dialog) {
+    m_fake->answerModal([&](QDialog &dialog) {
         auto &editor = static_cast<TCombo &>(dialog);
         for (const QString &step : steps) {
             const QString arg = step.section(u' ', 1);
@@ -364,7 +342,7 @@ void PickListsTest::sixLists()
     QVERIFY(!before.isEmpty());
     m_sheet->CheckListBox1->item(0)->setCheckState(Qt::Checked);
 
-    m_platform.answerModal([&](QDialog &dialog) {
+    m_fake->answerModal([&](QDialog &dialog) {
         auto &editor = static_cast<TCombo &>(dialog);
         [&] {
             QCOMPARE(editor.windowTitle(), caption);

@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 #include "TestDir.h"
+#include "TestFiles.h"
 #include "utilities/TBlocnotes.h"
 
 #include <QFile>
@@ -30,19 +31,6 @@ private:
 };
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QPlainTextEdit *memo(TBlocnotes &notes)
 {
@@ -80,7 +68,7 @@ void NotepadTest::untouchedFileStaysAsItWas()
     const QString path = dir.file(QStringLiteral("Kivro.nte"));
     const QDateTime old(QDate(2000, 1, 1), QTime(12, 0));
     if (exists) {
-        writeFile(path, bytes);
+        putFile(path, bytes);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
@@ -92,7 +80,7 @@ void NotepadTest::untouchedFileStaysAsItWas()
     notes.reject();
     QCOMPARE(QFileInfo::exists(path), exists);
     if (exists) {
-        QCOMPARE(bytesOf(path), bytes);
+        QCOMPARE(fileBytes(path), bytes);
         QCOMPARE(QFileInfo(path).lastModified(), old);
     }
 }
@@ -122,7 +110,7 @@ void NotepadTest::typedTextComesBack()
         notes.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
         QCOMPARE(notes.result(), int(QDialog::Rejected));
     }
-    QCOMPARE(bytesOf(path), bytes);
+    QCOMPARE(fileBytes(path), bytes);
     TBlocnotes again(m_platform);
     again.Charge(path);
     QCOMPARE(again.text(), typed);
@@ -138,7 +126,7 @@ void NotepadTest::startDirectoryEvenAfterCurrentDirectoryMoved()
     QDir::setCurrent(dir.file(QStringLiteral("other")));
     type(notes, QStringLiteral("x"));
     notes.reject();
-    QCOMPARE(bytesOf(dir.file(QStringLiteral("Kivro.nte"))), QByteArray("x"));
+    QCOMPARE(fileBytes(dir.file(QStringLiteral("Kivro.nte"))), QByteArray("x"));
     QVERIFY(QDir(dir.file(QStringLiteral("other"))).isEmpty());
 }
 
@@ -172,7 +160,7 @@ void NotepadTest::unwritableFileKeepsWindowOpen()
     notes.close();
     QCOMPARE(finished.size(), 1);
     QVERIFY(!notes.isVisible());
-    QCOMPARE(bytesOf(path), repaired ? QByteArray("keep me") : QByteArray());
+    QCOMPARE(fileBytes(path), repaired ? QByteArray("keep me") : QByteArray());
 }
 
 void NotepadTest::printsShownLines()
