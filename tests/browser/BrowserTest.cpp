@@ -338,7 +338,18 @@ void BrowserTest::chooseProgram()
     QCOMPARE(dialog.Edit1->text(), edit);
     const FakePlatform::Call &open = m_fake->calls.constFirst();
     QCOMPARE(open.request.fileName, QStringLiteral("/usr/bin/chromium"));
+#if defined(Q_OS_WIN)
     QCOMPARE(open.request.filter, QStringLiteral("Fichiers exe (*.exe)|*.exe|Tous les fichiers (*.*)|*.*"));
+#else
+    // Programs here rarely have a dot in their name: the filter the dialog
+    // opens on must list them.
+    QCOMPARE(open.request.filter, QStringLiteral("Fichiers exe (*.exe)|*.exe|Tous les fichiers (*)|*"));
+    const QStringList parts = open.request.filter.split(u'|');
+    const QString selected = parts.value(2 * open.request.filterIndex - 1);
+    for (const QString &program :
+         {QStringLiteral("firefox"), QStringLiteral("x-www-browser"), QStringLiteral("chromium.sh")})
+        QVERIFY2(QDir::match(selected.split(u';'), program), qPrintable(program));
+#endif
 }
 
 QTEST_MAIN(BrowserTest)
