@@ -177,21 +177,21 @@ bool QtPlatform::openWithAssociatedProgram(const QString &path)
 
 void QtPlatform::helpContents(QWidget *parent, const QString &helpFile)
 {
-    HelpWindow window(helpFile, parent);
+    HelpWindow window(*this, helpFile, parent);
     window.showContents();
     window.exec();
 }
 
 void QtPlatform::helpSearch(QWidget *parent, const QString &helpFile, const QString &keyword)
 {
-    HelpWindow window(helpFile, parent);
+    HelpWindow window(*this, helpFile, parent);
     window.showSearch(keyword);
     window.exec();
 }
 
 void QtPlatform::helpContext(QWidget *parent, const QString &helpFile, int context)
 {
-    HelpWindow window(helpFile, parent);
+    HelpWindow window(*this, helpFile, parent);
     window.showContext(context);
     window.exec();
 }
