@@ -60,10 +60,7 @@ TFixerNav::TFixerNav(Platform &platform, QWidget *parent)
         move(screen->geometry().center() - rect().center());
 }
 
-void TFixerNav::Init(const QString &path)
-{
-    Edit1->setText(path);
-}
+void TFixerNav::Init(const QString &path) { Edit1->setText(path); }
 
 void TFixerNav::Result(QString &path) const
 {
@@ -74,12 +71,14 @@ void TFixerNav::Result(QString &path) const
 void TFixerNav::Button1Click()
 {
     FileDialogRequest request;
-    request.filter = QStringLiteral("Fichiers exe (*.exe)|*.exe|Tous les fichiers (*.*)|*.*");
     request.fileName = Edit1->text();
 #if defined(Q_OS_WIN)
+    request.filter = QStringLiteral("Fichiers exe (*.exe)|*.exe|Tous les fichiers (*.*)|*.*");
     request.defaultSuffix = QStringLiteral("exe");
 #else
-    // Programs here have no ".exe": open on "Tous les fichiers" and add no suffix.
+    // Programs here have no ".exe", and mostly no dot at all ("*.*" would hide
+    // them): open on "Tous les fichiers" and add no suffix.
+    request.filter = QStringLiteral("Fichiers exe (*.exe)|*.exe|Tous les fichiers (*)|*");
     request.filterIndex = 2;
 #endif
     const FileDialogResult chosen = m_platform.openFileDialog(this, request);
@@ -93,10 +92,7 @@ void TFixerNav::Button2Click()
     accept();
 }
 
-void TFixerNav::Button3Click()
-{
-    reject();
-}
+void TFixerNav::Button3Click() { reject(); }
 
 void TFixerNav::reject()
 {

@@ -13,11 +13,13 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "platform/Platform.h"
 #include "platform/TextFile.h"
 #include "resources/Resources.h"
 
-HelpWindow::HelpWindow(const QString &helpFile, QWidget *parent)
-    : QDialog(parent), m_browser(new QTextBrowser), m_search(new QLineEdit), m_index(new QListWidget)
+HelpWindow::HelpWindow(Platform &platform, const QString &helpFile, QWidget *parent)
+    : QDialog(parent), m_platform(platform), m_browser(new QTextBrowser), m_search(new QLineEdit),
+      m_index(new QListWidget)
 {
     setWindowTitle(QStringLiteral("Aide de Kivro"));
     setObjectName(QStringLiteral("HelpWindow"));
@@ -32,7 +34,10 @@ HelpWindow::HelpWindow(const QString &helpFile, QWidget *parent)
     indexLayout->addWidget(m_index);
     m_index->setAccessibleName(QStringLiteral("Index"));
 
-    m_browser->setOpenExternalLinks(true);
+    // The help file may be anyone's: its links move within it, and only web
+    // addresses leave it, through the platform like every other link.
+    m_browser->setOpenLinks(false);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
     auto *splitter = new QSplitter;
     splitter->addWidget(indexPanel);
     splitter->addWidget(m_browser);
@@ -40,7 +45,12 @@ HelpWindow::HelpWindow(const QString &helpFile, QWidget *parent)
     splitter->setSizes({180, 480});
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Fermer"));
+    QPushButton *close = buttons->button(QDialogButtonBox::Close);
+    close->setText(QStringLiteral("Fermer"));
+    // Enter belongs to the keyword box and the index (it opens the topic):
+    // it must not also close the window.
+    close->setAutoDefault(false);
+    close->setDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
@@ -83,9 +93,8 @@ QList<HelpWindow::Keyword> HelpWindow::keywordIndex(const QString &html)
         const auto match = it.next();
         keywords.append({match.captured(2), match.captured(1)});
     }
-    std::sort(keywords.begin(), keywords.end(), [](const Keyword &a, const Keyword &b) {
-        return QString::localeAwareCompare(a.title, b.title) < 0;
-    });
+    std::sort(keywords.begin(), keywords.end(),
+              [](const Keyword &a, const Keyword &b) { return QString::localeAwareCompare(a.title, b.title) < 0; });
     return keywords;
 }
 
@@ -118,6 +127,19 @@ void HelpWindow::filterIndex(const QString &text)
     }
     if (m_index->count() > 0)
         m_index->setCurrentRow(0);
+}
+
+void HelpWindow::followLink(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"http" || scheme == u"https" || scheme == u"ftp") {
+        if (!url.host().isEmpty())
+            m_platform.openUrl(url.toString());
+        return;
+    }
+    if (url.isRelative() && url.path().isEmpty() && url.hasFragment())
+        m_browser->scrollToAnchor(url.fragment());
+    // Anything else (local files, other schemes, other documents) is not followed.
 }
 
 void HelpWindow::openSelected()

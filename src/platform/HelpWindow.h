@@ -3,19 +3,23 @@
 #include <QDialog>
 #include <QList>
 
+class Platform;
 class QLineEdit;
 class QListWidget;
 class QTextBrowser;
+class QUrl;
 
 /// Kivro's help viewer: the help document beside its keyword index.
 ///
 /// The document is the help file when it exists and reads as HTML, else the
 /// French help that ships with the program. Help context n is the anchor
 /// "contexte<n>"; every anchor with a title is a keyword of the index.
+/// A link moves to its anchor in the document; only web addresses leave it,
+/// through the platform.
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit HelpWindow(const QString &helpFile, QWidget *parent = nullptr);
+    HelpWindow(Platform &platform, const QString &helpFile, QWidget *parent = nullptr);
 
     void showContents();
     void showSearch(const QString &keyword);
@@ -33,7 +37,9 @@ public:
 private:
     void filterIndex(const QString &text);
     void openSelected();
+    void followLink(const QUrl &url);
 
+    Platform &m_platform;
     QTextBrowser *m_browser;
     QLineEdit *m_search;
     QListWidget *m_index;

@@ -46,6 +46,9 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
+    // The texts of the boxes below often hold field values and file names:
+    // they are shown as plain text, never read as markup.
+
     /// Question or warning box of the warning kind, caption "Avertissement".
     /// `buttons` combines Ok, Cancel, Yes and No; returns the button pressed,
     /// or Cancel (or No when there is no Cancel) when the box is closed.
@@ -59,8 +62,8 @@ public:
     virtual void error(QWidget *parent, const QString &text) = 0;
 
     /// One-line input box; nullopt when the user cancels.
-    virtual std::optional<QString> inputBox(QWidget *parent, const QString &caption,
-                                            const QString &prompt, const QString &initial) = 0;
+    virtual std::optional<QString> inputBox(QWidget *parent, const QString &caption, const QString &prompt,
+                                            const QString &initial) = 0;
 
     /// Standard open dialog.
     virtual FileDialogResult openFileDialog(QWidget *parent, const FileDialogRequest &request) = 0;

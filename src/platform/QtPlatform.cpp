@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -26,11 +27,16 @@ namespace {
 QString buttonText(QMessageBox::StandardButton button)
 {
     switch (button) {
-    case QMessageBox::Ok: return QStringLiteral("OK");
-    case QMessageBox::Cancel: return QStringLiteral("Annuler");
-    case QMessageBox::Yes: return QStringLiteral("&Oui");
-    case QMessageBox::No: return QStringLiteral("&Non");
-    default: return {};
+    case QMessageBox::Ok:
+        return QStringLiteral("OK");
+    case QMessageBox::Cancel:
+        return QStringLiteral("Annuler");
+    case QMessageBox::Yes:
+        return QStringLiteral("&Oui");
+    case QMessageBox::No:
+        return QStringLiteral("&Non");
+    default:
+        return {};
     }
 }
 
@@ -80,24 +86,58 @@ QStringList qtNameFilters(const QString &classicFilter)
     return filters;
 }
 
-QMessageBox::StandardButton QtPlatform::question(QWidget *parent, const QString &text,
-                                                 QMessageBox::StandardButtons buttons)
+void QtPlatform::prepareQuestion(QMessageBox &box, const QString &text, QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Avertissement"), text, buttons, parent);
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(QStringLiteral("Avertissement"));
+    // Texts carry field values and file names: markup in them is shown, never followed.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setStandardButtons(buttons);
     for (QMessageBox::StandardButton b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}) {
         if (QAbstractButton *button = box.button(b))
             button->setText(buttonText(b));
     }
     if (!buttons.testFlag(QMessageBox::Cancel) && buttons.testFlag(QMessageBox::No))
         box.setEscapeButton(QMessageBox::No);
-    const int answer = box.exec();
-    return static_cast<QMessageBox::StandardButton>(answer);
+}
+
+void QtPlatform::prepareError(QMessageBox &box, const QString &text)
+{
+    box.setIcon(QMessageBox::Critical);
+    box.setWindowTitle(QApplication::applicationName());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(buttonText(QMessageBox::Ok));
+}
+
+void QtPlatform::prepareInput(QInputDialog &dialog, const QString &caption, const QString &prompt,
+                              const QString &initial)
+{
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    // The dialog has no text format of its own: its one label is the prompt's.
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+    dialog.setTextValue(initial);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Annuler"));
+    dialog.resize(qMax(dialog.sizeHint().width(), 400), dialog.sizeHint().height());
+}
+
+QMessageBox::StandardButton QtPlatform::question(QWidget *parent, const QString &text,
+                                                 QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(parent);
+    prepareQuestion(box, text, buttons);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 void QtPlatform::error(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok, parent);
-    box.button(QMessageBox::Ok)->setText(buttonText(QMessageBox::Ok));
+    QMessageBox box(parent);
+    prepareError(box, text);
     box.exec();
 }
 
@@ -105,12 +145,7 @@ std::optional<QString> QtPlatform::inputBox(QWidget *parent, const QString &capt
                                             const QString &initial)
 {
     QInputDialog dialog(parent);
-    dialog.setWindowTitle(caption);
-    dialog.setLabelText(prompt);
-    dialog.setTextValue(initial);
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Annuler"));
-    dialog.resize(qMax(dialog.sizeHint().width(), 400), dialog.sizeHint().height());
+    prepareInput(dialog, caption, prompt, initial);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
@@ -126,18 +161,11 @@ FileDialogResult QtPlatform::saveFileDialog(QWidget *parent, const FileDialogReq
     return runFileDialog(parent, request, QFileDialog::AcceptSave);
 }
 
-int QtPlatform::runModal(QDialog &dialog)
-{
-    return dialog.exec();
-}
+int QtPlatform::runModal(QDialog &dialog) { return dialog.exec(); }
 
-bool QtPlatform::openUrl(const QString &url)
-{
-    return QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
-}
+bool QtPlatform::openUrl(const QString &url) { return QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode)); }
 
-bool QtPlatform::startProgram(const QString &program, const QStringList &arguments,
-                              const QString &workingDirectory)
+bool QtPlatform::startProgram(const QString &program, const QStringList &arguments, const QString &workingDirectory)
 {
     return QProcess::startDetached(program, arguments, workingDirectory);
 }
@@ -149,29 +177,26 @@ bool QtPlatform::openWithAssociatedProgram(const QString &path)
 
 void QtPlatform::helpContents(QWidget *parent, const QString &helpFile)
 {
-    HelpWindow window(helpFile, parent);
+    HelpWindow window(*this, helpFile, parent);
     window.showContents();
     window.exec();
 }
 
 void QtPlatform::helpSearch(QWidget *parent, const QString &helpFile, const QString &keyword)
 {
-    HelpWindow window(helpFile, parent);
+    HelpWindow window(*this, helpFile, parent);
     window.showSearch(keyword);
     window.exec();
 }
 
 void QtPlatform::helpContext(QWidget *parent, const QString &helpFile, int context)
 {
-    HelpWindow window(helpFile, parent);
+    HelpWindow window(*this, helpFile, parent);
     window.showContext(context);
     window.exec();
 }
 
-QDateTime QtPlatform::now()
-{
-    return QDateTime::currentDateTime();
-}
+QDateTime QtPlatform::now() { return QDateTime::currentDateTime(); }
 
 bool QtPlatform::setSystemTime(const QDateTime &utc)
 {

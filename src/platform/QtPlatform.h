@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 
+class QInputDialog;
+
 /// The real platform: Qt's dialogs, the desktop's shell and Kivro's help window.
 class QtPlatform : public Platform {
 public:
@@ -14,8 +16,7 @@ public:
     FileDialogResult saveFileDialog(QWidget *parent, const FileDialogRequest &request) override;
     int runModal(QDialog &dialog) override;
     bool openUrl(const QString &url) override;
-    bool startProgram(const QString &program, const QStringList &arguments,
-                      const QString &workingDirectory) override;
+    bool startProgram(const QString &program, const QStringList &arguments, const QString &workingDirectory) override;
     bool openWithAssociatedProgram(const QString &path) override;
     void helpContents(QWidget *parent, const QString &helpFile) override;
     void helpSearch(QWidget *parent, const QString &helpFile, const QString &keyword) override;
@@ -23,6 +24,13 @@ public:
     QDateTime now() override;
     bool setSystemTime(const QDateTime &utc) override;
     void printLines(const QStringList &lines, const QFont &font) override;
+
+    // The boxes as question(), error() and inputBox() show them, filled but
+    // not shown, so that their texts and buttons can be checked.
+    static void prepareQuestion(QMessageBox &box, const QString &text, QMessageBox::StandardButtons buttons);
+    static void prepareError(QMessageBox &box, const QString &text);
+    static void prepareInput(QInputDialog &dialog, const QString &caption, const QString &prompt,
+                             const QString &initial);
 };
 
 /// Turns a classic filter ("Texte (*.txt)|*.txt|Tous (*.*)|*.*") into Qt's

@@ -96,9 +96,10 @@ THorloge::THorloge(Platform &platform, QWidget *parent)
     spin->setObjectName(QStringLiteral("SpinButton1"));
     spin->setGeometry(231, 10, 36, 74);
 
-    m_choice = new RadioGroup(QString(), {QStringLiteral("Hr"), QStringLiteral("Mn"), QStringLiteral("Jo"),
-                                          QStringLiteral("Mo"), QStringLiteral("An")},
-                              panel);
+    m_choice = new RadioGroup(
+        QString(),
+        {QStringLiteral("Hr"), QStringLiteral("Mn"), QStringLiteral("Jo"), QStringLiteral("Mo"), QStringLiteral("An")},
+        panel);
     m_choice->setObjectName(QStringLiteral("RadioGroup1"));
     m_choice->setAccessibleName(QStringLiteral("Valeur à régler"));
     m_choice->setGeometry(6, 88, 265, 28);
@@ -118,6 +119,12 @@ THorloge::THorloge(Platform &platform, QWidget *parent)
     auto *close = new QPushButton(QStringLiteral("Fermer"), panel);
     close->setObjectName(QStringLiteral("Button1"));
     close->setGeometry(200, 120, 67, 28);
+    // "Set" writes the system clock: no Enter may reach it, from any control.
+    // Only a click or Space on the focused button presses a button here.
+    for (QPushButton *button : {set, close}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 
     setTabOrder(m_choice, spin->upButton());
     setTabOrder(spin->upButton(), spin->downButton());
@@ -159,10 +166,7 @@ void THorloge::FormActivate()
     EnReglage = false;
 }
 
-void THorloge::FormDeactivate()
-{
-    Timer1->stop();
-}
+void THorloge::FormDeactivate() { Timer1->stop(); }
 
 void THorloge::step(int delta)
 {

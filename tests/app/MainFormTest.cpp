@@ -81,7 +81,8 @@ void MainFormTest::menus_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("helpContext");
     QTest::addColumn<QStringList>("items"); // name|caption|hint|enabled
-    QTest::newRow("file") << "FileMenu" << "&Fichier" << 3
+    QTest::newRow("file") << "FileMenu"
+                          << "&Fichier" << 3
                           << QStringList{"Nouveau1|&Nouveau|Nouveau fichier|1",
                                          "OpenItem|&Ouvrir...|Ouvrir un fichier|1",
                                          "N2|||1",
@@ -93,7 +94,8 @@ void MainFormTest::menus_data()
                                          "Aperudansnavigateur1|&Aperçu dans navigateur|Aperçu dans le navigateur|1",
                                          "N3|||1",
                                          "ExitItem|&Quitter|Quitter l'application|1"};
-    QTest::newRow("options") << "Options1" << "&Options" << 4
+    QTest::newRow("options") << "Options1"
+                             << "&Options" << 4
                              << QStringList{"Editeur1|&Editeur|Chemin du cml|1",
                                             "Fixernavigateur1|&Fixer navigateur|Fixer navigateur pour l'aperçu|1",
                                             "N6|||1",
@@ -106,11 +108,13 @@ void MainFormTest::menus_data()
                                             "N4|||1",
                                             "Ouvrirautomatiquement1|&Ouvrir automatiquement|Ouvrir automatiquement le "
                                             "dernier fichier|1"};
-    QTest::newRow("utilities") << "Utilitaires1" << "&Utilitaires" << 5
+    QTest::newRow("utilities") << "Utilitaires1"
+                               << "&Utilitaires" << 5
                                << QStringList{"Clendrier1|&Calendrier|Calendrier|1", "Horloge1|&Horloge|Horloge|1",
                                               "Calculatrice1|C&alculatrice|Calculatrice|1",
                                               "Blocnotes1|&Bloc_notes|Bloc-notes|1"};
-    QTest::newRow("help") << "Help1" << "&Aide" << 6
+    QTest::newRow("help") << "Help1"
+                          << "&Aide" << 6
                           << QStringList{"Index1|&Index|Sommaire de l'aide|1",
                                          "Rechercher1|&Rechercher|Rechercher dans l'aide|1",
                                          "Utiliserlaide1|&Utiliser l'aide|Comment utiliser l'aide|1", "N5|||1",
@@ -212,7 +216,8 @@ void MainFormTest::openDialogs()
     form()->toolButton("SpeedButton1")->click();
     m_platform->answerOpenDialog(FileDialogResult{true, m_dir->file("pad.xml"), 1});
     // A file that cannot be read stops the command with the error box.
-    m_platform->expectError(QStringLiteral("Impossible d'ouvrir le fichier %1").arg(QDir::toNativeSeparators(m_dir->file("pad.xml"))));
+    m_platform->expectError(
+        QStringLiteral("Impossible d'ouvrir le fichier %1").arg(QDir::toNativeSeparators(m_dir->file("pad.xml"))));
     form()->action("Importer1")->trigger();
 
     const QList<FakePlatform::Call> opens = m_platform->callsOf(QStringLiteral("open"));
@@ -309,8 +314,8 @@ void MainFormTest::aboutBox()
         QStringList texts;
         for (QLabel *label : about.findChildren<QLabel *>())
             texts << label->text();
-        if (!texts.contains(QStringLiteral("Kivro")) || !texts.contains(QStringLiteral("Version 1.08"))
-            || !texts.contains(QStringLiteral("Générateur de fichiers PAD")))
+        if (!texts.contains(QStringLiteral("Kivro")) || !texts.contains(QStringLiteral("Version 1.08")) ||
+            !texts.contains(QStringLiteral("Générateur de fichiers PAD")))
             return -2;
         if (about.OKButton->text() != QLatin1String("OK") || !about.OKButton->isDefault())
             return -3;
@@ -340,7 +345,7 @@ void MainFormTest::helpDocument()
     const QString html = HelpWindow::loadDocument(QStringLiteral("Kivro.hlp"));
     QVERIFY(html.contains(QStringLiteral("Aide maison")));
     QCOMPARE(HelpWindow::keywordIndex(html).size(), 1);
-    HelpWindow window(QStringLiteral("Kivro.hlp"));
+    HelpWindow window(*m_platform, QStringLiteral("Kivro.hlp"));
     window.showSearch(QStringLiteral("Pro"));
 }
 

@@ -1,15 +1,18 @@
 #include "SheetFixture.h"
+#include "TestDir.h"
 #include "TestFiles.h"
 #include "app/TZuzuva.h"
 #include "browser/TFixerNav.h"
 #include "browser/WebAddress.h"
 #include "platform/KivroError.h"
+#include "platform/QtPlatform.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -26,6 +29,8 @@ private slots:
     void webAddress();
     void linkChecks_data();
     void linkChecks();
+    void linkCheckShowsMarkupAsText_data();
+    void linkCheckShowsMarkupAsText();
     void preview_data();
     void preview();
     void previewWriteFailureStartsNothing();
@@ -34,18 +39,11 @@ private slots:
     void navigateur();
     void chooseProgram_data();
     void chooseProgram();
-
 };
 
-void BrowserTest::init()
-{
-    setUpSheet();
-}
+void BrowserTest::init() { setUpSheet(); }
 
-void BrowserTest::cleanup()
-{
-    tearDownSheet();
-}
+void BrowserTest::cleanup() { tearDownSheet(); }
 
 void BrowserTest::webAddress_data()
 {
@@ -159,6 +157,38 @@ void BrowserTest::linkChecks()
         QCOMPARE(m_fake->calls.size(), 1);
         QCOMPARE(m_fake->calls.constFirst().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
+}
+
+void BrowserTest::linkCheckShowsMarkupAsText_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("markup");
+    QTest::newRow("link to a program") << "SpeedButton5"
+                                       << "<a href=\"file:///usr/bin/xterm\">Cliquez</a>";
+    QTest::newRow("local picture") << "SpeedButton6"
+                                   << "<img src=\"/any/path\">";
+}
+
+// A PAD file's web address is shown in the warning as the characters it holds.
+void BrowserTest::linkCheckShowsMarkupAsText()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, markup);
+    m_sheet->Importer(testData(QStringLiteral("pad/markup-in-links.xml")));
+    const QString warning = QStringLiteral("« %1 » n'est pas une adresse web (http, https ou ftp) : "
+                                           "le lien n'est pas ouvert.")
+                                .arg(markup);
+    m_fake->answerQuestion(QMessageBox::Ok, warning);
+    m_sheet->button(button.toLatin1().constData())->click();
+    QCOMPARE(m_fake->calls.size(), 1); // the warning, and nothing for the desktop
+
+    QMessageBox box;
+    QtPlatform::prepareQuestion(box, m_fake->calls.constFirst().text, m_fake->calls.constFirst().buttons);
+    QCOMPARE(box.textFormat(), Qt::PlainText);
+    const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), warning);
 }
 
 void BrowserTest::preview_data()
@@ -308,7 +338,18 @@ void BrowserTest::chooseProgram()
     QCOMPARE(dialog.Edit1->text(), edit);
     const FakePlatform::Call &open = m_fake->calls.constFirst();
     QCOMPARE(open.request.fileName, QStringLiteral("/usr/bin/chromium"));
+#if defined(Q_OS_WIN)
     QCOMPARE(open.request.filter, QStringLiteral("Fichiers exe (*.exe)|*.exe|Tous les fichiers (*.*)|*.*"));
+#else
+    // Programs here rarely have a dot in their name: the filter the dialog
+    // opens on must list them.
+    QCOMPARE(open.request.filter, QStringLiteral("Fichiers exe (*.exe)|*.exe|Tous les fichiers (*)|*"));
+    const QStringList parts = open.request.filter.split(u'|');
+    const QString selected = parts.value(2 * open.request.filterIndex - 1);
+    for (const QString &program :
+         {QStringLiteral("firefox"), QStringLiteral("x-www-browser"), QStringLiteral("chromium.sh")})
+        QVERIFY2(QDir::match(selected.split(u';'), program), qPrintable(program));
+#endif
 }
 
 QTEST_MAIN(BrowserTest)

@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
     TAboutBox about(&form);
     about.show();
     save(&about, QStringLiteral("about"));
-    HelpWindow help(QStringLiteral("Kivro.hlp"), &form);
+    HelpWindow help(platform, QStringLiteral("Kivro.hlp"), &form);
     help.showSearch(QStringLiteral("E"));
     help.show();
     save(&help, QStringLiteral("help"));
