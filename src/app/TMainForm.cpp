@@ -3,6 +3,7 @@
 #include "app/Pictures.h"
 #include "app/TAboutBox.h"
 #include "app/TZuzuva.h"
+#include "files/FileNames.h"
 #include "platform/CommandGuard.h"
 #include "utilities/TBlocnotes.h"
 #include "utilities/TCalendrier.h"
@@ -236,10 +237,12 @@ void TMainForm::FormShow()
     m_sheet->GetIni(autoOuvre, DernierProg, DernierSoc);
     if (autoOuvre == 1) {
         action("Ouvrirautomatiquement1")->setChecked(true);
-        runGuarded(m_platform, this, [this] {
-            m_sheet->OpenFile(DernierSoc);
-            m_sheet->OpenFile(DernierProg);
-        });
+        // Each file on its own: a publisher file that cannot be opened does
+        // not keep the program file closed. No path, nothing to open.
+        for (const QString &path : {DernierSoc, DernierProg}) {
+            if (!path.isEmpty())
+                runGuarded(m_platform, this, [this, &path] { m_sheet->OpenFile(path); });
+        }
     }
 }
 
@@ -273,7 +276,8 @@ bool TMainForm::event(QEvent *event)
 
 void TMainForm::Nouveau1Click()
 {
-    m_sheet->Nouveau();
+    if (m_sheet->askToSave(true, false))
+        m_sheet->Nouveau();
     Valide();
 }
 
@@ -286,8 +290,12 @@ void TMainForm::OpenItemClick()
     const FileDialogResult chosen = m_platform.openFileDialog(this, request);
     if (chosen.accepted) {
         m_openFilterIndex = chosen.filterIndex;
-        m_sheet->setCaption(QFileInfo(chosen.path).fileName());
-        m_sheet->OpenFile(chosen.path);
+        // A file of neither part is refused before anything changes.
+        const SheetPart part = FileNames::partOf(chosen.path);
+        if (m_sheet->askToSave(part == SheetPart::Program, part == SheetPart::Publisher)) {
+            m_sheet->setCaption(QFileInfo(chosen.path).fileName());
+            m_sheet->OpenFile(chosen.path);
+        }
     }
     Valide();
 }
@@ -301,8 +309,11 @@ void TMainForm::Importer1Click()
     const FileDialogResult chosen = m_platform.openFileDialog(this, request);
     if (chosen.accepted) {
         m_importFilterIndex = chosen.filterIndex;
-        m_sheet->setCaption(QFileInfo(chosen.path).fileName());
-        m_sheet->Importer(chosen.path);
+        // The import replaces both parts; the caption names the file once it was read.
+        if (m_sheet->askToSave(true, true)) {
+            m_sheet->Importer(chosen.path);
+            m_sheet->setCaption(QFileInfo(chosen.path).fileName());
+        }
     }
     Valide();
 }

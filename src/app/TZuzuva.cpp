@@ -166,6 +166,8 @@ void TZuzuva::connectChangeTracking()
             connect(qobject_cast<RadioGroup *>(widget), &RadioGroup::changed, this, run);
             break;
         case FieldKind::CheckList:
+            // A tick changes the item's data; setting the same state emits nothing.
+            connect(qobject_cast<QListWidget *>(widget), &QListWidget::itemChanged, this, run);
             break;
         }
     }

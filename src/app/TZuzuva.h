@@ -93,12 +93,17 @@ public:
     void TabSheet10Enter();
     void TabSheet10Exit();
     /// Reads the Source page's edits back into the fields when it is the
-    /// current page; saving and exporting call it before reading the fields.
+    /// current page; every command that reads, writes, replaces or closes
+    /// the document calls it first.
     void applySourceEdits();
 
     // Program and publisher files, export, counters and attachments (src/files).
     void Nouveau();
+    /// Asks for a name with the part of the dialog's previous use preselected.
     void SaveAs();
+    /// Asks for a name with this part preselected; the filter the user
+    /// chooses decides which part is saved.
+    void SaveAs(SheetPart preset);
     void SaveProg();
     void Savesoc();
     void Enregistrer();
@@ -107,6 +112,10 @@ public:
     void OpenSoc(const QString &path);
     /// The close question; sets `canClose` to false to refuse.
     void FormCloseQuery(bool &canClose);
+    /// The close question for the parts a command is about to replace:
+    /// asked when one of them has unsaved changes; false when the command
+    /// must stop (Cancel, or a save that did not happen).
+    bool askToSave(bool program, bool publisher);
     /// True, after the warning "Fichier en lecture seule", when a file at the path is read-only.
     bool LectureSeule(const QString &path);
     void Exporter();

@@ -28,6 +28,7 @@ void TZuzuva::Exec(const QString &text)
 
 void TZuzuva::Apercu()
 {
+    applySourceEdits();
     Lignes.clear();
     Result();
     writePadDocument(FichierTmp, Lignes);

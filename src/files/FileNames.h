@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pad/FieldTable.h"
+
 #include <QString>
 
 class Platform;
@@ -9,8 +11,21 @@ class QWidget;
 /// name alone: a dot in a folder name says nothing about the file.
 namespace FileNames {
 
-/// The path with `extension` (".pml") appended when its file name holds no dot.
-QString withExtension(const QString &path, const QString &extension);
+/// The extension of a part's file: ".pml" for the program, ".cml" for the publisher.
+QString partExtension(SheetPart part);
+
+/// The path a part is saved under. A name ending in the part's extension (in
+/// any case) is kept; one ending in the other part's extension gets this
+/// part's instead; any other name gets it appended ("MonLogiciel 1.5" gives
+/// "MonLogiciel 1.5.pml").
+QString forPart(const QString &path, SheetPart part);
+
+/// The part a file holds, by its extension in any case. Throws KivroError
+/// for a file of neither part.
+SheetPart partOf(const QString &path);
+
+/// True when both paths are given and name the same file.
+bool sameFile(const QString &a, const QString &b);
 
 /// The path with `extension` (".htm") appended unless its file name, in lower
 /// case, already contains it ("page.html" keeps its name).

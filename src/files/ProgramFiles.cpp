@@ -4,8 +4,10 @@
 #include "files/FileNames.h"
 #include "pad/PadReader.h"
 #include "pad/PadWriter.h"
+#include "platform/KivroError.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -18,20 +20,61 @@ const QString kCloseQuestion = QStringLiteral("Enregistrer les fichiers ?");
 
 /// One of the sheet's two parts and what saving it touches.
 struct Part {
+    SheetPart kind;
     QString &path;
     bool &inUse;
     bool &modified;
-    const char *extension;
 };
+
+Part partOf(TZuzuva &sheet, SheetPart kind)
+{
+    if (kind == SheetPart::Program)
+        return {kind, sheet.FichierProg, sheet.m_progFileInUse, sheet.ProgModifie};
+    return {kind, sheet.FichierSoc, sheet.m_socFileInUse, sheet.SocModifie};
+}
+
+Part otherPartOf(TZuzuva &sheet, SheetPart kind)
+{
+    return partOf(sheet, kind == SheetPart::Program ? SheetPart::Publisher : SheetPart::Program);
+}
+
+/// Refuses a file that holds the other part in this run: writing one part
+/// there would destroy the other.
+void refuseOtherPartsFile(TZuzuva &sheet, SheetPart kind, const QString &path)
+{
+    const Part other = otherPartOf(sheet, kind);
+    if (other.inUse && FileNames::sameFile(path, other.path))
+        throw KivroError(QStringLiteral("Le fichier %1 contient déjà les infos %2 : les infos programme et les "
+                                        "infos éditeur ne peuvent pas être enregistrées dans le même fichier.")
+                             .arg(QDir::toNativeSeparators(path), kind == SheetPart::Program
+                                                                      ? QStringLiteral("éditeur")
+                                                                      : QStringLiteral("programme")));
+}
+
+/// Makes `path` the part's file; a path of the other part only read from
+/// the settings is forgotten, so the two never name the same file.
+void takeFile(TZuzuva &sheet, SheetPart kind, const QString &path)
+{
+    Part part = partOf(sheet, kind);
+    part.path = path;
+    part.inUse = true;
+    Part other = otherPartOf(sheet, kind);
+    if (FileNames::sameFile(path, other.path)) {
+        other.path.clear();
+        other.inUse = false;
+    }
+}
 
 /// Writes one part into its file, or asks for a name when there is no file
 /// of this run to write into or it is read-only.
-template <typename Sections> void savePart(TZuzuva &sheet, Part part, Sections appendSections)
+template <typename Sections> void savePart(TZuzuva &sheet, SheetPart kind, Sections appendSections)
 {
+    Part part = partOf(sheet, kind);
     if (part.path.isEmpty() || !part.inUse || sheet.LectureSeule(part.path)) {
-        sheet.SaveAs();
+        sheet.SaveAs(kind);
         return;
     }
+    refuseOtherPartsFile(sheet, kind, part.path);
     sheet.Lignes.clear();
     appendSections();
     sheet.BalisesVides(sheet.Lignes);
@@ -54,40 +97,50 @@ bool TZuzuva::LectureSeule(const QString &path)
 
 void TZuzuva::SaveProg()
 {
-    savePart(*this, {FichierProg, m_progFileInUse, ProgModifie, ".pml"}, [this] {
-        writeProgramSections(*this, Lignes);
-    });
+    applySourceEdits();
+    savePart(*this, SheetPart::Program, [this] { writeProgramSections(*this, Lignes); });
 }
 
 void TZuzuva::Savesoc()
 {
-    savePart(*this, {FichierSoc, m_socFileInUse, SocModifie, ".cml"}, [this] { Onglet1(Lignes); });
+    applySourceEdits();
+    savePart(*this, SheetPart::Publisher, [this] { Onglet1(Lignes); });
 }
 
 void TZuzuva::SaveAs()
 {
+    // The dialog offers again the part of its previous use.
+    SaveAs(SaveDialog1.filterIndex == 2 ? SheetPart::Publisher : SheetPart::Program);
+}
+
+void TZuzuva::SaveAs(SheetPart preset)
+{
+    applySourceEdits();
+    const bool presetProgram = preset == SheetPart::Program;
+    SaveDialog1.caption = presetProgram ? QStringLiteral("Enregistrer les infos programme")
+                                        : QStringLiteral("Enregistrer les infos éditeur");
     SaveDialog1.filter = kSaveFilter;
-    SaveDialog1.fileName = QFileInfo(FichierProg).fileName();
+    SaveDialog1.filterIndex = presetProgram ? 1 : 2;
+    SaveDialog1.fileName = QFileInfo(presetProgram ? FichierProg : FichierSoc).fileName();
     // No default extension: the chosen filter decides it below.
     SaveDialog1.defaultSuffix.clear();
     const FileDialogResult chosen = m_platform.saveFileDialog(this, SaveDialog1);
     if (!chosen.accepted || chosen.path.isEmpty())
         return;
     SaveDialog1.filterIndex = chosen.filterIndex;
-
-    const bool program = chosen.filterIndex == 1;
-    if (!program && chosen.filterIndex != 2)
+    if (chosen.filterIndex != 1 && chosen.filterIndex != 2)
         return;
-    Part part = program ? Part{FichierProg, m_progFileInUse, ProgModifie, ".pml"}
-                        : Part{FichierSoc, m_socFileInUse, SocModifie, ".cml"};
-    const QString path = FileNames::withExtension(chosen.path, QLatin1String(part.extension));
+
+    // The chosen filter decides the part, and the part its extension.
+    const SheetPart kind = chosen.filterIndex == 1 ? SheetPart::Program : SheetPart::Publisher;
+    const QString path = FileNames::forPart(chosen.path, kind);
+    refuseOtherPartsFile(*this, kind, path);
     // Declining the overwrite keeps the previous path, so no later save
     // writes into the file the user refused to replace.
     if (!FileNames::mayReplace(m_platform, this, path))
         return;
-    part.path = path;
-    part.inUse = true;
-    if (program) {
+    takeFile(*this, kind, path);
+    if (kind == SheetPart::Program) {
         setCaption(QFileInfo(path).fileName());
         SaveProg();
     } else {
@@ -113,7 +166,8 @@ void TZuzuva::OpenProg(const QString &path)
     setCaption(path);
     Lignes = TextFile::readLines(path);
     readProgramSections(*this);
-    m_progFileInUse = true;
+    takeFile(*this, SheetPart::Program, path);
+    ProgModifie = false;
 }
 
 void TZuzuva::OpenSoc(const QString &path)
@@ -126,23 +180,25 @@ void TZuzuva::OpenSoc(const QString &path)
     }
     Lignes = TextFile::readLines(path);
     LitOnglet1();
-    m_socFileInUse = true;
+    takeFile(*this, SheetPart::Publisher, path);
+    SocModifie = false;
 }
 
 void TZuzuva::OpenFile(const QString &path)
 {
+    // A file of neither part is refused before anything changes.
+    const SheetPart kind = FileNames::partOf(path);
     // Pages first: leaving the Source page reads its text back into the
     // fields, which must not overwrite what the file brings.
     PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentIndex(0);
-    const QString extension = FileNames::extension(path);
-    if (extension == QLatin1String("pml"))
+    // Each part's flag is cleared by its own loading: unsaved work of the
+    // other part stays marked.
+    if (kind == SheetPart::Program)
         OpenProg(path);
-    else if (extension == QLatin1String("cml"))
+    else
         OpenSoc(path);
     edit("Edit1")->setFocus();
-    ProgModifie = false;
-    SocModifie = false;
 }
 
 void TZuzuva::Nouveau()
@@ -161,20 +217,22 @@ void TZuzuva::Nouveau()
     ProgModifie = false;
 }
 
-void TZuzuva::FormCloseQuery(bool &canClose)
+bool TZuzuva::askToSave(bool program, bool publisher)
 {
-    if (!ProgModifie && !SocModifie)
-        return;
+    applySourceEdits();
+    const auto pending = [&] { return (program && ProgModifie) || (publisher && SocModifie); };
+    if (!pending())
+        return true;
     const auto answer =
         m_platform.question(this, kCloseQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::No)
-        return;
-    if (answer != QMessageBox::Yes) {
-        canClose = false;
-        return;
-    }
+        return true;
+    if (answer != QMessageBox::Yes)
+        return false;
     Enregistrer();
-    // Close only when every part that needed saving was written; a cancelled
-    // save dialog keeps the program open with nothing lost.
-    canClose = !ProgModifie && !SocModifie;
+    // Go on only when the work at stake was written; a cancelled save
+    // dialog stops the command with nothing lost.
+    return !pending();
 }
+
+void TZuzuva::FormCloseQuery(bool &canClose) { canClose = askToSave(true, true); }

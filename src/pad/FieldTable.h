@@ -23,7 +23,7 @@ enum class ChangeReport {
     Publisher,   ///< Edit1Change: marks the publisher part changed and enables saving
     Program,     ///< Edit17Change: marks the program part changed
     Description, ///< its own MemoNChange: counter and program part changed
-    None,        ///< editing it alone leaves the sheet unchanged
+    None,        ///< no value of its own: the Source page, read back into the fields
 };
 
 /// A button at the right of a field.

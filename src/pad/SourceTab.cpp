@@ -30,6 +30,9 @@ void TZuzuva::TabSheet10Exit()
 
 void TZuzuva::applySourceEdits()
 {
-    if (PageControl1->currentWidget() == page("TabSheet10"))
-        TabSheet10Exit();
+    if (PageControl1->currentWidget() != page("TabSheet10"))
+        return;
+    TabSheet10Exit();
+    // Read once: leaving the page or the next command finds nothing new.
+    m_sourceShown = memo("Memo10")->text();
 }

@@ -77,8 +77,9 @@ void TZuzuva::SetIni(int autoOuvre)
 
 void TZuzuva::Editeur()
 {
-    // Cancel keeps the box's initial text: the current publisher file becomes the default.
-    CheminCml =
-        m_platform.inputBox(this, QStringLiteral("Chemin cml par défaut"), QStringLiteral("Chemin cml"), FichierSoc)
-            .value_or(FichierSoc);
+    // Cancel changes nothing.
+    const std::optional<QString> path =
+        m_platform.inputBox(this, QStringLiteral("Chemin cml par défaut"), QStringLiteral("Chemin cml"), FichierSoc);
+    if (path)
+        CheminCml = *path;
 }

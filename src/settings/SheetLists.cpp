@@ -15,8 +15,20 @@
 
 namespace {
 
+QStringList tickedItems(const QListWidget *list)
+{
+    QStringList ticked;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->checkState() == Qt::Checked)
+            ticked.append(list->item(i)->text());
+    }
+    return ticked;
+}
+
 void runListEditor(TZuzuva &sheet, const char *control)
 {
+    // Pending Source edits reach the fields before the editor changes a list.
+    sheet.applySourceEdits();
     const PickListDef *list = PickLists::find(control);
     TCombo dialog(&sheet);
     dialog.setWindowTitle(QString::fromUtf8(list->caption));
@@ -28,10 +40,15 @@ void runListEditor(TZuzuva &sheet, const char *control)
         dialog.Init2(sheet.CheckListBox1);
     sheet.platform().runModal(dialog);
     // However the editor was closed, its entries become the list.
-    if (combo)
+    if (combo) {
         dialog.Result(combo);
-    else
-        dialog.Result2(sheet.CheckListBox1);
+        return;
+    }
+    const QStringList ticked = tickedItems(sheet.CheckListBox1);
+    dialog.Result2(sheet.CheckListBox1);
+    // A ticked language the editor removed or renamed changes the program's languages.
+    if (tickedItems(sheet.CheckListBox1) != ticked)
+        sheet.Edit17Change();
 }
 
 } // namespace

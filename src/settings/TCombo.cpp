@@ -94,7 +94,19 @@ void TCombo::Result(QComboBox *combo) const
 
 void TCombo::Result2(QListWidget *checkList) const
 {
+    // Languages still offered keep their ticks, a repeated one as often as it was ticked.
+    QStringList ticked;
+    for (int i = 0; i < checkList->count(); ++i) {
+        if (checkList->item(i)->checkState() == Qt::Checked)
+            ticked.append(checkList->item(i)->text());
+    }
+    // Rebuilding the items is no edit of the field; the caller judges the ticks.
+    const QSignalBlocker blocker(checkList);
     PickLists::setCheckListItems(checkList, entries());
+    for (int i = 0; i < checkList->count(); ++i) {
+        if (ticked.removeOne(checkList->item(i)->text()))
+            checkList->item(i)->setCheckState(Qt::Checked);
+    }
 }
 
 void TCombo::Envoi()

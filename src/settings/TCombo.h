@@ -29,7 +29,8 @@ public:
     void Init2(const QListWidget *checkList);
     /// Replaces the combo's items; its current text stays.
     void Result(QComboBox *combo) const;
-    /// Replaces the check list's items; every tick is lost.
+    /// Replaces the check list's items; the entries still in the list keep
+    /// their ticks. Emits no change of the check list.
     void Result2(QListWidget *checkList) const;
 
     /// Appends the edit's text, or puts it in place of the selected entry.

@@ -16,6 +16,10 @@
 
 #include <memory>
 
+namespace {
+const QString kCloseQuestion = QStringLiteral("Enregistrer les fichiers ?");
+} // namespace
+
 class MainFormTest : public QObject {
     Q_OBJECT
 private slots:
@@ -196,8 +200,11 @@ void MainFormTest::valideEnablesForGood()
     if (command == QLatin1String("Edit1")) {
         form()->sheet()->edit("Edit1")->setText(QStringLiteral("Société"));
     } else {
+        // The program text typed is unsaved work: "Nouveau" asks first.
         if (command != QLatin1String("Nouveau1"))
             m_platform->answerOpenDialog(FileDialogResult{});
+        else
+            m_platform->answerQuestion(QMessageBox::No, kCloseQuestion);
         form()->action(qPrintable(command))->trigger();
     }
     for (const char *name : {"SaveItem", "Enregistrersous1", "Exporter1"})
@@ -230,7 +237,8 @@ void MainFormTest::openDialogs()
     QCOMPARE(opens.at(1).request.filterIndex, 2);
     QCOMPARE(opens.at(2).request.filter, QStringLiteral("Fichiers xml (*.xml)|*.xml"));
     QCOMPARE(opens.at(2).request.fileName, QStringLiteral("*.xml"));
-    QCOMPARE(form()->sheet()->caption(), QStringLiteral("pad.xml"));
+    // The caption names a file only once it was read.
+    QCOMPARE(form()->sheet()->caption(), QStringLiteral("prog.pml"));
 }
 
 void MainFormTest::hintsGoToFirstPanel()

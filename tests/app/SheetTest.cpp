@@ -121,8 +121,8 @@ void SheetTest::everyControlAsTheTableGivesIt()
         }
         ++count;
     }
-    // 21 publisher edits, 56 program controls, 6 descriptions, 11 silent ones.
-    QCOMPARE(count, 21 + 56 + 6 + 11);
+    // 21 publisher edits, 66 program controls, 6 descriptions and the Source page.
+    QCOMPARE(count, 21 + 66 + 6 + 1);
     for (int i = 1; i <= 13; ++i)
         QVERIFY2(m_sheet->button(qPrintable(QStringLiteral("SpeedButton%1").arg(i))), qPrintable(QString::number(i)));
     for (int i = 4; i <= 13; ++i)
@@ -288,9 +288,9 @@ void SheetTest::changeTracking_data()
     QTest::newRow("check box") << "CheckBox3" << Flag::Program << false;
     QTest::newRow("yaskifo box") << "CheckBox9" << Flag::Program << false;
     QTest::newRow("radio group") << "RadioGroup1" << Flag::Program << false;
-    QTest::newRow("membership number") << "Edit59" << Flag::None << false;
-    QTest::newRow("yaskifo link") << "Edit68" << Flag::None << false;
-    QTest::newRow("languages") << "CheckListBox1" << Flag::None << false;
+    QTest::newRow("membership number") << "Edit59" << Flag::Program << false;
+    QTest::newRow("yaskifo link") << "Edit68" << Flag::Program << false;
+    QTest::newRow("languages") << "CheckListBox1" << Flag::Program << false;
     QTest::newRow("source") << "Memo10" << Flag::None << false;
 }
 
@@ -325,6 +325,7 @@ void SheetTest::sameValueReportsNothing()
     m_sheet->edit("Edit1")->setText(QString());
     m_sheet->memo("Memo1")->setText(QString());
     m_sheet->checkBox("CheckBox1")->setChecked(false);
+    m_sheet->CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
     m_sheet->RadioGroup1->setItemIndex(-1);
     QVERIFY(!m_sheet->ProgModifie);
     QVERIFY(!m_sheet->SocModifie);

@@ -125,22 +125,26 @@ void MarkupTest::exportNames()
 void MarkupTest::saveNames_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("program");
     QTest::addColumn<QString>("written");
-    QTest::newRow("no extension") << "/d/pad"
-                                  << "/d/pad.pml";
-    QTest::newRow("dot in folder") << "/d/v1.2/pad"
-                                   << "/d/v1.2/pad.pml";
-    QTest::newRow("extension kept") << "/d/pad.txt"
-                                    << "/d/pad.txt";
-    QTest::newRow("other part's extension kept") << "/d/pad.cml"
-                                                 << "/d/pad.cml";
+    QTest::newRow("no extension") << "/d/pad" << true << "/d/pad.pml";
+    QTest::newRow("dot in folder") << "/d/v1.2/pad" << true << "/d/v1.2/pad.pml";
+    QTest::newRow("dot in the name") << "/d/MonLogiciel 1.5" << true << "/d/MonLogiciel 1.5.pml";
+    QTest::newRow("dot in the name, publisher") << "/d/MonLogiciel 1.5" << false << "/d/MonLogiciel 1.5.cml";
+    QTest::newRow("own extension kept") << "/d/pad.pml" << true << "/d/pad.pml";
+    QTest::newRow("own extension in capitals kept") << "/d/SOC.CML" << false << "/d/SOC.CML";
+    QTest::newRow("other extension gets its own") << "/d/pad.txt" << true << "/d/pad.txt.pml";
+    QTest::newRow("program name with the publisher filter") << "/d/prog.pml" << false << "/d/prog.cml";
+    QTest::newRow("publisher name with the program filter") << "/d/soc.Cml" << true << "/d/soc.pml";
+    QTest::newRow("extension inside the name") << "/d/pad.pml.bak" << true << "/d/pad.pml.bak.pml";
 }
 
 void MarkupTest::saveNames()
 {
     QFETCH(QString, typed);
+    QFETCH(bool, program);
     QFETCH(QString, written);
-    QCOMPARE(FileNames::withExtension(typed, ".pml"), written);
+    QCOMPARE(FileNames::forPart(typed, program ? SheetPart::Program : SheetPart::Publisher), written);
 }
 
 void MarkupTest::extensions_data()

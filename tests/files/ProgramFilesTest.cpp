@@ -1,12 +1,15 @@
 #include "FakePlatform.h"
 #include "FilesTestSupport.h"
 #include "TestDir.h"
+#include "app/Memo.h"
 #include "app/TMainForm.h"
 #include "app/TZuzuva.h"
 #include "platform/KivroError.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -25,6 +28,10 @@ private slots:
     void init();
     void cleanup();
     void saveTwiceOnFreshSheet();
+    void partFollowsFilter_data();
+    void partFollowsFilter();
+    void partsNeverShareAFile_data();
+    void partsNeverShareAFile();
     void overwriteQuestion_data();
     void overwriteQuestion();
     void readOnlyFileIsNeverWritten();
@@ -75,20 +82,117 @@ void ProgramFilesTest::saveTwiceOnFreshSheet()
     QVERIFY(!m_sheet->ProgModifie);
     QVERIFY(!m_sheet->SocModifie);
 
+    // Each dialog says which part it saves and opens on that part's filter and file.
     const auto saves = m_fake->callsOf("save");
     QCOMPARE(saves.size(), 2);
     for (const auto &save : saves) {
         QCOMPARE(save.request.filter, "Programme infos (*.pml)|*.pml|Editeur infos (*.cml)|*.cml");
         QVERIFY(save.request.defaultSuffix.isEmpty());
-        QCOMPARE(save.request.filterIndex, 1);
     }
+    QCOMPARE(saves[0].request.caption, "Enregistrer les infos programme");
+    QCOMPARE(saves[0].request.filterIndex, 1);
     QCOMPARE(saves[0].request.fileName, "");
-    QCOMPARE(saves[1].request.fileName, "prog.pml");
+    QCOMPARE(saves[1].request.caption, "Enregistrer les infos éditeur");
+    QCOMPARE(saves[1].request.filterIndex, 2);
+    QCOMPARE(saves[1].request.fileName, "");
 
-    // The dialog opens on the filter chosen at its previous use.
+    // "Enregistrer sous..." offers the part of the dialog's previous use, with its file.
     m_fake->answerSaveDialog({});
     m_sheet->SaveAs();
-    QCOMPARE(m_fake->callsOf("save").last().request.filterIndex, 2);
+    const auto again = m_fake->callsOf("save").last().request;
+    QCOMPARE(again.filterIndex, 2);
+    QCOMPARE(again.caption, "Enregistrer les infos éditeur");
+    QCOMPARE(again.fileName, "soc.cml");
+    m_fake->answerSaveDialog(chosen(m_dir->file("autre"), 1));
+    m_sheet->SaveAs();
+    m_fake->answerSaveDialog({});
+    m_sheet->SaveAs();
+    QCOMPARE(m_fake->callsOf("save").last().request.caption, "Enregistrer les infos programme");
+    QCOMPARE(m_fake->callsOf("save").last().request.fileName, "autre.pml");
+}
+
+void ProgramFilesTest::partFollowsFilter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("existing"); // a file there before, or empty
+    QTest::addColumn<QString>("written");
+    QTest::newRow("publisher filter keeping the program's name") << "prog.pml" << 2 << ""
+                                                                 << "prog.cml";
+    QTest::newRow("overwrite question about the publisher's name") << "prog.pml" << 2 << "prog.cml"
+                                                                   << "prog.cml";
+    QTest::newRow("program filter with a publisher's name") << "soc.cml" << 1 << "soc.pml"
+                                                            << "soc.pml";
+    QTest::newRow("name with a dot") << "MonLogiciel 1.5" << 1 << ""
+                                     << "MonLogiciel 1.5.pml";
+    QTest::newRow("name with a dot, publisher") << "MonLogiciel 1.5" << 2 << ""
+                                                << "MonLogiciel 1.5.cml";
+}
+
+// The filter decides the part and the part its extension: one part never
+// lands in the other's file, and every file written opens again.
+void ProgramFilesTest::partFollowsFilter()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, filter);
+    QFETCH(QString, existing);
+    QFETCH(QString, written);
+    m_sheet->edit("Edit1")->setText("Société");
+    m_sheet->edit("Edit17")->setText("Prog");
+    saveBoth("prog", "soc");
+    const QByteArray program = fileBytes(m_dir->file("prog.pml"));
+    const QByteArray publisher = fileBytes(m_dir->file("soc.cml"));
+    m_fake->answerSaveDialog(chosen(m_dir->file(typed), filter));
+    if (!existing.isEmpty()) {
+        putFile(m_dir->file(existing), "old\r\n");
+        m_fake->answerQuestion(QMessageBox::Ok, kExists);
+    }
+    m_sheet->SaveAs();
+
+    QCOMPARE(filter == 1 ? m_sheet->FichierProg : m_sheet->FichierSoc, m_dir->file(written));
+    QCOMPARE(fileBytes(m_dir->file(written)), filter == 1 ? program : publisher);
+    QCOMPARE(fileBytes(m_dir->file("prog.pml")), program);
+    QCOMPARE(fileBytes(m_dir->file("soc.cml")), publisher);
+    QCOMPARE_NE(m_sheet->FichierProg, m_sheet->FichierSoc);
+
+    // Every later save writes each part into its own file.
+    m_sheet->edit("Edit17")->setText("Prog 2");
+    m_sheet->Enregistrer();
+    m_sheet->edit("Edit1")->clear();
+    m_sheet->edit("Edit17")->clear();
+    m_sheet->OpenFile(m_sheet->FichierProg);
+    m_sheet->OpenFile(m_sheet->FichierSoc);
+    QCOMPARE(m_sheet->edit("Edit17")->text(), "Prog 2");
+    QCOMPARE(m_sheet->edit("Edit1")->text(), "Société");
+}
+
+void ProgramFilesTest::partsNeverShareAFile_data()
+{
+    QTest::addColumn<bool>("inUse");
+    QTest::newRow("publisher file of this run: refused") << true;
+    QTest::newRow("publisher path only from the settings: forgotten") << false;
+}
+
+// A publisher path named like a program file (a default typed in "Editeur",
+// an old settings file) never becomes the program file too.
+void ProgramFilesTest::partsNeverShareAFile()
+{
+    QFETCH(bool, inUse);
+    const QString shared = m_dir->file("x.pml");
+    m_sheet->FichierSoc = shared;
+    m_sheet->m_socFileInUse = inUse;
+    m_fake->answerSaveDialog(chosen(m_dir->file("x"), 1));
+    if (inUse) {
+        QVERIFY_THROWS_EXCEPTION(KivroError, m_sheet->SaveAs());
+        QVERIFY(!QFile::exists(shared));
+        QCOMPARE(m_sheet->FichierProg, QString());
+        QCOMPARE(m_sheet->FichierSoc, shared);
+        return;
+    }
+    m_sheet->SaveAs();
+    QCOMPARE(m_sheet->FichierProg, shared);
+    QCOMPARE(m_sheet->FichierSoc, QString());
+    QVERIFY(fileBytes(shared).contains("<Program_Info>"));
 }
 
 void ProgramFilesTest::overwriteQuestion_data()
@@ -163,25 +267,52 @@ void ProgramFilesTest::openByExtension_data()
                                      << "";
     QTest::newRow("extension not last") << "pad.pml.bak"
                                         << "";
+    QTest::newRow("name with a dot") << "MonLogiciel 1.5"
+                                     << "";
 }
 
 void ProgramFilesTest::openByExtension()
 {
     QFETCH(QString, name);
     QFETCH(QString, part);
+    saveBoth("prev", "prev");
     const QString path = m_dir->file(name);
-    putFile(path, "  <Program_Info>\r\n");
+    putFile(path, "  <Program_Info>\r\n  <Company_Info>\r\n");
     m_sheet->PageControl1->setCurrentIndex(3);
     m_sheet->edit("Edit1")->setText("x");
     m_sheet->edit("Edit17")->setText("x");
 
+    if (part.isEmpty()) {
+        // Neither part: an error, and nothing changes.
+        try {
+            m_sheet->OpenFile(path);
+            QFAIL("no error");
+        } catch (const KivroError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Le fichier %1 n'est ni un fichier programme (.pml) ni un fichier "
+                                                 "éditeur (.cml) : il n'est pas ouvert.")
+                                      .arg(path));
+        }
+        QCOMPARE(m_sheet->FichierProg, m_dir->file("prev.pml"));
+        QCOMPARE(m_sheet->FichierSoc, m_dir->file("prev.cml"));
+        QCOMPARE(m_sheet->caption(), "prev.pml");
+        QCOMPARE(m_sheet->PageControl1->currentIndex(), 3);
+        QCOMPARE(m_sheet->edit("Edit1")->text(), "x");
+        QCOMPARE(m_sheet->edit("Edit17")->text(), "x");
+        QVERIFY(m_sheet->ProgModifie);
+        QVERIFY(m_sheet->SocModifie);
+        return;
+    }
     m_sheet->OpenFile(path);
-    QCOMPARE(m_sheet->FichierProg, part == "prog" ? path : QString());
-    QCOMPARE(m_sheet->FichierSoc, part == "soc" ? path : QString());
-    QCOMPARE(m_sheet->caption(), part == "prog" ? path : QStringLiteral("Fiche logiciel"));
+    const bool program = part == "prog";
+    QCOMPARE(m_sheet->FichierProg, program ? path : m_dir->file("prev.pml"));
+    QCOMPARE(m_sheet->FichierSoc, program ? m_dir->file("prev.cml") : path);
+    QCOMPARE(m_sheet->caption(), program ? path : QStringLiteral("prev.pml"));
     QCOMPARE(m_sheet->PageControl1->currentIndex(), 0);
-    QVERIFY(!m_sheet->ProgModifie);
-    QVERIFY(!m_sheet->SocModifie);
+    // The part opened is replaced; the other keeps its unsaved text, still marked.
+    QCOMPARE(m_sheet->edit("Edit17")->text(), program ? QString() : QStringLiteral("x"));
+    QCOMPARE(m_sheet->edit("Edit1")->text(), program ? QStringLiteral("x") : QString());
+    QCOMPARE(m_sheet->ProgModifie, !program);
+    QCOMPARE(m_sheet->SocModifie, program);
 }
 
 void ProgramFilesTest::openMissingFileClearsPath()
@@ -234,21 +365,26 @@ void ProgramFilesTest::failedSaveKeepsChangeFlag()
 
 void ProgramFilesTest::closeQuestion_data()
 {
-    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("change"); // the control the user changed, "source" for a pending Source edit
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<QString>("save");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("unchanged: no question") << false << QMessageBox::NoButton << "" << true;
-    QTest::newRow("no") << true << QMessageBox::No << "" << true;
-    QTest::newRow("cancel") << true << QMessageBox::Cancel << "" << false;
-    QTest::newRow("yes, written") << true << QMessageBox::Yes << "written" << true;
-    QTest::newRow("yes, dialog cancelled") << true << QMessageBox::Yes << "cancelled" << false;
-    QTest::newRow("yes, write fails") << true << QMessageBox::Yes << "fails" << false;
+    QTest::newRow("unchanged: no question") << "" << QMessageBox::NoButton << "" << true;
+    QTest::newRow("no") << "Edit17" << QMessageBox::No << "" << true;
+    QTest::newRow("cancel") << "Edit17" << QMessageBox::Cancel << "" << false;
+    QTest::newRow("yes, written") << "Edit17" << QMessageBox::Yes << "written" << true;
+    QTest::newRow("yes, dialog cancelled") << "Edit17" << QMessageBox::Yes << "cancelled" << false;
+    QTest::newRow("yes, write fails") << "Edit17" << QMessageBox::Yes << "fails" << false;
+    QTest::newRow("membership number") << "Edit59" << QMessageBox::Yes << "written" << true;
+    QTest::newRow("distributor box") << "CheckBox9" << QMessageBox::Yes << "written" << true;
+    QTest::newRow("language ticked") << "CheckListBox1" << QMessageBox::Yes << "written" << true;
+    QTest::newRow("Source page edit not read back") << "source" << QMessageBox::Yes << "written" << true;
+    QTest::newRow("Source page edit, cancel") << "source" << QMessageBox::Cancel << "" << false;
 }
 
 void ProgramFilesTest::closeQuestion()
 {
-    QFETCH(bool, changed);
+    QFETCH(QString, change);
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(QString, save);
     QFETCH(bool, closes);
@@ -266,8 +402,25 @@ void ProgramFilesTest::closeQuestion()
         if (save == "fails")
             QVERIFY(QDir(m_dir->file("sub")).removeRecursively());
     }
-    if (changed)
-        sheet.edit("Edit17")->setText("x");
+    // What the change puts into the program file.
+    QByteArray inFile;
+    if (change == "Edit17" || change == "Edit59") {
+        sheet.edit(qPrintable(change))->setText("x");
+        inFile = change == "Edit17" ? "<Program_Name>x</Program_Name>" : "<AFAS_Member_Number>x</AFAS_Member_Number>";
+    } else if (change == "CheckBox9") {
+        sheet.checkBox("CheckBox9")->click();
+        inFile = "<YASKIFO>";
+    } else if (change == "CheckListBox1") {
+        sheet.CheckListBox1->item(1)->setCheckState(Qt::Checked);
+        inFile = "<Program_Language>English</Program_Language>";
+    } else if (change == "source") {
+        sheet.PageControl1->setCurrentWidget(sheet.page("TabSheet10"));
+        Memo *source = sheet.memo("Memo10");
+        QString text = source->text();
+        QVERIFY(text.contains("<Program_Name />"));
+        source->setText(text.replace("<Program_Name />", "<Program_Name>Source</Program_Name>"));
+        inFile = "<Program_Name>Source</Program_Name>";
+    }
 
     if (answer != QMessageBox::NoButton)
         m_fake->answerQuestion(answer, "Enregistrer les fichiers ?");
@@ -282,8 +435,10 @@ void ProgramFilesTest::closeQuestion()
     if (answer == QMessageBox::Yes)
         QCOMPARE(m_fake->callsOf("question").first().buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QCOMPARE(QFile::exists(prog), save == "written");
+    if (save == "written")
+        QVERIFY2(fileBytes(prog).contains(inFile), fileBytes(prog).constData());
     // Work not written stays marked for the next try.
-    QCOMPARE(sheet.ProgModifie, changed && save != "written");
+    QCOMPARE(sheet.ProgModifie, !change.isEmpty() && save != "written");
 }
 
 QTEST_MAIN(ProgramFilesTest)

@@ -137,7 +137,7 @@ void SettingsFileTest::editeur_data()
     QTest::addColumn<std::optional<QString>>("answer");
     QTest::addColumn<QString>("cheminCml");
     QTest::newRow("OK") << std::optional<QString>("/new.cml") << "/new.cml";
-    QTest::newRow("Cancel takes the current publisher file") << std::optional<QString>() << "/current.cml";
+    QTest::newRow("Cancel changes nothing") << std::optional<QString>() << "/old default.cml";
     QTest::newRow("OK on empty removes the default") << std::optional<QString>("") << "";
 }
 

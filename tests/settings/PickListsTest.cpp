@@ -47,6 +47,26 @@ QStringList ticked(const QListWidget *list)
     return result;
 }
 
+/// Runs editor steps: "type TEXT", "enter", "valider", "select ROW", "delete".
+void runSteps(TCombo &editor, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QString arg = step.section(u' ', 1);
+        if (step.startsWith(u"type")) {
+            editor.Edit1->clear();
+            QTest::keyClicks(editor.Edit1, arg);
+        } else if (step == u"enter") {
+            QTest::keyClick(editor.Edit1, Qt::Key_Return);
+        } else if (step == u"valider") {
+            editor.SpeedButton1->click();
+        } else if (step.startsWith(u"select")) {
+            editor.ListBox1->setCurrentRow(arg.toInt());
+        } else if (step == u"delete") {
+            QTest::keyClick(editor.ListBox1, Qt::Key_Delete);
+        }
+    }
+}
+
 using Operation = void (TZuzuva::*)();
 const Operation kEditors[] = {&TZuzuva::Types,        &TZuzuva::Maj,       &TZuzuva::Devise,
                               &TZuzuva::Installation, &TZuzuva::Categorie, &TZuzuva::Langues};
@@ -71,6 +91,8 @@ private slots:
 
     void editor_data();
     void editor();
+    void languagesKeepTheirTicks_data();
+    void languagesKeepTheirTicks();
     void enterIsConsumed();
     void sixLists_data();
     void sixLists();
@@ -264,21 +286,7 @@ void PickListsTest::editor()
     QString edited;
     m_fake->answerModal([&](QDialog &dialog) {
         auto &editor = static_cast<TCombo &>(dialog);
-        for (const QString &step : steps) {
-            const QString arg = step.section(u' ', 1);
-            if (step.startsWith(u"type")) {
-                editor.Edit1->clear();
-                QTest::keyClicks(editor.Edit1, arg);
-            } else if (step == u"enter") {
-                QTest::keyClick(editor.Edit1, Qt::Key_Return);
-            } else if (step == u"valider") {
-                editor.SpeedButton1->click();
-            } else if (step.startsWith(u"select")) {
-                editor.ListBox1->setCurrentRow(arg.toInt());
-            } else if (step == u"delete") {
-                QTest::keyClick(editor.ListBox1, Qt::Key_Delete);
-            }
-        }
+        runSteps(editor, steps);
         edited = editor.Edit1->text();
         editor.Button1->click();
         return dialog.result();
@@ -289,6 +297,56 @@ void PickListsTest::editor()
     QCOMPARE(PickLists::itemsOf(combo), items);
     QCOMPARE(combo->currentText(), QStringLiteral("XOF"));
     QVERIFY(!m_sheet->ProgModifie);
+}
+
+void PickListsTest::languagesKeepTheirTicks_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QStringList>("tickedBefore");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("tickedAfter");
+    QTest::addColumn<bool>("changed"); // the program part is marked changed
+    const QStringList three{"French", "English", "Deutsch"};
+    QTest::newRow("closed at once") << three << QStringList{"French", "Deutsch"} << QStringList{}
+                                    << QStringList{"French", "Deutsch"} << false;
+    QTest::newRow("language added") << three << QStringList{"English"} << QStringList{"type Italiano", "enter"}
+                                    << QStringList{"English"} << false;
+    QTest::newRow("unticked language deleted")
+        << three << QStringList{"Deutsch"} << QStringList{"select 0", "delete"} << QStringList{"Deutsch"} << false;
+    QTest::newRow("ticked language deleted") << three << QStringList{"French", "Deutsch"}
+                                             << QStringList{"select 0", "delete"} << QStringList{"Deutsch"} << true;
+    QTest::newRow("ticked language renamed")
+        << three << QStringList{"English"} << QStringList{"select 1", "type Anglais", "enter"} << QStringList{} << true;
+    QTest::newRow("repeated language keeps one tick")
+        << QStringList{"French", "French"} << QStringList{"French"} << QStringList{"type French", "enter"}
+        << QStringList{"French"} << false;
+}
+
+// Editing the offered languages keeps the ticks of those still offered.
+void PickListsTest::languagesKeepTheirTicks()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, tickedBefore);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, tickedAfter);
+    QFETCH(bool, changed);
+    TMainForm form(*m_fake);
+    form.start();
+    QListWidget *languages = form.sheet()->CheckListBox1;
+    PickLists::setCheckListItems(languages, items);
+    for (const QString &language : tickedBefore)
+        languages->findItems(language, Qt::MatchExactly).constFirst()->setCheckState(Qt::Checked);
+    QCOMPARE(ticked(languages), tickedBefore);
+    form.sheet()->ProgModifie = false;
+
+    m_fake->answerModal([&](QDialog &dialog) {
+        runSteps(static_cast<TCombo &>(dialog), steps);
+        dialog.close();
+        return dialog.result();
+    });
+    form.menuBar()->findChild<QAction *>(QStringLiteral("Langue1"))->trigger();
+    QCOMPARE(ticked(languages), tickedAfter);
+    QCOMPARE(form.sheet()->ProgModifie, changed);
 }
 
 void PickListsTest::enterIsConsumed()
@@ -359,10 +417,9 @@ void PickListsTest::sixLists()
     (m_sheet.get()->*operation)();
 
     QCOMPARE(PickLists::itemsOf(widget), before);
-    const bool languages = control == u"CheckListBox1";
-    QCOMPARE(ticked(m_sheet->CheckListBox1).isEmpty(), languages);
-    if (languages)
-        QVERIFY(m_sheet->CheckListBox1->item(0)->flags().testFlag(Qt::ItemIsUserCheckable));
+    // No editor drops a tick of the languages.
+    QCOMPARE(ticked(m_sheet->CheckListBox1), QStringList{"French"});
+    QVERIFY(m_sheet->CheckListBox1->item(1)->flags().testFlag(Qt::ItemIsUserCheckable));
 }
 
 QTEST_MAIN(PickListsTest)
