@@ -47,7 +47,4 @@ void TZuzuva::ExporteHtm(const QString &fileName)
     TextFile::writeLines(fileName, htmlRendering(Lignes, FichierProg));
 }
 
-void TZuzuva::ExporteTxt(const QString &fileName)
-{
-    TextFile::writeLines(fileName, textRendering(Lignes));
-}
+void TZuzuva::ExporteTxt(const QString &fileName) { TextFile::writeLines(fileName, textRendering(Lignes)); }

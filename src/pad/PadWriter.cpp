@@ -18,10 +18,7 @@ const QLatin1StringView kPadInfo("Portable Application Description, or PAD for s
                                  "interested in their software products. To find out more go to "
                                  "http://www.asp-shareware.org/pad");
 
-QString indented(int indent, const QString &text)
-{
-    return QString(indent, u' ') + text;
-}
+QString indented(int indent, const QString &text) { return QString(indent, u' ') + text; }
 
 QString tag(QLatin1StringView prefix, QLatin1StringView element, QLatin1StringView suffix)
 {
@@ -110,35 +107,17 @@ QString emptyElementForm(const QString &line)
     return line.left(gt) + QLatin1StringView(" />") + line.mid(closeEnd + 1);
 }
 
-void TZuzuva::Onglet1(QStringList &lines)
-{
-    writeSection(*this, PadSections::companyInfo(), lines);
-}
+void TZuzuva::Onglet1(QStringList &lines) { writeSection(*this, PadSections::companyInfo(), lines); }
 
-void TZuzuva::Onglet2(QStringList &lines)
-{
-    writeSection(*this, PadSections::programInfo(), lines);
-}
+void TZuzuva::Onglet2(QStringList &lines) { writeSection(*this, PadSections::programInfo(), lines); }
 
-void TZuzuva::Onglet3(QStringList &lines)
-{
-    writeSection(*this, PadSections::programDescriptions(), lines);
-}
+void TZuzuva::Onglet3(QStringList &lines) { writeSection(*this, PadSections::programDescriptions(), lines); }
 
-void TZuzuva::Onglet4(QStringList &lines)
-{
-    writeSection(*this, PadSections::webInfo(), lines);
-}
+void TZuzuva::Onglet4(QStringList &lines) { writeSection(*this, PadSections::webInfo(), lines); }
 
-void TZuzuva::Onglet5(QStringList &lines)
-{
-    writeSection(*this, PadSections::permissions(), lines);
-}
+void TZuzuva::Onglet5(QStringList &lines) { writeSection(*this, PadSections::permissions(), lines); }
 
-void TZuzuva::Onglet6(QStringList &lines)
-{
-    writeSection(*this, PadSections::associations(), lines);
-}
+void TZuzuva::Onglet6(QStringList &lines) { writeSection(*this, PadSections::associations(), lines); }
 
 void TZuzuva::Onglet7(QStringList &lines)
 {

@@ -100,10 +100,7 @@ QString readText(const QString &path)
     return decode(file.readAll());
 }
 
-QStringList readLines(const QString &path)
-{
-    return splitLines(readText(path));
-}
+QStringList readLines(const QString &path) { return splitLines(readText(path)); }
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -120,10 +117,7 @@ void writeBytes(const QString &path, const QByteArray &bytes)
         throw KivroError::cannotCreate(path);
 }
 
-void failWritesAfter(qint64 bytes)
-{
-    s_failWritesAfter = bytes;
-}
+void failWritesAfter(qint64 bytes) { s_failWritesAfter = bytes; }
 
 void writeLines(const QString &path, const QStringList &lines, FileEncoding encoding)
 {

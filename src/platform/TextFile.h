@@ -39,8 +39,7 @@ QString readText(const QString &path);
 
 /// Replaces the file atomically with the lines, CR LF after each.
 /// Throws KivroError ("Impossible de créer le fichier %s"); the previous file stays whole.
-void writeLines(const QString &path, const QStringList &lines,
-                FileEncoding encoding = FileEncoding::Windows1252OrUtf8);
+void writeLines(const QString &path, const QStringList &lines, FileEncoding encoding = FileEncoding::Windows1252OrUtf8);
 
 /// Replaces the file atomically with the bytes. Throws as writeLines does.
 void writeBytes(const QString &path, const QByteArray &bytes);

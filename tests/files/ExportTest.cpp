@@ -32,10 +32,7 @@ private slots:
     void killedWriteKeepsPreviousFile();
 };
 
-void ExportTest::init()
-{
-    setUpSheet();
-}
+void ExportTest::init() { setUpSheet(); }
 
 void ExportTest::cleanup()
 {

@@ -1,9 +1,9 @@
-#include "TestDir.h"
+#include "platform/TextFile.h"
 #include "FakePlatform.h"
+#include "TestDir.h"
 #include "platform/CommandGuard.h"
 #include "platform/KivroError.h"
 #include "platform/QtPlatform.h"
-#include "platform/TextFile.h"
 
 #include <QFile>
 #include <QTest>
@@ -31,7 +31,9 @@ void TextFileTest::decode_data()
     QTest::newRow("ascii") << QByteArray("abc") << QStringLiteral("abc");
     QTest::newRow("cp1252 accents") << QByteArray("\xE9t\xE9 \x80") << QStringLiteral("été €");
     QTest::newRow("utf8 multibyte") << QByteArray("\xC3\xA9t\xC3\xA9") << QStringLiteral("été");
-    QTest::newRow("utf8 bom") << QByteArray("\xEF\xBB\xBF" "abc") << QStringLiteral("abc");
+    QTest::newRow("utf8 bom") << QByteArray("\xEF\xBB\xBF"
+                                            "abc")
+                              << QStringLiteral("abc");
     QTest::newRow("invalid utf8 is cp1252") << QByteArray("\xC3\xA9 \xE9") << QStringLiteral("Ã© é");
     QTest::newRow("unassigned byte") << QByteArray("\x81") << QString(QChar(0x81));
 }
@@ -133,8 +135,9 @@ void TextFileTest::guardShowsErrorAndStopsCommand()
 
 void TextFileTest::classicFilters()
 {
-    QCOMPARE(qtNameFilters(QStringLiteral("Tous les fichiers (*.pml;*.cml)|*.pml;*.cml|Programs infos (*.pml)|*.pml")),
-             (QStringList{QStringLiteral("Tous les fichiers (*.pml *.cml)"), QStringLiteral("Programs infos (*.pml)")}));
+    QCOMPARE(
+        qtNameFilters(QStringLiteral("Tous les fichiers (*.pml;*.cml)|*.pml;*.cml|Programs infos (*.pml)|*.pml")),
+        (QStringList{QStringLiteral("Tous les fichiers (*.pml *.cml)"), QStringLiteral("Programs infos (*.pml)")}));
 }
 
 QTEST_MAIN(TextFileTest)
