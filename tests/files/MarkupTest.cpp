@@ -4,6 +4,7 @@
 #include "files/FileNames.h"
 #include "files/PadDocument.h"
 
+#include <QStringEncoder>
 #include <QTest>
 
 class MarkupTest : public QObject {
@@ -182,6 +183,16 @@ void MarkupTest::documentEncoding_data()
     QTest::newRow("needs utf-8") << QStringList{cp1252, "<A>é \u4E2D</A>"}
                                  << (QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>)") + "\r\n<A>" +
                                      QStringLiteral("é \u4E2D").toUtf8() + "</A>\r\n");
+    QTest::newRow("declared iso-8859-1") << QStringList{R"(<?xml version="1.0" encoding="ISO-8859-1"?>)", "<A>é</A>"}
+                                         << QByteArray(R"(<?xml version="1.0" encoding="ISO-8859-1"?>)"
+                                                       "\r\n<A>\xE9</A>\r\n");
+    QTest::newRow("declared utf-16") << QStringList{R"(<?xml version="1.0" encoding="UTF-16"?>)"}
+                                     << QByteArray("\xFF\xFE", 2) +
+                                            QByteArray(QStringEncoder(QStringEncoder::Utf16LE)
+                                                           .encode(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n"));
+    QTest::newRow("unknown name") << QStringList{R"(<?xml version="1.0" encoding="x-kivro"?>)", "<A>é</A>"}
+                                  << QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>)"
+                                                "\r\n<A>\xC3\xA9</A>\r\n");
     QTest::newRow("no declaration") << QStringList{"<A>\u4E2D</A>"}
                                     << (QByteArray("<A>") + QStringLiteral("\u4E2D").toUtf8() + "</A>\r\n");
 }
