@@ -50,8 +50,9 @@ void writeMemoBlock(QStringList &lines, int indent, QLatin1StringView element, c
     }
     lines << indented(indent, tag(QLatin1StringView("<"), element, QLatin1StringView(">")));
     for (const QString &line : memoLines) {
-        const QString text = trimText(line);
-        lines << (text.isEmpty() ? QString() : indented(indent, EncodeEntites(text) + u' '));
+        // Trimmed once encoded: a line of characters XML cannot hold is blank.
+        const QString text = trimText(EncodeEntites(line));
+        lines << (text.isEmpty() ? QString() : indented(indent, text + u' '));
     }
     lines << indented(indent, tag(QLatin1StringView("</"), element, QLatin1StringView(">")));
 }
@@ -121,9 +122,10 @@ void TZuzuva::Onglet6(QStringList &lines) { writeSection(*this, PadSections::ass
 
 void TZuzuva::Onglet7(QStringList &lines)
 {
-    // Extension lines are the user's own XML: written as typed.
+    // Extension lines are the user's own XML: written as typed, but for
+    // characters no XML document may hold.
     for (const QString &line : memo("Memo9")->lines()) {
-        const QString text = trimText(line);
+        const QString text = trimText(xmlCharacters(line));
         lines << (text.isEmpty() ? QString() : indented(6, text));
     }
 }
