@@ -36,6 +36,8 @@ private slots:
     void killedWriteKeepsPreviousFile();
     void xmlFollowsDeclaration_data();
     void xmlFollowsDeclaration();
+    void htmlNamesItsCharset_data();
+    void htmlNamesItsCharset();
     void notepadLicenceExportsWhole();
 };
 
@@ -159,14 +161,16 @@ void ExportTest::htmlTitleIsProgramFile()
 {
     m_fake->answerSaveDialog(chosen(m_dir->file("untitled"), 2));
     m_sheet->Exporter();
-    QVERIFY(fileBytes(m_dir->file("untitled.htm")).startsWith("<html>\r\n<head><title></title>\r\n</head>\r\n"));
+    QVERIFY(fileBytes(m_dir->file("untitled.htm"))
+                .startsWith("<html>\r\n<head><meta charset=\"windows-1252\"><title></title>\r\n</head>\r\n"));
 
     m_fake->answerSaveDialog(chosen(m_dir->file("prog"), 1));
     m_sheet->SaveAs();
     m_fake->answerSaveDialog(chosen(m_dir->file("titled"), 2));
     m_sheet->Exporter();
     QVERIFY(fileBytes(m_dir->file("titled.htm"))
-                .startsWith("<html>\r\n<head><title>" + m_dir->file("prog.pml").toUtf8() + "</title>\r\n"));
+                .startsWith("<html>\r\n<head><meta charset=\"windows-1252\"><title>" +
+                            m_dir->file("prog.pml").toUtf8() + "</title>\r\n"));
 }
 
 void ExportTest::failureIsReported_data()
@@ -265,6 +269,30 @@ void ExportTest::xmlFollowsDeclaration()
     QVERIFY(!decoder.hasError());
     QVERIFY(decoded.startsWith("<?xml version=\"1.0\" encoding=\"" + written + "\"?>\r\n<XML_DIZ_INFO>\r\n"));
     QVERIFY(decoded.contains("<Company_Name>l’outil &#224; 10 € – œuvre</Company_Name>\r\n"));
+}
+
+void ExportTest::htmlNamesItsCharset_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("charset");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("windows-1252") << QStringLiteral("10 € œuvre") << QByteArray("windows-1252")
+                                  << QByteArray("10 \x80 \x9Cuvre");
+    QTest::newRow("utf-8") << QStringLiteral("10 € 中文") << QByteArray("utf-8")
+                           << QStringLiteral("10 € 中文").toUtf8();
+}
+
+void ExportTest::htmlNamesItsCharset()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, charset);
+    QFETCH(QByteArray, bytes);
+    m_sheet->edit("Edit17")->setText(text);
+    m_fake->answerSaveDialog(chosen(m_dir->file("pad.htm"), 2));
+    m_sheet->Exporter();
+    const QByteArray page = fileBytes(m_dir->file("pad.htm"));
+    QVERIFY(page.startsWith("<html>\r\n<head><meta charset=\"" + charset + "\"><title></title>\r\n</head>\r\n"));
+    QVERIFY(page.contains("    " + bytes + "<br>\r\n"));
 }
 
 // A licence saved by Windows Notepad (UTF-16 with its byte order mark) fills

@@ -74,12 +74,13 @@ void MarkupTest::htmlPage()
                                "    second ",
                                "    </Char_Desc_250>",
                                "</XML_DIZ_INFO>"};
-    QCOMPARE(htmlRendering(document, "/home/u/pad.pml"),
-             (QStringList{"<html>", "<head><title>/home/u/pad.pml</title>", "</head>", "<body>", "  <br>",
-                          "    A &amp; B &#233;<br>", "    <br>", "    first <br>", "    second <br>", "    <br>",
-                          "</body>", "</html>"}));
-    QCOMPARE(htmlRendering({}, QString()),
-             (QStringList{"<html>", "<head><title></title>", "</head>", "<body>", "</body>", "</html>"}));
+    QCOMPARE(htmlRendering(document, "/home/u/pad.pml", QLatin1StringView("windows-1252")),
+             (QStringList{"<html>", "<head><meta charset=\"windows-1252\"><title>/home/u/pad.pml</title>", "</head>",
+                          "<body>", "  <br>", "    A &amp; B &#233;<br>", "    <br>", "    first <br>",
+                          "    second <br>", "    <br>", "</body>", "</html>"}));
+    QCOMPARE(htmlRendering({}, QString(), QLatin1StringView("utf-8")),
+             (QStringList{"<html>", "<head><meta charset=\"utf-8\"><title></title>", "</head>", "<body>", "</body>",
+                          "</html>"}));
 }
 
 void MarkupTest::textLines()
