@@ -175,7 +175,6 @@ class WellFormedWriterTest : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void randomSheetsReadBack_data();
     void randomSheetsReadBack();
 
 private:
@@ -260,35 +259,30 @@ std::optional<QString> WellFormedWriterTest::expected(const QString &name, bool 
     }
 }
 
-void WellFormedWriterTest::randomSheetsReadBack_data()
-{
-    QTest::addColumn<bool>("parts");
-    QTest::newRow("exported document") << false;
-    QTest::newRow("program and publisher files") << true;
-}
-
+// Each sheet goes through the export and the import, and through the
+// program and publisher files.
 void WellFormedWriterTest::randomSheetsReadBack()
 {
-    QFETCH(bool, parts);
     QRandomGenerator random(20240917);
     for (int sheet = 0; sheet < kSheets; ++sheet) {
         fill(random);
-        writeAndRead(parts, sheet);
-        if (QTest::currentTestFailed())
-            return;
         const bool distributor =
             SheetControls::value(*m_writer, "CheckBox9") == u"1" &&
             !oneLineAfterRoundTrip(xmlCharacters(SheetControls::value(*m_writer, "Edit64"))).isEmpty();
-        for (const QString &name : SheetControls::dataControls()) {
-            const std::optional<QString> want = expected(name, distributor);
-            if (!want)
-                continue;
-            const QString got = SheetControls::value(*m_reader, name);
-            if (got != *want)
-                QFAIL(qPrintable(QStringLiteral("sheet %1 (%2), %3:\n  held     %4\n  expected %5\n  read     %6")
-                                     .arg(sheet)
-                                     .arg(m_writer->Codage, name, visible(SheetControls::value(*m_writer, name)),
-                                          visible(*want), visible(got))));
+        for (const bool parts : {false, true}) {
+            writeAndRead(parts, sheet);
+            if (QTest::currentTestFailed())
+                return;
+            for (const QString &name : SheetControls::dataControls()) {
+                const std::optional<QString> want = expected(name, distributor);
+                const QString got = SheetControls::value(*m_reader, name);
+                if (want && got != *want)
+                    QFAIL(qPrintable(
+                        QStringLiteral("sheet %1 (%2, %3), %4:\n  held     %5\n  expected %6\n  read     %7")
+                            .arg(sheet)
+                            .arg(m_writer->Codage, parts ? u"files" : u"export", name,
+                                 visible(SheetControls::value(*m_writer, name)), visible(*want), visible(got))));
+            }
         }
     }
 }
