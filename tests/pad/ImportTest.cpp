@@ -72,13 +72,14 @@ void ImportTest::encodings_data()
                            << QStringLiteral("Société €") << "\"UTF-8\"";
     QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF<Company_Name>Kivro</Company_Name>")
                                      << QStringLiteral("Kivro") << "\"Windows-1252\"";
-    // The declaration names the encoding to write; the bytes decide the reading.
+    // A declared UTF-8 that is not UTF-8 reads as Windows-1252; the next file is still written in UTF-8.
     QTest::newRow("declared utf-8, bytes windows-1252")
         << utf8Declared + "<Company_Name>\xE9t\xE9</Company_Name>" << QStringLiteral("été") << "\"UTF-8\"";
     QTest::newRow("utf-16 with byte order mark")
         << QByteArray("\xFF\xFE", 2) +
                QByteArray(QStringEncoder(QStringEncoder::Utf16LE).encode(u"<Company_Name>Société €</Company_Name>"))
         << QStringLiteral("Société €") << "\"Windows-1252\"";
+    // A declaration decides, even where the bytes would also be valid UTF-8.
     QTest::newRow("declared iso-8859-1") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
                                                        "<Company_Name>\xC3\xA9</Company_Name>")
                                          << QStringLiteral("Ã©") << "\"ISO-8859-1\"";
