@@ -10,8 +10,8 @@
 /// How a text file is written.
 enum class FileEncoding {
     /// In the encoding an XML declaration at the start of the text names; else
-    /// Windows-1252, or UTF-8 when a character needs it. Either way decode()
-    /// gives the text back.
+    /// Windows-1252, or UTF-8 when a character needs it or the Windows-1252
+    /// bytes would read as UTF-8. Either way decode() gives the text back.
     Windows1252OrUtf8,
     /// Always UTF-8.
     Utf8,
