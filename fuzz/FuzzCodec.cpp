@@ -1,5 +1,5 @@
 // Decoding never fails nor grows the text, and decoding what was encoded
-// gives the text back, whatever the text.
+// gives the text back, whatever the text, less the characters XML cannot hold.
 #include "pad/EntityCodec.h"
 
 #include <cstdint>
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString decoded = DecodeEntites(text);
     if (decoded.size() > text.size())
         std::abort();
-    if (DecodeEntites(EncodeEntites(text)) != text)
+    if (DecodeEntites(EncodeEntites(text)) != xmlCharacters(text))
         std::abort();
     return 0;
 }

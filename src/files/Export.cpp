@@ -42,12 +42,6 @@ void TZuzuva::Exporter()
         ExporteTxt(path);
 }
 
-void TZuzuva::ExporteHtm(const QString &fileName)
-{
-    TextFile::writeLines(fileName, htmlRendering(Lignes, FichierProg));
-}
+void TZuzuva::ExporteHtm(const QString &fileName) { TextFile::writeBytes(fileName, htmlDocument(Lignes, FichierProg)); }
 
-void TZuzuva::ExporteTxt(const QString &fileName)
-{
-    TextFile::writeLines(fileName, textRendering(Lignes));
-}
+void TZuzuva::ExporteTxt(const QString &fileName) { TextFile::writeLines(fileName, textRendering(Lignes)); }

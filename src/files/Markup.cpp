@@ -1,6 +1,7 @@
 #include "files/Markup.h"
 
 #include "pad/EntityCodec.h"
+#include "platform/TextFile.h"
 
 void VireBalises(QString &line, bool &outside)
 {
@@ -17,9 +18,12 @@ void VireBalises(QString &line, bool &outside)
     line = kept;
 }
 
-QStringList htmlRendering(const QStringList &lines, const QString &title)
+QStringList htmlRendering(const QStringList &lines, const QString &title, QLatin1StringView charset)
 {
-    QStringList page{QStringLiteral("<html>"), QStringLiteral("<head><title>") + title + QStringLiteral("</title>"),
+    // The charset comes first: browsers look for it in the page's first 1024 bytes.
+    QStringList page{QStringLiteral("<html>"),
+                     QStringLiteral("<head><meta charset=\"%1\"><title>").arg(charset) + title +
+                         QStringLiteral("</title>"),
                      QStringLiteral("</head>"), QStringLiteral("<body>")};
     bool outside = true;
     for (QString line : lines) {
@@ -29,6 +33,14 @@ QStringList htmlRendering(const QStringList &lines, const QString &title)
     }
     page << QStringLiteral("</body>") << QStringLiteral("</html>");
     return page;
+}
+
+QByteArray htmlDocument(const QStringList &lines, const QString &title)
+{
+    const QString page = TextFile::joinLines(htmlRendering(lines, title, QLatin1StringView("windows-1252")));
+    if (std::optional<QByteArray> bytes = TextFile::encodeExactly(page, "windows-1252"))
+        return *std::move(bytes);
+    return TextFile::joinLines(htmlRendering(lines, title, QLatin1StringView("utf-8"))).toUtf8();
 }
 
 QStringList textRendering(const QStringList &lines)

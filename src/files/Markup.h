@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -9,8 +10,12 @@
 void VireBalises(QString &line, bool &outside);
 
 /// The HTML page of a PAD document: its text without markup, one "<br>" line
-/// per non-empty line; entities stay as written.
-QStringList htmlRendering(const QStringList &lines, const QString &title);
+/// per non-empty line; entities stay as written. The head names `charset`.
+QStringList htmlRendering(const QStringList &lines, const QString &title, QLatin1StringView charset);
+
+/// The bytes of the HTML page, CR LF after every line: Windows-1252 when every
+/// character has a place in it, else UTF-8; the head names which.
+QByteArray htmlDocument(const QStringList &lines, const QString &title);
 
 /// The plain text of a PAD document: markup removed, entities decoded, empty lines dropped.
 QStringList textRendering(const QStringList &lines);

@@ -104,7 +104,36 @@ bool namedEntity(QStringView text, qsizetype pos, qsizetype &end, QStringView &r
     return false;
 }
 
+/// Whether the unit at `i` may stand in an XML document.
+bool isXmlUnit(QStringView text, qsizetype i)
+{
+    const char16_t u = text[i].unicode();
+    if (u < 0x20)
+        return u == u'\t' || u == u'\n' || u == u'\r';
+    if (QChar::isHighSurrogate(u))
+        return i + 1 < text.size() && text[i + 1].isLowSurrogate();
+    if (QChar::isLowSurrogate(u))
+        return i > 0 && text[i - 1].isHighSurrogate();
+    return u != 0xFFFE && u != 0xFFFF;
+}
+
 } // namespace
+
+QString xmlCharacters(const QString &text)
+{
+    const QStringView view(text);
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        if (isXmlUnit(view, i))
+            continue;
+        QString kept = text.left(i);
+        for (++i; i < view.size(); ++i) {
+            if (isXmlUnit(view, i))
+                kept += view[i];
+        }
+        return kept;
+    }
+    return text;
+}
 
 QString EncodeEntites(const QString &text)
 {
@@ -115,9 +144,14 @@ QString EncodeEntites(const QString &text)
             table[entity.character] = entity.name;
         return table;
     }();
+    const QStringView view(text);
     QString result;
     result.reserve(text.size() + text.size() / 8);
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        // Not even a character reference could carry these.
+        if (!isXmlUnit(view, i))
+            continue;
+        const QChar c = view[i];
         const char16_t *entity = c.unicode() < entities.size() ? entities[c.unicode()] : nullptr;
         if (entity)
             result += QStringView(entity);

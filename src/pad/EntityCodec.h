@@ -3,9 +3,15 @@
 #include <QString>
 
 /// Replaces the XML-special characters and a fixed set of accented letters
-/// of one field value by character entities, in one pass. Every other
+/// of one field value by character entities, in one pass, and drops the
+/// characters XML has no place for (see xmlCharacters). Every other
 /// character passes unchanged; an "&" is always encoded.
 QString EncodeEntites(const QString &text);
+
+/// The text without the characters XML 1.0 cannot hold, not even as a
+/// character reference: C0 controls but tab, LF and CR, U+FFFE, U+FFFF and
+/// lone surrogates.
+QString xmlCharacters(const QString &text);
 
 /// Replaces the character entities of a text by the characters they stand
 /// for, in one pass: each entity is decoded once, and what it produced is

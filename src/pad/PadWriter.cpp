@@ -18,10 +18,7 @@ const QLatin1StringView kPadInfo("Portable Application Description, or PAD for s
                                  "interested in their software products. To find out more go to "
                                  "http://www.asp-shareware.org/pad");
 
-QString indented(int indent, const QString &text)
-{
-    return QString(indent, u' ') + text;
-}
+QString indented(int indent, const QString &text) { return QString(indent, u' ') + text; }
 
 QString tag(QLatin1StringView prefix, QLatin1StringView element, QLatin1StringView suffix)
 {
@@ -53,8 +50,9 @@ void writeMemoBlock(QStringList &lines, int indent, QLatin1StringView element, c
     }
     lines << indented(indent, tag(QLatin1StringView("<"), element, QLatin1StringView(">")));
     for (const QString &line : memoLines) {
-        const QString text = trimText(line);
-        lines << (text.isEmpty() ? QString() : indented(indent, EncodeEntites(text) + u' '));
+        // Trimmed once encoded: a line of characters XML cannot hold is blank.
+        const QString text = trimText(EncodeEntites(line));
+        lines << (text.isEmpty() ? QString() : indented(indent, text + u' '));
     }
     lines << indented(indent, tag(QLatin1StringView("</"), element, QLatin1StringView(">")));
 }
@@ -110,41 +108,24 @@ QString emptyElementForm(const QString &line)
     return line.left(gt) + QLatin1StringView(" />") + line.mid(closeEnd + 1);
 }
 
-void TZuzuva::Onglet1(QStringList &lines)
-{
-    writeSection(*this, PadSections::companyInfo(), lines);
-}
+void TZuzuva::Onglet1(QStringList &lines) { writeSection(*this, PadSections::companyInfo(), lines); }
 
-void TZuzuva::Onglet2(QStringList &lines)
-{
-    writeSection(*this, PadSections::programInfo(), lines);
-}
+void TZuzuva::Onglet2(QStringList &lines) { writeSection(*this, PadSections::programInfo(), lines); }
 
-void TZuzuva::Onglet3(QStringList &lines)
-{
-    writeSection(*this, PadSections::programDescriptions(), lines);
-}
+void TZuzuva::Onglet3(QStringList &lines) { writeSection(*this, PadSections::programDescriptions(), lines); }
 
-void TZuzuva::Onglet4(QStringList &lines)
-{
-    writeSection(*this, PadSections::webInfo(), lines);
-}
+void TZuzuva::Onglet4(QStringList &lines) { writeSection(*this, PadSections::webInfo(), lines); }
 
-void TZuzuva::Onglet5(QStringList &lines)
-{
-    writeSection(*this, PadSections::permissions(), lines);
-}
+void TZuzuva::Onglet5(QStringList &lines) { writeSection(*this, PadSections::permissions(), lines); }
 
-void TZuzuva::Onglet6(QStringList &lines)
-{
-    writeSection(*this, PadSections::associations(), lines);
-}
+void TZuzuva::Onglet6(QStringList &lines) { writeSection(*this, PadSections::associations(), lines); }
 
 void TZuzuva::Onglet7(QStringList &lines)
 {
-    // Extension lines are the user's own XML: written as typed.
+    // Extension lines are the user's own XML: written as typed, but for
+    // characters no XML document may hold.
     for (const QString &line : memo("Memo9")->lines()) {
-        const QString text = trimText(line);
+        const QString text = trimText(xmlCharacters(line));
         lines << (text.isEmpty() ? QString() : indented(6, text));
     }
 }

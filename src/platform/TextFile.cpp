@@ -9,6 +9,118 @@
 
 namespace {
 
+qint64 s_failWritesAfter = -1;
+
+// Where an XML declaration must have named its encoding.
+constexpr qsizetype kDeclarationSpan = 1024;
+
+struct ByteOrderMark {
+    QStringConverter::Encoding encoding;
+    qsizetype size;
+};
+
+std::optional<ByteOrderMark> byteOrderMark(QByteArrayView bytes)
+{
+    using Encoding = QStringConverter::Encoding;
+    // UTF-32 LE before UTF-16 LE: its mark begins with the other's.
+    static const struct {
+        QByteArrayView mark;
+        Encoding encoding;
+    } marks[] = {
+        {QByteArrayView("\xEF\xBB\xBF", 3), Encoding::Utf8},    {QByteArrayView("\xFF\xFE\0\0", 4), Encoding::Utf32LE},
+        {QByteArrayView("\0\0\xFE\xFF", 4), Encoding::Utf32BE}, {QByteArrayView("\xFF\xFE", 2), Encoding::Utf16LE},
+        {QByteArrayView("\xFE\xFF", 2), Encoding::Utf16BE},
+    };
+    for (const auto &mark : marks) {
+        if (bytes.startsWith(mark.mark))
+            return ByteOrderMark{mark.encoding, mark.mark.size()};
+    }
+    return std::nullopt;
+}
+
+/// The place of the encoding name in an XML declaration that opens the text.
+struct DeclaredName {
+    qsizetype start;
+    qsizetype length;
+};
+
+bool isXmlSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+// Read by hand: a regular expression would refuse a text holding a lone surrogate.
+std::optional<DeclaredName> declaredName(QStringView text)
+{
+    const QLatin1StringView open("<?xml");
+    if (!text.startsWith(open) || text.size() <= open.size() || !isXmlSpace(text[open.size()]))
+        return std::nullopt;
+    qsizetype end = open.size();
+    while (end < text.size() && end < kDeclarationSpan && text[end] != u'\r' && text[end] != u'\n')
+        ++end;
+    const QStringView line = text.first(end);
+    const QLatin1StringView key("encoding");
+    for (qsizetype at = line.indexOf(key, open.size()); at >= 0; at = line.indexOf(key, at + 1)) {
+        // A "?" before it ends the declaration.
+        if (line.sliced(open.size(), at - open.size()).contains(u'?'))
+            return std::nullopt;
+        if (!isXmlSpace(line[at - 1]))
+            continue;
+        qsizetype i = at + key.size();
+        while (i < line.size() && isXmlSpace(line[i]))
+            ++i;
+        if (i >= line.size() || line[i] != u'=')
+            continue;
+        ++i;
+        while (i < line.size() && isXmlSpace(line[i]))
+            ++i;
+        if (i >= line.size() || (line[i] != u'"' && line[i] != u'\''))
+            continue;
+        const qsizetype close = line.indexOf(line[i], i + 1);
+        if (close < 0)
+            return std::nullopt;
+        return DeclaredName{i + 1, close - i - 1};
+    }
+    return std::nullopt;
+}
+
+// XML's EncName: anything else makes the declaration ill-formed.
+bool isEncodingName(QStringView name)
+{
+    const auto letter = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+    if (name.isEmpty() || !letter(name.front()))
+        return false;
+    for (const QChar c : name) {
+        if (!letter(c) && !(c >= u'0' && c <= u'9') && c != u'.' && c != u'_' && c != u'-')
+            return false;
+    }
+    return true;
+}
+
+/// The bytes decoded as their XML declaration says, when it names an
+/// encoding Qt knows that spells the declaration itself and holds the bytes.
+std::optional<QString> declaredText(const QByteArray &bytes)
+{
+    const QString head = QString::fromLatin1(bytes.left(kDeclarationSpan));
+    const std::optional<DeclaredName> declared = declaredName(head);
+    if (!declared)
+        return std::nullopt;
+    const QString name = head.mid(declared->start, declared->length);
+    if (!isEncodingName(name))
+        return std::nullopt;
+    const QByteArray encoding = name.toLatin1();
+    // Stateless: a sequence cut short at the end is an error, not held back.
+    QStringDecoder decoder(encoding.constData(), QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid())
+        return std::nullopt;
+    // Bytes that spell "<?xml" in ASCII are no UTF-16 or UTF-32, whatever they declare.
+    const qsizetype spelled = declared->start + declared->length;
+    const QString spelling = QStringDecoder(encoding.constData()).decode(bytes.left(spelled));
+    if (spelling != QStringView(head).left(spelled))
+        return std::nullopt;
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
 bool hasMultiByteSequence(const QByteArray &bytes)
 {
     for (char c : bytes) {
@@ -18,13 +130,51 @@ bool hasMultiByteSequence(const QByteArray &bytes)
     return false;
 }
 
-qint64 s_failWritesAfter = -1;
-
 bool isValidUtf8(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     [[maybe_unused]] const QString text = decoder.decode(bytes);
     return !decoder.hasError();
+}
+
+/// Bytes that say nothing of their encoding.
+QString guessed(const QByteArray &bytes)
+{
+    if (hasMultiByteSequence(bytes) && isValidUtf8(bytes))
+        return QString::fromUtf8(bytes);
+    QStringDecoder decoder("windows-1252");
+    return decoder.decode(bytes);
+}
+
+bool wantsByteOrderMark(std::optional<QStringConverter::Encoding> encoding)
+{
+    using Encoding = QStringConverter::Encoding;
+    switch (encoding.value_or(Encoding::System)) {
+    case Encoding::Utf16:
+    case Encoding::Utf16LE:
+    case Encoding::Utf16BE:
+    case Encoding::Utf32:
+    case Encoding::Utf32LE:
+    case Encoding::Utf32BE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// A document in the encoding its declaration names; else UTF-8 under a
+/// declaration that says so.
+QByteArray declaredBytes(const QString &text, DeclaredName declared)
+{
+    const QString name = text.mid(declared.start, declared.length);
+    if (isEncodingName(name)) {
+        std::optional<QByteArray> bytes = TextFile::encodeExactly(text, name.toLatin1());
+        if (bytes && TextFile::decode(*bytes) == text)
+            return *std::move(bytes);
+    }
+    QString utf8 = text;
+    utf8.replace(declared.start, declared.length, QLatin1StringView("UTF-8"));
+    return utf8.toUtf8();
 }
 
 } // namespace
@@ -33,29 +183,45 @@ namespace TextFile {
 
 QString decode(const QByteArray &bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    if (hasMultiByteSequence(bytes) && isValidUtf8(bytes))
-        return QString::fromUtf8(bytes);
-    QStringDecoder decoder("windows-1252");
-    return decoder.decode(bytes);
+    if (const std::optional<ByteOrderMark> mark = byteOrderMark(bytes)) {
+        // Only the mark goes: a second U+FEFF is text.
+        QStringDecoder decoder(mark->encoding,
+                               QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+        return decoder.decode(QByteArrayView(bytes).sliced(mark->size));
+    }
+    if (std::optional<QString> text = declaredText(bytes))
+        return *std::move(text);
+    return guessed(bytes);
 }
 
-bool fitsWindows1252(const QString &text)
+std::optional<QByteArray> encodeExactly(const QString &text, QByteArrayView encoding)
 {
-    QStringEncoder encoder("windows-1252");
-    [[maybe_unused]] const QByteArray bytes = encoder.encode(text);
-    return !encoder.hasError();
+    const QByteArray name = encoding.toByteArray();
+    // Readers tell UTF-16 and UTF-32 by their mark, which XML requires.
+    const bool mark = wantsByteOrderMark(QStringConverter::encodingForName(name.constData()));
+    QStringEncoder encoder(name.constData(), mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+    if (!encoder.isValid())
+        return std::nullopt;
+    QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError())
+        return std::nullopt;
+    // Some converters drop a character (U+FEFF) without a word.
+    QStringDecoder decoder(name.constData(), QStringDecoder::Flag::Stateless);
+    if (QString(decoder.decode(bytes)) != text)
+        return std::nullopt;
+    return bytes;
 }
 
 QByteArray encode(const QString &text, FileEncoding encoding)
 {
-    if (encoding == FileEncoding::Windows1252OrUtf8) {
-        QStringEncoder encoder("windows-1252");
-        QByteArray bytes = encoder.encode(text);
-        if (!encoder.hasError())
-            return bytes;
-    }
+    if (encoding == FileEncoding::Utf8)
+        return text.toUtf8();
+    if (const std::optional<DeclaredName> declared = declaredName(text))
+        return declaredBytes(text, *declared);
+    // Windows-1252 bytes that would read as UTF-8 ("PIÑ™") go as UTF-8.
+    std::optional<QByteArray> bytes = encodeExactly(text, "windows-1252");
+    if (bytes && decode(*bytes) == text)
+        return *std::move(bytes);
     return text.toUtf8();
 }
 
@@ -100,10 +266,7 @@ QString readText(const QString &path)
     return decode(file.readAll());
 }
 
-QStringList readLines(const QString &path)
-{
-    return splitLines(readText(path));
-}
+QStringList readLines(const QString &path) { return splitLines(readText(path)); }
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -120,10 +283,7 @@ void writeBytes(const QString &path, const QByteArray &bytes)
         throw KivroError::cannotCreate(path);
 }
 
-void failWritesAfter(qint64 bytes)
-{
-    s_failWritesAfter = bytes;
-}
+void failWritesAfter(qint64 bytes) { s_failWritesAfter = bytes; }
 
 void writeLines(const QString &path, const QStringList &lines, FileEncoding encoding)
 {

@@ -1,28 +1,41 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 /// How a text file is written.
 enum class FileEncoding {
-    /// Windows-1252, or UTF-8 when the text holds a character Windows-1252 lacks.
+    /// In the encoding an XML declaration at the start of the text names; else
+    /// Windows-1252, or UTF-8 when a character needs it or the Windows-1252
+    /// bytes would read as UTF-8. Either way decode() gives the text back.
     Windows1252OrUtf8,
-    /// Always UTF-8 (a PAD document that declares UTF-8).
+    /// Always UTF-8.
     Utf8,
 };
 
 /// Text files as the format has always had them: Windows-1252 lines ending in CR LF.
 namespace TextFile {
 
-/// UTF-8 when the bytes start with a UTF-8 byte order mark, or are valid UTF-8
-/// holding at least one multi-byte sequence; Windows-1252 otherwise.
+/// The text of a file. A byte order mark decides (UTF-8, UTF-16, UTF-32).
+/// Else an XML declaration at the start that names an encoding Qt knows
+/// decides, unless the bytes are not valid in it (a declared UTF-8 that is not
+/// UTF-8). Else UTF-8 when the bytes are valid UTF-8 holding at least one
+/// multi-byte sequence, Windows-1252 otherwise.
 QString decode(const QByteArray &bytes);
 
-/// True when every character of the text has a Windows-1252 byte.
-bool fitsWindows1252(const QString &text);
+/// The bytes of the text in the named encoding, UTF-16 and UTF-32 after their
+/// byte order mark; nothing when Qt does not know the name or a character of
+/// the text has no place in that encoding.
+std::optional<QByteArray> encodeExactly(const QString &text, QByteArrayView encoding);
 
-/// The bytes of the text in the given encoding (UTF-8 without byte order mark).
+/// The bytes of the text as files are written (UTF-8 without byte order mark).
+/// A text that opens with an XML declaration naming an encoding that cannot
+/// hold it, or that Qt does not know, is written in UTF-8 with its declaration
+/// made to say so: the bytes always match what they declare.
 QByteArray encode(const QString &text, FileEncoding encoding);
 
 /// Splits at CR LF, CR or LF; a line end at the very end adds no empty line.
@@ -39,8 +52,7 @@ QString readText(const QString &path);
 
 /// Replaces the file atomically with the lines, CR LF after each.
 /// Throws KivroError ("Impossible de créer le fichier %s"); the previous file stays whole.
-void writeLines(const QString &path, const QStringList &lines,
-                FileEncoding encoding = FileEncoding::Windows1252OrUtf8);
+void writeLines(const QString &path, const QStringList &lines, FileEncoding encoding = FileEncoding::Windows1252OrUtf8);
 
 /// Replaces the file atomically with the bytes. Throws as writeLines does.
 void writeBytes(const QString &path, const QByteArray &bytes);

@@ -4,6 +4,7 @@
 #include "files/FileNames.h"
 #include "files/PadDocument.h"
 
+#include <QStringEncoder>
 #include <QTest>
 
 class MarkupTest : public QObject {
@@ -73,12 +74,13 @@ void MarkupTest::htmlPage()
                                "    second ",
                                "    </Char_Desc_250>",
                                "</XML_DIZ_INFO>"};
-    QCOMPARE(htmlRendering(document, "/home/u/pad.pml"),
-             (QStringList{"<html>", "<head><title>/home/u/pad.pml</title>", "</head>", "<body>", "  <br>",
-                          "    A &amp; B &#233;<br>", "    <br>", "    first <br>", "    second <br>", "    <br>",
-                          "</body>", "</html>"}));
-    QCOMPARE(htmlRendering({}, QString()),
-             (QStringList{"<html>", "<head><title></title>", "</head>", "<body>", "</body>", "</html>"}));
+    QCOMPARE(htmlRendering(document, "/home/u/pad.pml", QLatin1StringView("windows-1252")),
+             (QStringList{"<html>", "<head><meta charset=\"windows-1252\"><title>/home/u/pad.pml</title>", "</head>",
+                          "<body>", "  <br>", "    A &amp; B &#233;<br>", "    <br>", "    first <br>",
+                          "    second <br>", "    <br>", "</body>", "</html>"}));
+    QCOMPARE(htmlRendering({}, QString(), QLatin1StringView("utf-8")),
+             (QStringList{"<html>", "<head><meta charset=\"utf-8\"><title></title>", "</head>", "<body>", "</body>",
+                          "</html>"}));
 }
 
 void MarkupTest::textLines()
@@ -186,6 +188,16 @@ void MarkupTest::documentEncoding_data()
     QTest::newRow("needs utf-8") << QStringList{cp1252, "<A>é \u4E2D</A>"}
                                  << (QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>)") + "\r\n<A>" +
                                      QStringLiteral("é \u4E2D").toUtf8() + "</A>\r\n");
+    QTest::newRow("declared iso-8859-1") << QStringList{R"(<?xml version="1.0" encoding="ISO-8859-1"?>)", "<A>é</A>"}
+                                         << QByteArray(R"(<?xml version="1.0" encoding="ISO-8859-1"?>)"
+                                                       "\r\n<A>\xE9</A>\r\n");
+    QTest::newRow("declared utf-16") << QStringList{R"(<?xml version="1.0" encoding="UTF-16"?>)"}
+                                     << QByteArray("\xFF\xFE", 2) +
+                                            QByteArray(QStringEncoder(QStringEncoder::Utf16LE)
+                                                           .encode(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n"));
+    QTest::newRow("unknown name") << QStringList{R"(<?xml version="1.0" encoding="x-kivro"?>)", "<A>é</A>"}
+                                  << QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>)"
+                                                "\r\n<A>\xC3\xA9</A>\r\n");
     QTest::newRow("no declaration") << QStringList{"<A>\u4E2D</A>"}
                                     << (QByteArray("<A>") + QStringLiteral("\u4E2D").toUtf8() + "</A>\r\n");
 }

@@ -32,7 +32,14 @@ void EntityCodecTest::encode_data()
                                        << QStringLiteral("&#194;&#200;&#201;&#202;&#206;&#212;&#220;&#224;&#226;"
                                                          "&#228;&#231;&#232;&#233;&#234;&#235;&#238;&#239;&#244;"
                                                          "&#246;&#249;&#251;");
-    QTest::newRow("others pass") << QStringLiteral("€œ\t\x01漢") << QStringLiteral("€œ\t\x01漢");
+    QTest::newRow("others pass") << QStringLiteral("€œ\t\r\n\x7F\u0085\uFDD0漢\U0001F600")
+                                 << QStringLiteral("€œ\t\r\n\x7F\u0085\uFDD0漢\U0001F600");
+    // Not even a character reference can carry these in XML 1.0.
+    QTest::newRow("characters XML forbids go")
+        << QStringLiteral("a\x01"
+                          "b") +
+               QChar(0) + QStringLiteral("\x1F\uFFFE\uFFFF") + QChar(0xD800) + u'c' + QChar(0xDC00) + QChar(0xDBFF)
+        << QStringLiteral("abc");
 }
 
 void EntityCodecTest::encode()
@@ -90,8 +97,10 @@ void EntityCodecTest::roundTripWindows1252()
     QStringDecoder decoder("windows-1252");
     const QString all = decoder.decode(bytes);
     QCOMPARE(all.size(), 256);
-    QCOMPARE(DecodeEntites(EncodeEntites(all)), all);
-    for (const QChar c : all)
+    // The C0 controls but tab, LF and CR are no XML characters.
+    const QString xml = QStringLiteral("\t\n\r") + all.mid(0x20);
+    QCOMPARE(DecodeEntites(EncodeEntites(all)), xml);
+    for (const QChar c : xml)
         QCOMPARE(DecodeEntites(EncodeEntites(QString(c) + u';')), QString(c) + u';');
 }
 

@@ -3,12 +3,14 @@
 #include "TestDir.h"
 #include "app/TMainForm.h"
 #include "app/TZuzuva.h"
+#include "files/PadDocument.h"
 #include "platform/KivroError.h"
 #include "platform/TextFile.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTabWidget>
 #include <QTest>
 
@@ -20,6 +22,8 @@ private slots:
     void decodesEachValueOnce();
     void encodings_data();
     void encodings();
+    void writtenDocumentReadsBack_data();
+    void writtenDocumentReadsBack();
     void importSetsState();
     void unreadableFileChangesNothing();
     void mainWindowCommand();
@@ -68,9 +72,17 @@ void ImportTest::encodings_data()
                            << QStringLiteral("Société €") << "\"UTF-8\"";
     QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF<Company_Name>Kivro</Company_Name>")
                                      << QStringLiteral("Kivro") << "\"Windows-1252\"";
-    // The declaration names the encoding to write; the bytes decide the reading.
+    // A declared UTF-8 that is not UTF-8 reads as Windows-1252; the next file is still written in UTF-8.
     QTest::newRow("declared utf-8, bytes windows-1252")
         << utf8Declared + "<Company_Name>\xE9t\xE9</Company_Name>" << QStringLiteral("été") << "\"UTF-8\"";
+    QTest::newRow("utf-16 with byte order mark")
+        << QByteArray("\xFF\xFE", 2) +
+               QByteArray(QStringEncoder(QStringEncoder::Utf16LE).encode(u"<Company_Name>Société €</Company_Name>"))
+        << QStringLiteral("Société €") << "\"Windows-1252\"";
+    // A declaration decides, even where the bytes would also be valid UTF-8.
+    QTest::newRow("declared iso-8859-1") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                                                       "<Company_Name>\xC3\xA9</Company_Name>")
+                                         << QStringLiteral("Ã©") << "\"ISO-8859-1\"";
 }
 
 void ImportTest::encodings()
@@ -83,6 +95,32 @@ void ImportTest::encodings()
     sheet.Importer(m_dir->file("e.xml"));
     QCOMPARE(SheetControls::value(sheet, "Edit1"), name);
     QCOMPARE(sheet.Codage, codage);
+}
+
+// What the export writes under any declaration reads back as it was typed.
+void ImportTest::writtenDocumentReadsBack_data()
+{
+    QTest::addColumn<QString>("codage");
+    QTest::addColumn<QString>("text");
+    for (const char *codage : {"Windows-1252", "UTF-8", "ISO-8859-1", "US-ASCII", "UTF-16", "x-kivro-unknown"}) {
+        for (const char *text : {"PIÑ™", "l’outil à 10 € – œuvre"})
+            QTest::addRow("%s: %s", codage, text) << '"' + QString::fromLatin1(codage) + '"' << QString::fromUtf8(text);
+    }
+}
+
+void ImportTest::writtenDocumentReadsBack()
+{
+    QFETCH(QString, codage);
+    QFETCH(QString, text);
+    TZuzuva writer(m_platform, nullptr);
+    writer.Codage = codage;
+    SheetControls::apply(writer, {"Edit1=" + text, "Memo8=" + text});
+    writer.Result();
+    writePadDocument(m_dir->file("w.xml"), writer.Lignes);
+    TZuzuva reader(m_platform, nullptr);
+    reader.Importer(m_dir->file("w.xml"));
+    QCOMPARE(SheetControls::value(reader, "Edit1"), text);
+    QCOMPARE(SheetControls::value(reader, "Memo8"), text);
 }
 
 void ImportTest::importSetsState()

@@ -147,6 +147,15 @@ void PadWriterTest::lines_data()
         << QStringList{"  </ES>",         "      <Extra>value</Extra>", "",
                        "      <Extra />", "      <a /><b>x</b>",        "</XML_DIZ_INFO>"}
         << "";
+    // XML 1.0 has no place for them, not even as character references.
+    QTest::newRow("characters XML forbids") << QStringList{QStringLiteral("Edit17=a\x01"
+                                                                          "b\uFFFF") +
+                                                               QChar(0xD800),
+                                                           QStringLiteral("Memo1=\x02x\x1Fy \x0B")}
+                                            << QStringList{"    <Program_Name>ab</Program_Name>"} << "\x02";
+    QTest::newRow("characters XML forbids in extension lines")
+        << QStringList{QStringLiteral("Memo9=\x1B<X>a\x02</X>\n\x01\n<Y>\uFFFE</Y>")}
+        << QStringList{"  </ES>", "      <X>a</X>", "", "      <Y />", "</XML_DIZ_INFO>"} << "\x02";
     QTest::newRow("declaration") << QStringList{"Codage=\"UTF-8\""}
                                  << QStringList{"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<XML_DIZ_INFO>"} << "";
 }

@@ -1,11 +1,12 @@
-#include "TestDir.h"
+#include "platform/TextFile.h"
 #include "FakePlatform.h"
+#include "TestDir.h"
 #include "platform/CommandGuard.h"
 #include "platform/KivroError.h"
 #include "platform/QtPlatform.h"
-#include "platform/TextFile.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTest>
 
 class TextFileTest : public QObject {
@@ -18,6 +19,9 @@ private slots:
     void trim_data();
     void trim();
     void writeChoosesEncoding();
+    void encodeReadsBack_data();
+    void encodeReadsBack();
+    void readLinesAfterDecoding();
     void writeFailureKeepsPreviousFile();
     void readMissingFileThrows();
     void guardShowsErrorAndStopsCommand();
@@ -31,9 +35,44 @@ void TextFileTest::decode_data()
     QTest::newRow("ascii") << QByteArray("abc") << QStringLiteral("abc");
     QTest::newRow("cp1252 accents") << QByteArray("\xE9t\xE9 \x80") << QStringLiteral("été €");
     QTest::newRow("utf8 multibyte") << QByteArray("\xC3\xA9t\xC3\xA9") << QStringLiteral("été");
-    QTest::newRow("utf8 bom") << QByteArray("\xEF\xBB\xBF" "abc") << QStringLiteral("abc");
+    QTest::newRow("utf8 bom") << QByteArray("\xEF\xBB\xBF"
+                                            "abc")
+                              << QStringLiteral("abc");
     QTest::newRow("invalid utf8 is cp1252") << QByteArray("\xC3\xA9 \xE9") << QStringLiteral("Ã© é");
     QTest::newRow("unassigned byte") << QByteArray("\x81") << QString(QChar(0x81));
+
+    // A byte order mark decides, whatever the declaration says.
+    QTest::newRow("utf-16le bom, as Notepad saves")
+        << QByteArray("\xFF\xFEL\0i\0c\0.\0 \0\xE9\0\r\0\n\0", 18) << QStringLiteral("Lic. é\r\n");
+    QTest::newRow("utf-16be bom") << QByteArray("\xFE\xFF\0a\x20\xAC", 6) << QStringLiteral("a€");
+    QTest::newRow("bom beats declaration")
+        << QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"Windows-1252\"?>\xC3\xA9")
+        << QStringLiteral("<?xml version=\"1.0\" encoding=\"Windows-1252\"?>é");
+
+    // Else a declaration that names an encoding Qt knows decides.
+    const QByteArray cp1252 = "<?xml version=\"1.0\" encoding=\"Windows-1252\"?>\r\n";
+    QTest::newRow("declared windows-1252, bytes also valid utf-8")
+        << cp1252 + "PI\xD1\x99" << QString::fromLatin1(cp1252) + QStringLiteral("PIÑ™");
+    QTest::newRow("declared iso-8859-1") << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><A>\xC3\xA9</A>")
+                                         << QStringLiteral("<?xml version='1.0' encoding='ISO-8859-1'?><A>Ã©</A>");
+    QTest::newRow("declared utf-8") << QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\xE2\x82\xAC")
+                                    << QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>€");
+    QTest::newRow("declared utf-8, bytes are not") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\xE9\x80")
+                                                   << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>é€");
+    QTest::newRow("declared us-ascii, bytes are not")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"US-ASCII\"?>\xE9")
+        << QStringLiteral("<?xml version=\"1.0\" encoding=\"US-ASCII\"?>é");
+    QTest::newRow("unknown name") << QByteArray("<?xml version=\"1.0\" encoding=\"x-kivro\"?>\xC3\xA9")
+                                  << QStringLiteral("<?xml version=\"1.0\" encoding=\"x-kivro\"?>é");
+    // Bytes that hold "<?xml" in ASCII cannot be UTF-16, whatever they say.
+    QTest::newRow("declared utf-16 without its bytes")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\xE9")
+        << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>é");
+    QTest::newRow("not a declaration") << QByteArray("<A encoding=\"ISO-8859-1\">\xC3\xA9</A>")
+                                       << QStringLiteral("<A encoding=\"ISO-8859-1\">é</A>");
+    QTest::newRow("encoding after the declaration")
+        << QByteArray("<?xml version=\"1.0\"?><A encoding=\"ISO-8859-1\">\xC3\xA9</A>")
+        << QStringLiteral("<?xml version=\"1.0\"?><A encoding=\"ISO-8859-1\">é</A>");
 }
 
 void TextFileTest::decode()
@@ -94,6 +133,62 @@ void TextFileTest::writeChoosesEncoding()
     QCOMPARE(TextFile::readLines(QStringLiteral("b.txt")), QStringList{QStringLiteral("é \u0153 \u4E2D")});
 }
 
+// Whatever is written reads back the same: a declaration names the bytes'
+// encoding, and undeclared Windows-1252 bytes never look like UTF-8.
+void TextFileTest::encodeReadsBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("windows-1252") << QStringLiteral("été €") << QByteArray("\xE9t\xE9 \x80") << QStringLiteral("été €");
+    QTest::newRow("needs utf-8") << QStringLiteral("é 中") << QStringLiteral("é 中").toUtf8() << QStringLiteral("é 中");
+    QTest::newRow("windows-1252 bytes would read as utf-8")
+        << QStringLiteral("PIÑ™") << QStringLiteral("PIÑ™").toUtf8() << QStringLiteral("PIÑ™");
+    // Windows-1252's converter drops U+FEFF without a word.
+    QTest::newRow("windows-1252 has no zero-width no-break space")
+        << QStringLiteral("a\uFEFFb") << QStringLiteral("a\uFEFFb").toUtf8() << QStringLiteral("a\uFEFFb");
+    QTest::newRow("windows-1252 bytes would read as a bom")
+        << QStringLiteral("ï»¿x") << QStringLiteral("ï»¿x").toUtf8() << QStringLiteral("ï»¿x");
+    const QString latin1 = QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n");
+    QTest::newRow("declared iso-8859-1") << latin1 + QStringLiteral("é") << latin1.toLatin1() + "\xE9"
+                                         << latin1 + QStringLiteral("é");
+    const QString utf16 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>");
+    QTest::newRow("declared utf-16 has its bom")
+        << utf16 + QStringLiteral("€")
+        << QByteArray("\xFF\xFE", 2) + QByteArray(QStringEncoder(QStringEncoder::Utf16LE).encode(utf16 + u'€'))
+        << utf16 + QStringLiteral("€");
+    QTest::newRow("declared encoding cannot hold a character")
+        << QStringLiteral("<?xml version=\"1.0\" encoding=\"US-ASCII\"?>€")
+        << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>€").toUtf8()
+        << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>€");
+    QTest::newRow("declared name unknown") << QStringLiteral("<?xml version='1.0' encoding='x-kivro'?>é")
+                                           << QStringLiteral("<?xml version='1.0' encoding='UTF-8'?>é").toUtf8()
+                                           << QStringLiteral("<?xml version='1.0' encoding='UTF-8'?>é");
+    QTest::newRow("declared name not a name") << QStringLiteral("<?xml version=\"1.0\" encoding=\"a?><b\"?>")
+                                              << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
+                                              << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+}
+
+void TextFileTest::encodeReadsBack()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, readBack);
+    const QByteArray written = TextFile::encode(text, FileEncoding::Windows1252OrUtf8);
+    QCOMPARE(written, bytes);
+    QCOMPARE(TextFile::decode(written), readBack);
+}
+
+// Lines are split after decoding: a UTF-16 file's line ends are not bytes.
+void TextFileTest::readLinesAfterDecoding()
+{
+    TestDir dir;
+    TextFile::writeBytes(QStringLiteral("licence.txt"),
+                         QByteArray("\xFF\xFEL\0\xE9\0\r\0\n\0\r\0\n\0\x26\x20\r\0\n\0", 20));
+    QCOMPARE(TextFile::readLines(QStringLiteral("licence.txt")),
+             (QStringList{QStringLiteral("Lé"), QString(), QStringLiteral("…")}));
+}
+
 void TextFileTest::writeFailureKeepsPreviousFile()
 {
     TestDir dir;
@@ -133,8 +228,9 @@ void TextFileTest::guardShowsErrorAndStopsCommand()
 
 void TextFileTest::classicFilters()
 {
-    QCOMPARE(qtNameFilters(QStringLiteral("Tous les fichiers (*.pml;*.cml)|*.pml;*.cml|Programs infos (*.pml)|*.pml")),
-             (QStringList{QStringLiteral("Tous les fichiers (*.pml *.cml)"), QStringLiteral("Programs infos (*.pml)")}));
+    QCOMPARE(
+        qtNameFilters(QStringLiteral("Tous les fichiers (*.pml;*.cml)|*.pml;*.cml|Programs infos (*.pml)|*.pml")),
+        (QStringList{QStringLiteral("Tous les fichiers (*.pml *.cml)"), QStringLiteral("Programs infos (*.pml)")}));
 }
 
 QTEST_MAIN(TextFileTest)
