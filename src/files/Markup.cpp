@@ -22,7 +22,7 @@ QStringList htmlRendering(const QStringList &lines, const QString &title, QLatin
 {
     // The charset comes first: browsers look for it in the page's first 1024 bytes.
     QStringList page{QStringLiteral("<html>"),
-                     QStringLiteral("<head><meta charset=\"%1\"><title>").arg(charset) + title +
+                     QStringLiteral("<head><meta charset=\"%1\"><title>").arg(charset) + title.toHtmlEscaped() +
                          QStringLiteral("</title>"),
                      QStringLiteral("</head>"), QStringLiteral("<body>")};
     bool outside = true;

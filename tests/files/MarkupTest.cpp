@@ -78,6 +78,9 @@ void MarkupTest::htmlPage()
              (QStringList{"<html>", "<head><meta charset=\"windows-1252\"><title>/home/u/pad.pml</title>", "</head>",
                           "<body>", "  <br>", "    A &amp; B &#233;<br>", "    <br>", "    first <br>",
                           "    second <br>", "    <br>", "</body>", "</html>"}));
+    // A file name is text in the page, never markup.
+    QCOMPARE(htmlRendering({}, "/home/u/A&B <1>.pml", QLatin1StringView("utf-8")).at(1),
+             "<head><meta charset=\"utf-8\"><title>/home/u/A&amp;B &lt;1&gt;.pml</title>");
     QCOMPARE(htmlRendering({}, QString(), QLatin1StringView("utf-8")),
              (QStringList{"<html>", "<head><meta charset=\"utf-8\"><title></title>", "</head>", "<body>", "</body>",
                           "</html>"}));
