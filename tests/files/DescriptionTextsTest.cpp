@@ -100,6 +100,9 @@ void DescriptionTextsTest::attachmentReplacesMemo_data()
                                  << QStringList{"Libre", "", "de été"};
     QTest::newRow("licence") << "SpeedButton2"
                              << "Memo8" << QByteArray("  indented  \rnext") << QStringList{"  indented  ", "next"};
+    QTest::newRow("line end after the last line") << "SpeedButton2"
+                                                  << "Memo8" << QByteArray("Licence Kivro\r\nLigne 2 \xC3\xA9\r\n")
+                                                  << QStringList{"Licence Kivro", QStringLiteral("Ligne 2 é")};
     QTest::newRow("empty file empties") << "SpeedButton1"
                                         << "Memo7" << QByteArray() << QStringList();
 }
@@ -115,7 +118,10 @@ void DescriptionTextsTest::attachmentReplacesMemo()
     putFile(m_dir->file("text.txt"), bytes);
     m_fake->answerOpenDialog(chosen(m_dir->file("text.txt")));
     m_sheet->button(qPrintable(button))->click();
+    // The box shows the file's lines and no more.
     QCOMPARE(m_sheet->memo(qPrintable(memo))->lines(), lines);
+    QCOMPARE(m_sheet->memo(qPrintable(memo))->text(), lines.join(u'\n'));
+    QCOMPARE(m_sheet->memo(qPrintable(memo))->document()->blockCount(), qMax(1, int(lines.size())));
     QVERIFY(m_sheet->ProgModifie);
 }
 
