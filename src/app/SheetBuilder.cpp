@@ -133,6 +133,8 @@ QWidget *SheetBuilder::createControl(const FieldDef &field)
     case FieldKind::Combo: {
         auto *combo = new QComboBox;
         combo->setEditable(true);
+        // Its line edit has Qt's limit of 32767 too.
+        combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(items(field.items));
         combo->setEditText(field.initialText ? text(field.initialText) : QString());

@@ -174,4 +174,6 @@ private:
     QHash<QString, QWidget *> m_controls;
     bool m_activated = false;
     QString m_sourceShown; // the Source page's text at its last entry
+    // "Kivro.cbx" held no list: it is never written over.
+    bool m_pickListFileUnknown = false;
 };

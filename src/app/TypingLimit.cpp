@@ -9,23 +9,44 @@ namespace {
 // validator only judges what the user types or pastes.
 class TypingLimitValidator : public QValidator {
 public:
-    TypingLimitValidator(QLineEdit *edit, int limit) : QValidator(edit), m_limit(limit), m_accepted(edit->text())
+    TypingLimitValidator(QLineEdit *edit, int limit) : QValidator(edit), m_edit(edit), m_limit(limit)
     {
-        // The edit already holds the new text when it asks; remember the last one it kept.
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_accepted = text; });
+        m_before = edit->text();
+        // The edit already holds the new text when it asks; remember the one it held before.
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_before = text; });
     }
     int limit() const { return m_limit; }
 
-    State validate(QString &input, int &) const override
+    State validate(QString &input, int &pos) const override
     {
-        if (input.size() <= m_limit || input.size() <= m_accepted.size())
+        // setText leaves the edit unmodified: text set by the program stays whole.
+        // A text already over the limit may be shortened, never lengthened.
+        const qsizetype allowed = qMax(qsizetype(m_limit), m_before.size());
+        if (!m_edit->isModified() || input.size() <= allowed)
             return Acceptable;
-        return Invalid;
+        // What the user typed or pasted lies between the parts the text kept.
+        qsizetype head = 0;
+        const qsizetype common = qMin(input.size(), m_before.size());
+        while (head < common && input.at(head) == m_before.at(head))
+            ++head;
+        qsizetype tail = 0;
+        while (tail < common - head && input.at(input.size() - 1 - tail) == m_before.at(m_before.size() - 1 - tail))
+            ++tail;
+        qsizetype kept = (input.size() - head - tail) - (input.size() - allowed);
+        if (kept > 0 && input.at(head + kept - 1).isHighSurrogate())
+            --kept;
+        // Nothing fits: refusing lets the edit undo the change and keep its history.
+        if (kept <= 0)
+            return Invalid;
+        input = input.left(head + kept) + input.right(tail);
+        pos = int(head + kept);
+        return Acceptable;
     }
 
 private:
+    QLineEdit *m_edit;
     int m_limit;
-    QString m_accepted;
+    QString m_before;
 };
 
 } // namespace

@@ -16,14 +16,15 @@ void attach(TZuzuva &sheet, Platform &platform, const char *memo)
     // The shared dialog starts the next time from this file and filter.
     dialog.fileName = chosen.path;
     dialog.filterIndex = chosen.filterIndex;
-    QString text;
+    QStringList lines;
     try {
-        text = TextFile::readText(chosen.path);
+        lines = TextFile::readLines(chosen.path);
     } catch (const KivroError &) {
         // An attachment that cannot be read leaves the memo as it was, silently.
         return;
     }
-    sheet.memo(memo)->setText(text);
+    // Lines, not text: the line end after the last line opens no empty line.
+    sheet.memo(memo)->setLines(lines);
 }
 
 } // namespace

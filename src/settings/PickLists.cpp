@@ -18,24 +18,6 @@ const PickListDef kLists[] = {
 
 constexpr char kEndOfFile = 26;
 
-/// Lines as the list file has always been read; not the common line rules.
-QStringList fileLines(const QString &text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) != u'\r')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (i + 1 < text.size() && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.append(text.mid(start));
-    return lines;
-}
-
 } // namespace
 
 namespace PickLists {
@@ -70,14 +52,15 @@ QStringList format(const QList<QStringList> &items)
     return lines;
 }
 
-QList<QStringList> parse(const QByteArray &bytes)
+std::optional<QList<QStringList>> parse(const QByteArray &bytes)
 {
     const qsizetype end = bytes.indexOf(kEndOfFile);
     const QString text = TextFile::decode(end < 0 ? bytes : bytes.left(end));
 
     QList<QStringList> items(qsizetype(std::size(kLists)));
     qsizetype current = -1; // lines before the first marker are dropped
-    for (const QString &line : fileLines(text)) {
+    bool marked = false;
+    for (const QString &line : TextFile::splitLines(text)) {
         qsizetype marker = -1;
         for (qsizetype i = 0; i < items.size() && marker < 0; ++i) {
             if (line == QLatin1String(kLists[i].marker))
@@ -87,7 +70,11 @@ QList<QStringList> parse(const QByteArray &bytes)
             current = marker;
         else if (current >= 0)
             items[current].append(line);
+        marked = marked || marker >= 0;
     }
+    // Without a single marker the file is not ours to read, nor to write over.
+    if (!marked && !bytes.isEmpty())
+        return std::nullopt;
     return items;
 }
 

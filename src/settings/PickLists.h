@@ -4,6 +4,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 
 class QListWidget;
@@ -32,10 +33,10 @@ QString fileName();
 /// The lines of the file for the lists (one per row of lists(), in order).
 QStringList format(const QList<QStringList> &items);
 
-/// The lists read from the file's bytes: a line ends at CR (an LF right after
-/// it belongs to the end), a lone LF is text, character 26 ends the file;
-/// markers are whole lines, case-sensitive, in any order and repeated.
-QList<QStringList> parse(const QByteArray &bytes);
+/// The lists read from the file's bytes: a line ends at CR LF, CR or LF,
+/// character 26 ends the file; markers are whole lines, case-sensitive, in
+/// any order and repeated. Nothing when the file has bytes but no marker.
+std::optional<QList<QStringList>> parse(const QByteArray &bytes);
 
 /// The items of a combo box or of a check list, in order.
 QStringList itemsOf(const QWidget *control);

@@ -1,6 +1,7 @@
 // The sheet's pick lists and its supported-systems dialog.
 #include "app/TZuzuva.h"
 
+#include "platform/KivroError.h"
 #include "platform/Platform.h"
 #include "platform/TextFile.h"
 #include "settings/PickLists.h"
@@ -8,7 +9,9 @@
 #include "settings/TOs.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -59,21 +62,30 @@ void TZuzuva::ChargeCombo()
     // A missing or unreadable list file leaves the lists the sheet has.
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return;
-    const QList<QStringList> items = PickLists::parse(file.readAll());
+    const std::optional<QList<QStringList>> items = PickLists::parse(file.readAll());
+    m_pickListFileUnknown = !items;
+    if (!items) {
+        throw KivroError(QStringLiteral("Aucune liste reconnue dans le fichier %1 : les listes par défaut sont "
+                                        "utilisées et ce fichier ne sera pas modifié.")
+                             .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())));
+    }
     const auto lists = PickLists::lists();
     for (size_t i = 0; i < lists.size(); ++i) {
         if (QComboBox *combo = this->combo(lists[i].control)) {
             combo->clear();
-            combo->addItems(items.at(qsizetype(i)));
+            combo->addItems(items->at(qsizetype(i)));
             combo->setEditText(QString());
         } else {
-            PickLists::setCheckListItems(CheckListBox1, items.at(qsizetype(i)));
+            PickLists::setCheckListItems(CheckListBox1, items->at(qsizetype(i)));
         }
     }
 }
 
 void TZuzuva::SauveCombo()
 {
+    // The user was told at start that this file stays as it is.
+    if (m_pickListFileUnknown)
+        return;
     QList<QStringList> items;
     for (const PickListDef &list : PickLists::lists())
         items.append(PickLists::itemsOf(control(list.control)));

@@ -4,6 +4,7 @@
 #include "app/TMainForm.h"
 #include "app/TZuzuva.h"
 #include "app/TypingLimit.h"
+#include "pad/SheetValues.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,6 +33,8 @@ private slots:
     void typingLimits_data();
     void typingLimits();
     void programTextStaysWhole();
+    void combosHoldAnyLength_data();
+    void combosHoldAnyLength();
     void memoLimitCountsLineBreaksAsTwo();
     void memoLinesAreParagraphs();
     void changeTracking_data();
@@ -240,6 +243,26 @@ void SheetTest::programTextStaysWhole()
     QCOMPARE(edit->text().size(), 299);
     QTest::keyClicks(edit, QStringLiteral("y"));
     QCOMPARE(edit->text().size(), 299);
+}
+
+void SheetTest::combosHoldAnyLength_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5"})
+        QTest::newRow(name) << name;
+}
+
+void SheetTest::combosHoldAnyLength()
+{
+    QFETCH(QString, name);
+    const QString value = QString(40000, u'x') + u'z';
+    setFieldText(*m_sheet, qPrintable(name), value);
+    QCOMPARE(fieldText(*m_sheet, qPrintable(name)), value);
+    QLineEdit *edit = m_sheet->combo(qPrintable(name))->lineEdit();
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+    QCOMPARE(fieldText(*m_sheet, qPrintable(name)), value + QStringLiteral("ab"));
 }
 
 void SheetTest::memoLimitCountsLineBreaksAsTwo()

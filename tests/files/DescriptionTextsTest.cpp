@@ -3,6 +3,7 @@
 #include "TestDir.h"
 #include "app/Memo.h"
 #include "app/TZuzuva.h"
+#include "platform/TextFile.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -25,6 +26,8 @@ private slots:
     void attachmentLeavesMemoWithoutFile_data();
     void attachmentLeavesMemoWithoutFile();
     void dialogStartsFromPreviousFile();
+    void memosKeepEveryCharacter_data();
+    void memosKeepEveryCharacter();
 };
 
 void DescriptionTextsTest::init()
@@ -100,6 +103,9 @@ void DescriptionTextsTest::attachmentReplacesMemo_data()
                                  << QStringList{"Libre", "", "de été"};
     QTest::newRow("licence") << "SpeedButton2"
                              << "Memo8" << QByteArray("  indented  \rnext") << QStringList{"  indented  ", "next"};
+    QTest::newRow("line end after the last line") << "SpeedButton2"
+                                                  << "Memo8" << QByteArray("Licence Kivro\r\nLigne 2 \xC3\xA9\r\n")
+                                                  << QStringList{"Licence Kivro", QStringLiteral("Ligne 2 é")};
     QTest::newRow("empty file empties") << "SpeedButton1"
                                         << "Memo7" << QByteArray() << QStringList();
 }
@@ -115,7 +121,10 @@ void DescriptionTextsTest::attachmentReplacesMemo()
     putFile(m_dir->file("text.txt"), bytes);
     m_fake->answerOpenDialog(chosen(m_dir->file("text.txt")));
     m_sheet->button(qPrintable(button))->click();
+    // The box shows the file's lines and no more.
     QCOMPARE(m_sheet->memo(qPrintable(memo))->lines(), lines);
+    QCOMPARE(m_sheet->memo(qPrintable(memo))->text(), lines.join(u'\n'));
+    QCOMPARE(m_sheet->memo(qPrintable(memo))->document()->blockCount(), qMax(1, int(lines.size())));
     QVERIFY(m_sheet->ProgModifie);
 }
 
@@ -150,6 +159,47 @@ void DescriptionTextsTest::dialogStartsFromPreviousFile()
     QCOMPARE(opens[0].request.fileName, "");
     QCOMPARE(opens[1].request.fileName, m_dir->file("a.txt"));
     QCOMPARE(opens[1].request.filterIndex, 2);
+}
+
+void DescriptionTextsTest::memosKeepEveryCharacter_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("program file") << "program file";
+    QTest::newRow("export and import") << "export and import";
+    QTest::newRow("source page") << "source page";
+}
+
+void DescriptionTextsTest::memosKeepEveryCharacter()
+{
+    QFETCH(QString, path);
+    // French typography's no-break spaces, and the Unicode line and paragraph separators.
+    const QString value = QStringLiteral("Prix\u00A0: 10\u00A0€, libre\u202F: oui\u202F ! a\u2028b\u2029c");
+    const QStringList memos = {"Memo1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6", "Memo7", "Memo8"};
+    for (const QString &name : memos)
+        m_sheet->memo(qPrintable(name))->setText(name + u' ' + value);
+    const QString extension = QStringLiteral("<Note>") + value + QStringLiteral("</Note>");
+    m_sheet->memo("Memo9")->setText(extension);
+
+    TZuzuva other(*m_fake, nullptr);
+    if (path == u"program file") {
+        m_fake->answerSaveDialog(chosen(m_dir->file("prog.pml"), 1));
+        m_sheet->SaveAs();
+        other.OpenProg(m_dir->file("prog.pml"));
+    } else if (path == u"export and import") {
+        m_fake->answerSaveDialog(chosen(m_dir->file("pad.xml"), 1));
+        m_sheet->Exporter();
+        other.Importer(m_dir->file("pad.xml"));
+    } else {
+        m_sheet->TabSheet10Enter();
+        other.TabSheet10Enter();
+        other.memo("Memo10")->setText(m_sheet->memo("Memo10")->text());
+        other.TabSheet10Exit();
+    }
+    CHECK_SCRIPT(*m_fake);
+    for (const QString &name : memos)
+        QCOMPARE(other.memo(qPrintable(name))->lines(), QStringList{name + u' ' + value});
+    // Extension lines come back with the indentation the writer gives them.
+    QCOMPARE(trimText(other.memo("Memo9")->text()), extension);
 }
 
 QTEST_MAIN(DescriptionTextsTest)

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using Lists = QList<QStringList>;
 
@@ -83,6 +84,8 @@ private slots:
     void parse();
     void defaultListsWrittenAsTheyStand();
     void readingReplacesListsAndEmptiesFields();
+    void fileWithoutMarkerIsKept_data();
+    void fileWithoutMarkerIsKept();
     void unreadableFileLeavesLists();
     void firstActivationIsNoChange();
     void writeFailureThrows();
@@ -127,10 +130,13 @@ void PickListsTest::parse_data()
         << QByteArray("[DEVISE]\r\n\r\nEUR\r\n\r\n") << Lists{none, none, {"", "EUR", ""}, none, none, none};
     QTest::newRow("CR alone ends a line")
         << QByteArray("[DEVISE]\rEUR\rUSD\r") << Lists{none, none, {"EUR", "USD"}, none, none, none};
-    QTest::newRow("LF alone is part of the line") << QByteArray("[DEVISE]\r\nEUR\nUSD\r\n[TYPE]\n[MAJ]\r\n")
-                                                  << Lists{none, none, {"EUR\nUSD", "[TYPE]\n[MAJ]"}, none, none, none};
-    QTest::newRow("LF before CR LF is text")
-        << QByteArray("[DEVISE]\r\nEUR\n\r\n\n\r") << Lists{none, none, {"EUR\n", "\n"}, none, none, none};
+    QTest::newRow("LF alone ends a line") << QByteArray("[DEVISE]\r\nEUR\nUSD\r\n[TYPE]\n[MAJ]\r\nBeta")
+                                          << Lists{none, {"Beta"}, {"EUR", "USD"}, none, none, none};
+    QTest::newRow("LF then CR LF are two line ends")
+        << QByteArray("[DEVISE]\r\nEUR\n\r\n\n\r") << Lists{none, none, {"EUR", "", "", ""}, none, none, none};
+    QTest::newRow("saved by a Linux editor")
+        << QByteArray("[TYPE]\nLibre\n[MAJ]\n[DEVISE]\nEUR\n[INSTALL]\n[CATEGORIES]\nJeux\n[LANGUES]\nFrench\n")
+        << Lists{{"Libre"}, none, {"EUR"}, none, {"Jeux"}, {"French"}};
     QTest::newRow("character 26 ends the file") << QByteArray("[DEVISE]\r\nEUR\r\nUS\x1A"
                                                               "D\r\n[TYPE]\r\nDemo\r\n")
                                                 << Lists{none, none, {"EUR", "US"}, none, none, none};
@@ -146,7 +152,36 @@ void PickListsTest::parse()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(Lists, lists);
-    QCOMPARE(PickLists::parse(bytes), lists);
+    QCOMPARE(PickLists::parse(bytes), std::optional<Lists>(lists));
+}
+
+void PickListsTest::fileWithoutMarkerIsKept_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("markers in small letters") << QByteArray("[type]\nLibre\n[langues]\nFrench\n");
+    QTest::newRow("items only") << QByteArray("Shareware\r\nFreeware\r\n");
+    QTest::newRow("one blank line") << QByteArray("\r\n");
+    QTest::newRow("marker after character 26") << QByteArray("\x1A[TYPE]\r\nLibre\r\n");
+}
+
+void PickListsTest::fileWithoutMarkerIsKept()
+{
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(PickLists::parse(bytes), std::nullopt);
+    putFile(QStringLiteral("Kivro.cbx"), bytes);
+    TMainForm form(*m_fake);
+    m_fake->expectError(QStringLiteral("Aucune liste reconnue dans le fichier %1 : les listes par défaut sont "
+                                       "utilisées et ce fichier ne sera pas modifié.")
+                            .arg(QDir::toNativeSeparators(m_dir->file(QStringLiteral("Kivro.cbx")))));
+    form.start();
+    QVERIFY2(m_fake->problems().isEmpty(), qPrintable(m_fake->problems().join(u'\n')));
+    QCOMPARE(form.sheet()->combo("ComboBox1")->count(), 6);
+    QCOMPARE(form.sheet()->combo("ComboBox1")->currentText(), QStringLiteral("Shareware"));
+    QCOMPARE(PickLists::itemsOf(form.sheet()->CheckListBox1), (QStringList{"French", "English"}));
+
+    form.sheet()->combo("ComboBox3")->addItem(QStringLiteral("USD"));
+    QVERIFY(form.close());
+    QCOMPARE(fileBytes(QStringLiteral("Kivro.cbx")), bytes);
 }
 
 void PickListsTest::defaultListsWrittenAsTheyStand()
@@ -233,7 +268,7 @@ void PickListsTest::closeWritesInStartDirectory()
 
     QVERIFY(form.close());
     QVERIFY(!QFile::exists(m_dir->file(QStringLiteral("ailleurs/Kivro.cbx"))));
-    const Lists lists = PickLists::parse(fileBytes(m_dir->file(QStringLiteral("Kivro.cbx"))));
+    const Lists lists = PickLists::parse(fileBytes(m_dir->file(QStringLiteral("Kivro.cbx")))).value_or(Lists());
     QCOMPARE(lists.at(0).constLast(), QStringLiteral("Logiciel libre"));
     QCOMPARE(lists.at(5), (QStringList{"French", "English"}));
 }
