@@ -54,8 +54,10 @@ QStringList format(const QList<QStringList> &items)
 
 std::optional<QList<QStringList>> parse(const QByteArray &bytes)
 {
-    const qsizetype end = bytes.indexOf(kEndOfFile);
-    const QString text = TextFile::decode(end < 0 ? bytes : bytes.left(end));
+    // Decoded first: in a UTF-16 file the byte 26 may be half of a letter ("К").
+    QString text = TextFile::decode(bytes);
+    if (const qsizetype end = text.indexOf(QChar(kEndOfFile)); end >= 0)
+        text.truncate(end);
 
     QList<QStringList> items(qsizetype(std::size(kLists)));
     qsizetype current = -1; // lines before the first marker are dropped

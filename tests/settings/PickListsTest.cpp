@@ -145,6 +145,9 @@ void PickListsTest::parse_data()
     QTest::newRow("Windows-1252 text") << QByteArray("[CATEGORIES]\r\nJeux \xE9"
                                                      "ducatifs \x80\r\n")
                                        << Lists{none, none, none, none, {QStringLiteral("Jeux éducatifs €")}, none};
+    QTest::newRow("UTF-16 with a byte 26 inside a letter")
+        << QByteArray("\xFF\xFE[\0L\0A\0N\0G\0U\0E\0S\0]\0\r\0\n\0\x1A\x04""a\0\r\0\n\0", 32)
+        << Lists{none, none, none, none, none, {QStringLiteral("Кa")}};
     QTest::newRow("empty file") << QByteArray() << Lists{none, none, none, none, none, none};
 }
 
