@@ -173,10 +173,7 @@ void Memo::setText(const QString &text)
     onTextChanged();
 }
 
-void Memo::setLines(const QStringList &lines)
-{
-    setText(lines.join(u'\n'));
-}
+void Memo::setLines(const QStringList &lines) { setText(lines.join(u'\n')); }
 
 int Memo::countedLength() const
 {
@@ -191,9 +188,7 @@ void Memo::keyPressEvent(QKeyEvent *event)
     QKeyEvent enter(event->type(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QKeyEvent *key = event->matches(QKeySequence::InsertLineSeparator) ? &enter : event;
     const QString typed = typedText(*key);
-    // Text that needs care, or does not fit, goes in through the same door as a paste.
-    if (!typed.isNull() && !isReadOnly() &&
-        (std::any_of(typed.cbegin(), typed.cend(), needsCare) || fitting(typed).size() < typed.size())) {
+    if (!typed.isNull() && !isReadOnly() && needsUserInsert(typed)) {
         insertAsUser(typed);
         event->accept();
         return;
@@ -206,7 +201,7 @@ void Memo::inputMethodEvent(QInputMethodEvent *event)
 {
     const QString typed = event->commitString();
     if (!isReadOnly() && event->preeditString().isEmpty() && event->replacementLength() == 0 &&
-        (std::any_of(typed.cbegin(), typed.cend(), needsCare) || fitting(typed).size() < typed.size())) {
+        needsUserInsert(typed)) {
         insertAsUser(typed);
         event->accept();
         return;
@@ -240,6 +235,11 @@ QString Memo::fitting(const QString &text) const
     // The selection gives its place back, its line breaks counting two.
     const int selected = end - start + doc->findBlock(end).blockNumber() - doc->findBlock(start).blockNumber();
     return fittingStart(text, m_maxLength - (countedLength() - selected));
+}
+
+bool Memo::needsUserInsert(const QString &typed) const
+{
+    return std::any_of(typed.cbegin(), typed.cend(), needsCare) || fitting(typed).size() < typed.size();
 }
 
 void Memo::insertAsUser(const QString &text)

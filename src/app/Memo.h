@@ -44,6 +44,9 @@ private:
     QString textBetween(int from, int to) const;
     /// The start of the text that fits the limit in place of the selection.
     QString fitting(const QString &text) const;
+    /// Whether typed text must go in as a paste does: it holds a character
+    /// that needs care, or does not fit the limit.
+    bool needsUserInsert(const QString &typed) const;
     /// Puts text in place of the selection as the user's own input, cut to the limit.
     void insertAsUser(const QString &text);
     void onTextChanged();

@@ -16,7 +16,7 @@ QString partExtension(SheetPart part)
 QString forPart(const QString &path, SheetPart part)
 {
     const QString own = partExtension(part);
-    const QString other = partExtension(part == SheetPart::Program ? SheetPart::Publisher : SheetPart::Program);
+    const QString other = partExtension(otherPart(part));
     const QString name = QFileInfo(path).fileName();
     if (name.endsWith(own, Qt::CaseInsensitive))
         return path;

@@ -20,29 +20,23 @@ const QString kCloseQuestion = QStringLiteral("Enregistrer les fichiers ?");
 
 /// One of the sheet's two parts and what saving it touches.
 struct Part {
-    SheetPart kind;
     QString &path;
     bool &inUse;
     bool &modified;
 };
 
-Part partOf(TZuzuva &sheet, SheetPart kind)
+Part partState(TZuzuva &sheet, SheetPart kind)
 {
     if (kind == SheetPart::Program)
-        return {kind, sheet.FichierProg, sheet.m_progFileInUse, sheet.ProgModifie};
-    return {kind, sheet.FichierSoc, sheet.m_socFileInUse, sheet.SocModifie};
-}
-
-Part otherPartOf(TZuzuva &sheet, SheetPart kind)
-{
-    return partOf(sheet, kind == SheetPart::Program ? SheetPart::Publisher : SheetPart::Program);
+        return {sheet.FichierProg, sheet.m_progFileInUse, sheet.ProgModifie};
+    return {sheet.FichierSoc, sheet.m_socFileInUse, sheet.SocModifie};
 }
 
 /// Refuses a file that holds the other part in this run: writing one part
 /// there would destroy the other.
 void refuseOtherPartsFile(TZuzuva &sheet, SheetPart kind, const QString &path)
 {
-    const Part other = otherPartOf(sheet, kind);
+    const Part other = partState(sheet, otherPart(kind));
     if (other.inUse && FileNames::sameFile(path, other.path))
         throw KivroError(QStringLiteral("Le fichier %1 contient déjà les infos %2 : les infos programme et les "
                                         "infos éditeur ne peuvent pas être enregistrées dans le même fichier.")
@@ -55,10 +49,10 @@ void refuseOtherPartsFile(TZuzuva &sheet, SheetPart kind, const QString &path)
 /// the settings is forgotten, so the two never name the same file.
 void takeFile(TZuzuva &sheet, SheetPart kind, const QString &path)
 {
-    Part part = partOf(sheet, kind);
+    Part part = partState(sheet, kind);
     part.path = path;
     part.inUse = true;
-    Part other = otherPartOf(sheet, kind);
+    Part other = partState(sheet, otherPart(kind));
     if (FileNames::sameFile(path, other.path)) {
         other.path.clear();
         other.inUse = false;
@@ -69,7 +63,7 @@ void takeFile(TZuzuva &sheet, SheetPart kind, const QString &path)
 /// of this run to write into or it is read-only.
 template <typename Sections> void savePart(TZuzuva &sheet, SheetPart kind, Sections appendSections)
 {
-    Part part = partOf(sheet, kind);
+    Part part = partState(sheet, kind);
     if (part.path.isEmpty() || !part.inUse || sheet.LectureSeule(part.path)) {
         sheet.SaveAs(kind);
         return;

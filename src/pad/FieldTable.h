@@ -18,6 +18,12 @@ enum class SheetPart {
     Program,   ///< every other data page, the program file (.pml)
 };
 
+/// The part that is not `part`.
+constexpr SheetPart otherPart(SheetPart part)
+{
+    return part == SheetPart::Program ? SheetPart::Publisher : SheetPart::Program;
+}
+
 /// Which change handler hears the field.
 enum class ChangeReport {
     Publisher,   ///< Edit1Change: marks the publisher part changed and enables saving

@@ -212,10 +212,8 @@ std::optional<QByteArray> encodeExactly(const QString &text, QByteArrayView enco
     return bytes;
 }
 
-QByteArray encode(const QString &text, FileEncoding encoding)
+QByteArray encode(const QString &text)
 {
-    if (encoding == FileEncoding::Utf8)
-        return text.toUtf8();
     if (const std::optional<DeclaredName> declared = declaredName(text))
         return declaredBytes(text, *declared);
     // Windows-1252 bytes that would read as UTF-8 ("PIÑ™") go as UTF-8.
@@ -285,10 +283,7 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 
 void failWritesAfter(qint64 bytes) { s_failWritesAfter = bytes; }
 
-void writeLines(const QString &path, const QStringList &lines, FileEncoding encoding)
-{
-    writeBytes(path, encode(joinLines(lines), encoding));
-}
+void writeLines(const QString &path, const QStringList &lines) { writeBytes(path, encode(joinLines(lines))); }
 
 } // namespace TextFile
 

@@ -7,16 +7,6 @@
 
 #include <optional>
 
-/// How a text file is written.
-enum class FileEncoding {
-    /// In the encoding an XML declaration at the start of the text names; else
-    /// Windows-1252, or UTF-8 when a character needs it or the Windows-1252
-    /// bytes would read as UTF-8. Either way decode() gives the text back.
-    Windows1252OrUtf8,
-    /// Always UTF-8.
-    Utf8,
-};
-
 /// Text files as the format has always had them: Windows-1252 lines ending in CR LF.
 namespace TextFile {
 
@@ -32,11 +22,13 @@ QString decode(const QByteArray &bytes);
 /// the text has no place in that encoding.
 std::optional<QByteArray> encodeExactly(const QString &text, QByteArrayView encoding);
 
-/// The bytes of the text as files are written (UTF-8 without byte order mark).
-/// A text that opens with an XML declaration naming an encoding that cannot
-/// hold it, or that Qt does not know, is written in UTF-8 with its declaration
-/// made to say so: the bytes always match what they declare.
-QByteArray encode(const QString &text, FileEncoding encoding);
+/// The bytes of the text as files are written: in the encoding an XML
+/// declaration at its start names; else Windows-1252, or UTF-8 (without byte
+/// order mark) when a character needs it or the Windows-1252 bytes would read
+/// as UTF-8. A declared encoding that cannot hold the text, or that Qt does
+/// not know, gives UTF-8 with the declaration made to say so: the bytes always
+/// match what they declare, and decode() gives the text back.
+QByteArray encode(const QString &text);
 
 /// Splits at CR LF, CR or LF; a line end at the very end adds no empty line.
 QStringList splitLines(const QString &text);
@@ -52,7 +44,7 @@ QString readText(const QString &path);
 
 /// Replaces the file atomically with the lines, CR LF after each.
 /// Throws KivroError ("Impossible de créer le fichier %s"); the previous file stays whole.
-void writeLines(const QString &path, const QStringList &lines, FileEncoding encoding = FileEncoding::Windows1252OrUtf8);
+void writeLines(const QString &path, const QStringList &lines);
 
 /// Replaces the file atomically with the bytes. Throws as writeLines does.
 void writeBytes(const QString &path, const QByteArray &bytes);

@@ -93,6 +93,16 @@ QStringList itemsOf(const QWidget *control)
     return items;
 }
 
+QStringList tickedItems(const QListWidget *list)
+{
+    QStringList ticked;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->checkState() == Qt::Checked)
+            ticked.append(list->item(i)->text());
+    }
+    return ticked;
+}
+
 void setCheckListItems(QListWidget *list, const QStringList &items)
 {
     list->clear();

@@ -18,16 +18,6 @@
 
 namespace {
 
-QStringList tickedItems(const QListWidget *list)
-{
-    QStringList ticked;
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->checkState() == Qt::Checked)
-            ticked.append(list->item(i)->text());
-    }
-    return ticked;
-}
-
 void runListEditor(TZuzuva &sheet, const char *control)
 {
     // Pending Source edits reach the fields before the editor changes a list.
@@ -47,10 +37,10 @@ void runListEditor(TZuzuva &sheet, const char *control)
         dialog.Result(combo);
         return;
     }
-    const QStringList ticked = tickedItems(sheet.CheckListBox1);
+    const QStringList ticked = PickLists::tickedItems(sheet.CheckListBox1);
     dialog.Result2(sheet.CheckListBox1);
     // A ticked language the editor removed or renamed changes the program's languages.
-    if (tickedItems(sheet.CheckListBox1) != ticked)
+    if (PickLists::tickedItems(sheet.CheckListBox1) != ticked)
         sheet.Edit17Change();
 }
 

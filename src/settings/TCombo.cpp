@@ -95,11 +95,7 @@ void TCombo::Result(QComboBox *combo) const
 void TCombo::Result2(QListWidget *checkList) const
 {
     // Languages still offered keep their ticks, a repeated one as often as it was ticked.
-    QStringList ticked;
-    for (int i = 0; i < checkList->count(); ++i) {
-        if (checkList->item(i)->checkState() == Qt::Checked)
-            ticked.append(checkList->item(i)->text());
-    }
+    QStringList ticked = PickLists::tickedItems(checkList);
     // Rebuilding the items is no edit of the field; the caller judges the ticks.
     const QSignalBlocker blocker(checkList);
     PickLists::setCheckListItems(checkList, entries());

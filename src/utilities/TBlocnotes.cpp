@@ -124,7 +124,7 @@ void TBlocnotes::Sauve(const QString &path)
         return; // an unchanged text leaves the file and its date alone
     QString content = current;
     content.replace(u'\n', QLatin1String("\r\n"));
-    TextFile::writeBytes(cleanPath(path), TextFile::encode(content, FileEncoding::Windows1252OrUtf8));
+    TextFile::writeBytes(cleanPath(path), TextFile::encode(content));
     m_savedText = current;
     m_memo->document()->setModified(false);
 }

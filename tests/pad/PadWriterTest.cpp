@@ -74,7 +74,7 @@ void PadWriterTest::golden()
     else
         SheetControls::clearAll(zuzuva);
     const QStringList lines = write(zuzuva, output);
-    const QByteArray bytes = TextFile::encode(TextFile::joinLines(lines), FileEncoding::Windows1252OrUtf8);
+    const QByteArray bytes = TextFile::encode(TextFile::joinLines(lines));
 
     // KIVRO_GOLDEN_OUT names a folder where a developer wants the documents written afresh.
     if (const QString out = qEnvironmentVariable("KIVRO_GOLDEN_OUT"); !out.isEmpty())

@@ -174,7 +174,7 @@ void TextFileTest::encodeReadsBack()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, readBack);
-    const QByteArray written = TextFile::encode(text, FileEncoding::Windows1252OrUtf8);
+    const QByteArray written = TextFile::encode(text);
     QCOMPARE(written, bytes);
     QCOMPARE(TextFile::decode(written), readBack);
 }

@@ -38,15 +38,7 @@ const QByteArray kDefaultFile = "[TYPE]\r\nShareware\r\nFreeware\r\nAdware\r\nDe
                                 "Graphics\r\nHome/Hobby\r\nInternet\r\nMiscellanous\r\nScreen Savers\r\nUtilities\r\n"
                                 "[LANGUES]\r\nFrench\r\nEnglish\r\n";
 
-QStringList ticked(const QListWidget *list)
-{
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->checkState() == Qt::Checked)
-            result.append(list->item(i)->text());
-    }
-    return result;
-}
+using PickLists::tickedItems;
 
 /// Runs editor steps: "type TEXT", "enter", "valider", "select ROW", "delete".
 void runSteps(TCombo &editor, const QStringList &steps)
@@ -220,9 +212,9 @@ void PickListsTest::readingReplacesListsAndEmptiesFields()
     QCOMPARE(m_sheet->combo("ComboBox3")->count(), 0);
     QCOMPARE(m_sheet->combo("ComboBox4")->count(), 0);
     QCOMPARE(PickLists::itemsOf(m_sheet->CheckListBox1), (QStringList{"French", "Deutsch"}));
-    QCOMPARE(ticked(m_sheet->CheckListBox1), QStringList());
+    QCOMPARE(tickedItems(m_sheet->CheckListBox1), QStringList());
     m_sheet->CheckListBox1->item(1)->setCheckState(Qt::Checked);
-    QCOMPARE(ticked(m_sheet->CheckListBox1), QStringList{"Deutsch"});
+    QCOMPARE(tickedItems(m_sheet->CheckListBox1), QStringList{"Deutsch"});
 }
 
 void PickListsTest::unreadableFileLeavesLists()
@@ -374,7 +366,7 @@ void PickListsTest::languagesKeepTheirTicks()
     PickLists::setCheckListItems(languages, items);
     for (const QString &language : tickedBefore)
         languages->findItems(language, Qt::MatchExactly).constFirst()->setCheckState(Qt::Checked);
-    QCOMPARE(ticked(languages), tickedBefore);
+    QCOMPARE(tickedItems(languages), tickedBefore);
     form.sheet()->ProgModifie = false;
 
     m_fake->answerModal([&](QDialog &dialog) {
@@ -383,7 +375,7 @@ void PickListsTest::languagesKeepTheirTicks()
         return dialog.result();
     });
     form.menuBar()->findChild<QAction *>(QStringLiteral("Langue1"))->trigger();
-    QCOMPARE(ticked(languages), tickedAfter);
+    QCOMPARE(tickedItems(languages), tickedAfter);
     QCOMPARE(form.sheet()->ProgModifie, changed);
 }
 
@@ -456,7 +448,7 @@ void PickListsTest::sixLists()
 
     QCOMPARE(PickLists::itemsOf(widget), before);
     // No editor drops a tick of the languages.
-    QCOMPARE(ticked(m_sheet->CheckListBox1), QStringList{"French"});
+    QCOMPARE(tickedItems(m_sheet->CheckListBox1), QStringList{"French"});
     QVERIFY(m_sheet->CheckListBox1->item(1)->flags().testFlag(Qt::ItemIsUserCheckable));
 }
 
