@@ -1,6 +1,6 @@
 // Times Result and the whole import on documents of about 10 KB, 100 KB and
 // 1 MB, and prints the time per byte, which must not grow with the size.
-#include "app/Memo.h"
+#include "widgets/Memo.h"
 #include "app/TZuzuva.h"
 #include "pad/EntityCodec.h"
 #include "platform/QtPlatform.h"

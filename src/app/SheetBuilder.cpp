@@ -2,11 +2,11 @@
 
 #include "app/AssociationLogos.h"
 #include "app/DescriptionLabels.h"
-#include "app/Memo.h"
+#include "widgets/Memo.h"
 #include "app/Pictures.h"
-#include "app/RadioGroup.h"
+#include "widgets/RadioGroup.h"
 #include "app/TZuzuva.h"
-#include "app/TypingLimit.h"
+#include "widgets/TypingLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "app/TZuzuva.h"
 
-#include "app/Memo.h"
-#include "app/RadioGroup.h"
+#include "widgets/Memo.h"
+#include "widgets/RadioGroup.h"
 #include "app/SheetBuilder.h"
 #include "app/TMainForm.h"
 #include "platform/CommandGuard.h"

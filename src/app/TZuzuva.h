@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pad/FieldTable.h"
+#include "pad/PadDocument.h"
 #include "platform/Platform.h"
 
 #include <QHash>
@@ -21,10 +22,11 @@ class TMainForm;
 
 /// The program sheet: every field of the PAD record on tabbed pages.
 ///
-/// Its controls are the document: the writer reads them, the readers set
-/// them, nothing else holds the data. Controls are found by the names the
-/// document gives them (`Edit17`, `Memo3`, ...). Operations keep their given
-/// names; each is defined in the folder of its subsystem.
+/// Its controls are the document: nothing else holds the data. The PAD core
+/// works on a PadDocument the sheet builds on demand (document()) and shows
+/// back (show()). Controls are found by the names the document gives them
+/// (`Edit17`, `Memo3`, ...). Operations keep their given names; each is a
+/// thin step over the core.
 class TZuzuva : public QWidget {
     Q_OBJECT
 public:
@@ -64,14 +66,20 @@ public:
     QString Codage;
     int AutoOuvre = 0;
 
-    // Creation, activation, destruction and change tracking (src/app).
+    // Creation, activation, destruction and change tracking.
     void FormCreate();
     void FormActivate();
     void FormDestroy();
     void Edit1Change();
     void Edit17Change();
 
-    // PAD document (src/pad).
+    /// Every field's value, read from the controls.
+    PadDocument document() const;
+    /// Sets every field from `document`; a control whose value stays the same reports no change.
+    void show(const PadDocument &document);
+    using QWidget::show;
+
+    // PAD document: the core's writer and readers on the sheet's document.
     void Onglet1(QStringList &lines);
     void Onglet2(QStringList &lines);
     void Onglet3(QStringList &lines);
@@ -90,6 +98,10 @@ public:
     void LitOnglet6();
     void LitOnglet7();
     void Importer(const QString &fileName);
+    /// LitOnglet2 to LitOnglet7 on `Lignes`, the text indexed once.
+    void readProgramPart();
+    /// LitOnglet1 to LitOnglet7 on `Lignes`, the text indexed once.
+    void readAllParts();
     void TabSheet10Enter();
     void TabSheet10Exit();
     /// Reads the Source page's edits back into the fields when it is the
@@ -97,7 +109,7 @@ public:
     /// the document calls it first.
     void applySourceEdits();
 
-    // Program and publisher files, export, counters and attachments (src/files).
+    // Program and publisher files, export, counters and attachments.
     void Nouveau();
     /// Asks for a name with the part of the dialog's previous use preselected.
     void SaveAs();
@@ -139,7 +151,7 @@ public:
     void SpeedButton1Click();
     void SpeedButton2Click();
 
-    // Settings and pick lists (src/settings).
+    // Settings and pick lists.
     void ChargeIni();
     void SauveIni();
     void GetIni(int &autoOuvre, QString &prog, QString &soc);
@@ -155,7 +167,7 @@ public:
     void Langues();
     void SpeedButton3Click();
 
-    // Browser (src/browser).
+    // Browser.
     void Apercu();
     void Navigateur();
     /// The link check of one field's text.

@@ -1,6 +1,6 @@
 // The sheet's preview, link checks and browser path.
 #include "app/TZuzuva.h"
-#include "files/PadDocument.h"
+#include "pad/PadWriter.h"
 
 #include "browser/TFixerNav.h"
 #include "browser/WebAddress.h"

@@ -1,7 +1,6 @@
 #include "files/FileNames.h"
 
 #include "platform/KivroError.h"
-#include "platform/Platform.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,13 +56,5 @@ QString withExportExtension(const QString &path, const QString &extension)
 }
 
 QString extension(const QString &path) { return QFileInfo(path).suffix().toLower(); }
-
-bool mayReplace(Platform &platform, QWidget *parent, const QString &path)
-{
-    if (!QFileInfo::exists(path))
-        return true;
-    return platform.question(parent, QStringLiteral("Ce fichier existe déjà, le remplacer ?"),
-                             QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-}
 
 } // namespace FileNames

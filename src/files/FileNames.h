@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class Platform;
-class QWidget;
 
 /// File names chosen in the save dialogs. Extensions are judged on the file
 /// name alone: a dot in a folder name says nothing about the file.
@@ -33,9 +31,5 @@ QString withExportExtension(const QString &path, const QString &extension);
 
 /// The file name's extension in lower case, without the dot ("PAD.PML" gives "pml").
 QString extension(const QString &path);
-
-/// True when nothing exists at the path, or the user answers OK to
-/// "Ce fichier existe déjà, le remplacer ?".
-bool mayReplace(Platform &platform, QWidget *parent, const QString &path);
 
 } // namespace FileNames

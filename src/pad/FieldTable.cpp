@@ -102,18 +102,18 @@ const FieldDef kFields[] = {
     {.name = "CheckBox4", .page = "TabSheet2", .block = "bas", .label = "DirectX inclus", .kind = CheckBox, .limit = 0, .element = "Includes_DirectX", .part = Prog, .report = OnProg, .sameRow = true},
 
     // "Descriptions": the six labels at the left serve both languages.
-    {.name = "Edit41", .page = "TabSheet7", .block = "fr", .label = "Mots-Clé", .kind = Edit, .limit = 0, .element = "Keywords", .part = Prog, .report = OnProg, .accessibleName = "Mots-Clé, français"},
-    {.name = "Edit42", .page = "TabSheet7", .block = "fr", .label = "Descr. 45 car", .kind = Edit, .limit = 45, .element = "Char_Desc_45", .part = Prog, .report = OnProg, .accessibleName = "Descr. 45 car, français"},
-    {.name = "Edit43", .page = "TabSheet7", .block = "fr", .label = "Descr. 80 car", .kind = Edit, .limit = 80, .element = "Char_Desc_80", .part = Prog, .report = OnProg, .accessibleName = "Descr. 80 car, français"},
-    {.name = "Memo1", .page = "TabSheet7", .block = "fr", .label = "Descr. 250 car", .kind = Memo, .limit = 250, .element = "Char_Desc_250", .part = Prog, .report = OnDescr, .accessibleName = "Descr. 250 car, français"},
-    {.name = "Memo2", .page = "TabSheet7", .block = "fr", .label = "Descr. 450 car", .kind = Memo, .limit = 450, .element = "Char_Desc_450", .part = Prog, .report = OnDescr, .accessibleName = "Descr. 450 car, français"},
-    {.name = "Memo3", .page = "TabSheet7", .block = "fr", .label = "Descr. 2000 car", .kind = Memo, .limit = 2000, .element = "Char_Desc_2000", .part = Prog, .report = OnDescr, .accessibleName = "Descr. 2000 car, français"},
-    {.name = "Edit44", .page = "TabSheet8", .block = "en", .label = "Mots-Clé", .kind = Edit, .limit = 0, .element = "Keywords", .part = Prog, .report = OnProg, .accessibleName = "Mots-Clé, anglais"},
-    {.name = "Edit45", .page = "TabSheet8", .block = "en", .label = "Descr. 45 car", .kind = Edit, .limit = 45, .element = "Char_Desc_45", .part = Prog, .report = OnProg, .accessibleName = "Descr. 45 car, anglais"},
-    {.name = "Edit46", .page = "TabSheet8", .block = "en", .label = "Descr. 80 car", .kind = Edit, .limit = 80, .element = "Char_Desc_80", .part = Prog, .report = OnProg, .accessibleName = "Descr. 80 car, anglais"},
-    {.name = "Memo4", .page = "TabSheet8", .block = "en", .label = "Descr. 250 car", .kind = Memo, .limit = 250, .element = "Char_Desc_250", .part = Prog, .report = OnDescr, .accessibleName = "Descr. 250 car, anglais"},
-    {.name = "Memo5", .page = "TabSheet8", .block = "en", .label = "Descr. 450 car", .kind = Memo, .limit = 450, .element = "Char_Desc_450", .part = Prog, .report = OnDescr, .accessibleName = "Descr. 450 car, anglais"},
-    {.name = "Memo6", .page = "TabSheet8", .block = "en", .label = "Descr. 2000 car", .kind = Memo, .limit = 2000, .element = "Char_Desc_2000", .part = Prog, .report = OnDescr, .accessibleName = "Descr. 2000 car, anglais"},
+    {.name = "Edit41", .page = "TabSheet7", .block = "fr", .label = "Mots-Clé", .kind = Edit, .limit = 0, .element = "Keywords", .part = Prog, .report = OnProg, .accessibleName = "Mots-Clé, français", .scope = "French"},
+    {.name = "Edit42", .page = "TabSheet7", .block = "fr", .label = "Descr. 45 car", .kind = Edit, .limit = 45, .element = "Char_Desc_45", .part = Prog, .report = OnProg, .accessibleName = "Descr. 45 car, français", .scope = "French"},
+    {.name = "Edit43", .page = "TabSheet7", .block = "fr", .label = "Descr. 80 car", .kind = Edit, .limit = 80, .element = "Char_Desc_80", .part = Prog, .report = OnProg, .accessibleName = "Descr. 80 car, français", .scope = "French"},
+    {.name = "Memo1", .page = "TabSheet7", .block = "fr", .label = "Descr. 250 car", .kind = Memo, .limit = 250, .element = "Char_Desc_250", .part = Prog, .report = OnDescr, .accessibleName = "Descr. 250 car, français", .scope = "French"},
+    {.name = "Memo2", .page = "TabSheet7", .block = "fr", .label = "Descr. 450 car", .kind = Memo, .limit = 450, .element = "Char_Desc_450", .part = Prog, .report = OnDescr, .accessibleName = "Descr. 450 car, français", .scope = "French"},
+    {.name = "Memo3", .page = "TabSheet7", .block = "fr", .label = "Descr. 2000 car", .kind = Memo, .limit = 2000, .element = "Char_Desc_2000", .part = Prog, .report = OnDescr, .accessibleName = "Descr. 2000 car, français", .scope = "French"},
+    {.name = "Edit44", .page = "TabSheet8", .block = "en", .label = "Mots-Clé", .kind = Edit, .limit = 0, .element = "Keywords", .part = Prog, .report = OnProg, .accessibleName = "Mots-Clé, anglais", .scope = "English"},
+    {.name = "Edit45", .page = "TabSheet8", .block = "en", .label = "Descr. 45 car", .kind = Edit, .limit = 45, .element = "Char_Desc_45", .part = Prog, .report = OnProg, .accessibleName = "Descr. 45 car, anglais", .scope = "English"},
+    {.name = "Edit46", .page = "TabSheet8", .block = "en", .label = "Descr. 80 car", .kind = Edit, .limit = 80, .element = "Char_Desc_80", .part = Prog, .report = OnProg, .accessibleName = "Descr. 80 car, anglais", .scope = "English"},
+    {.name = "Memo4", .page = "TabSheet8", .block = "en", .label = "Descr. 250 car", .kind = Memo, .limit = 250, .element = "Char_Desc_250", .part = Prog, .report = OnDescr, .accessibleName = "Descr. 250 car, anglais", .scope = "English"},
+    {.name = "Memo5", .page = "TabSheet8", .block = "en", .label = "Descr. 450 car", .kind = Memo, .limit = 450, .element = "Char_Desc_450", .part = Prog, .report = OnDescr, .accessibleName = "Descr. 450 car, anglais", .scope = "English"},
+    {.name = "Memo6", .page = "TabSheet8", .block = "en", .label = "Descr. 2000 car", .kind = Memo, .limit = 2000, .element = "Char_Desc_2000", .part = Prog, .report = OnDescr, .accessibleName = "Descr. 2000 car, anglais", .scope = "English"},
 
     // "Infos Web".
     {.name = "Edit47", .page = "TabSheet4", .block = "general", .label = "Infos Application", .kind = Edit, .limit = 0, .element = "Application_Info_URL", .part = Prog, .report = OnProg, .button = "SpeedButton5", .buttonKind = ButtonKind::LinkCheck, .buttonHint = CheckHint},
@@ -168,6 +168,21 @@ const FieldDef *find(const char *name)
             return &field;
     }
     return nullptr;
+}
+
+const FieldDef *findElement(QStringView element, QStringView scope)
+{
+    for (const FieldDef &field : kFields) {
+        if (field.element && QLatin1StringView(field.element) == element &&
+            (field.scope ? QLatin1StringView(field.scope) == scope : scope.isEmpty()))
+            return &field;
+    }
+    return nullptr;
+}
+
+QStringList items(const FieldDef &field)
+{
+    return field.items ? QString::fromUtf8(field.items).split(u'|') : QStringList();
 }
 
 } // namespace FieldTable

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <span>
 
 /// What kind of control holds a field.
@@ -65,6 +67,7 @@ struct FieldDef {
     ButtonKind buttonKind = ButtonKind::None;
     const char *buttonHint = nullptr;  ///< tooltip of that button
     const char *accessibleName = nullptr; ///< for a field whose label does not say what it is
+    const char *scope = nullptr;       ///< parent element the element is read inside, nullptr for the whole document
 };
 
 /// A block of rows on a page: the page is a grid of blocks; blocks of one
@@ -99,5 +102,9 @@ std::span<const PageDef> mainPages();
 std::span<const PageDef> descriptionPages();
 /// The field named `name`, or nullptr.
 const FieldDef *find(const char *name);
+/// The field feeding `element` inside `scope` (nullptr: a field without scope), or nullptr.
+const FieldDef *findElement(QStringView element, QStringView scope = {});
+/// The items a list field starts with.
+QStringList items(const FieldDef &field);
 
 } // namespace FieldTable

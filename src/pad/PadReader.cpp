@@ -1,19 +1,10 @@
 #include "pad/PadReader.h"
 
-#include "app/Memo.h"
-#include "app/RadioGroup.h"
-#include "app/TZuzuva.h"
 #include "pad/EntityCodec.h"
+#include "pad/FieldTable.h"
+#include "pad/PadDocument.h"
 #include "pad/PadSections.h"
-#include "pad/SheetValues.h"
 #include "platform/TextFile.h"
-
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QTabWidget>
-
-#include <vector>
 
 namespace {
 
@@ -42,100 +33,71 @@ QString asciiUpper(QString text)
     return text;
 }
 
-void setLanguages(QListWidget &list, const QString &value)
+/// Ticks the languages whose names the value holds, in any case, and unticks the others.
+void setLanguages(QList<LanguageItem> &languages, const QString &value)
 {
     const QString upper = asciiUpper(value);
-    for (int i = 0; i < list.count(); ++i) {
-        QListWidgetItem *item = list.item(i);
-        item->setCheckState(upper.contains(asciiUpper(item->text())) ? Qt::Checked : Qt::Unchecked);
-    }
+    for (LanguageItem &item : languages)
+        item.ticked = upper.contains(asciiUpper(item.text));
 }
 
-/// Holds the repainting of the section's memos until all are filled.
-class FrozenMemos {
-public:
-    FrozenMemos(TZuzuva &sheet, std::span<const SectionRow> rows)
-    {
-        for (const SectionRow &row : rows) {
-            if (row.kind == RowKind::MemoBlock) {
-                m_memos.push_back(sheet.memo(row.control));
-                m_memos.back()->setUpdatesEnabled(false);
-            }
-        }
-    }
-    ~FrozenMemos()
-    {
-        for (Memo *memo : m_memos)
-            memo->setUpdatesEnabled(true);
-    }
-    FrozenMemos(const FrozenMemos &) = delete;
-    FrozenMemos &operator=(const FrozenMemos &) = delete;
-
-private:
-    std::vector<Memo *> m_memos;
-};
-
-void readRow(TZuzuva &sheet, const SectionRow &row, const QString &value)
+void readField(PadDocument &document, const FieldDef &field, const QString &value)
 {
-    switch (row.kind) {
-    case RowKind::Literal:
+    switch (field.kind) {
+    case FieldKind::Edit:
+    case FieldKind::Combo:
+        document.setText(field.name, value);
         break;
-    case RowKind::Text:
-        setFieldText(sheet, row.control, value);
+    case FieldKind::CheckBox:
+        document.setChecked(field.name, value == u"Y");
         break;
-    case RowKind::YesNo:
-        sheet.checkBox(row.control)->setChecked(value == u"Y");
+    case FieldKind::CheckList:
+        setLanguages(document.languages, value);
         break;
-    case RowKind::Languages:
-        setLanguages(*sheet.CheckListBox1, value);
-        break;
-    case RowKind::Criterion: {
+    case FieldKind::RadioGroup: {
         // An absent or unknown criterion selects "Utilisations".
         const int index = expiryCriterionIndex(value);
-        sheet.RadioGroup1->setItemIndex(index < 0 ? 1 : index);
+        document.criterion = index < 0 ? 1 : index;
         break;
     }
-    case RowKind::MemoBlock:
-        sheet.memo(row.control)->setLines(Formate(TextFile::splitLines(value)));
+    case FieldKind::Memo:
+        document.setLines(field.name, Formate(TextFile::splitLines(value)));
         break;
     }
 }
 
-/// Sets the section's controls from the text. Rows written only when a check
-/// box is ticked are read only when their first element has a value, which
-/// then ticks the box; otherwise they keep their text.
-void readSection(TZuzuva &sheet, std::span<const SectionRow> rows, const TagIndex &text)
+QString fieldValue(const TagIndex &text, const FieldDef &field)
 {
-    FrozenMemos frozen(sheet, rows);
+    return Contenu(text, openingTag(field.element), field.scope ? openingTag(field.scope) : QString());
+}
+
+void readSection(PadDocument &document, std::span<const SectionRow> rows, const TagIndex &text)
+{
     const SectionRow *firstConditional = nullptr;
     for (const SectionRow &row : rows) {
-        if (row.kind == RowKind::Literal)
+        if (!row.field)
             continue;
         if (row.onlyWhen) {
             if (!firstConditional)
                 firstConditional = &row;
             continue;
         }
-        const QString scope = row.scope ? openingTag(row.scope) : QString();
-        readRow(sheet, row, Contenu(text, openingTag(row.element), scope));
+        const FieldDef &field = *FieldTable::find(row.field);
+        readField(document, field, fieldValue(text, field));
     }
     if (!firstConditional)
         return;
-    const QString key = Contenu(text, openingTag(firstConditional->element));
-    sheet.checkBox(firstConditional->onlyWhen)->setChecked(!key.isEmpty());
+    const FieldDef &keyField = *FieldTable::find(firstConditional->field);
+    const QString key = fieldValue(text, keyField);
+    document.setChecked(firstConditional->onlyWhen, !key.isEmpty());
     if (key.isEmpty())
         return;
     for (const SectionRow &row : rows) {
-        if (row.onlyWhen && row.kind != RowKind::Literal)
-            readRow(sheet, row, &row == firstConditional ? key : Contenu(text, openingTag(row.element)));
+        if (row.onlyWhen && row.field) {
+            const FieldDef &field = *FieldTable::find(row.field);
+            readField(document, field, &row == firstConditional ? key : fieldValue(text, field));
+        }
     }
-}
-
-void readLines(TZuzuva &sheet, std::span<const SectionRow> rows)
-{
-    // One join per read keeps reading linear in the size of the document.
-    const QString text = TextFile::joinLines(sheet.Lignes);
-    readSection(sheet, rows, TagIndex(text));
 }
 
 } // namespace
@@ -200,26 +162,13 @@ QString extensionText(const QString &document)
     return text;
 }
 
-void readProgramSections(TZuzuva &sheet)
-{
-    sheet.LitOnglet2();
-    sheet.LitOnglet3();
-    sheet.LitOnglet4();
-    sheet.LitOnglet5();
-    sheet.LitOnglet6();
-    sheet.LitOnglet7();
-}
+namespace Pad {
 
-void readAllSections(TZuzuva &sheet)
+QString LitCodage(const QStringList &lines, const QString &current)
 {
-    sheet.LitOnglet1();
-    readProgramSections(sheet);
-}
-
-void TZuzuva::LitCodage()
-{
+    QString codage = current;
     const QLatin1StringView key("encoding=");
-    for (const QString &line : std::as_const(Lignes)) {
+    for (const QString &line : lines) {
         const qsizetype at = line.indexOf(key);
         if (at < 0)
             continue;
@@ -229,65 +178,99 @@ void TZuzuva::LitCodage()
         const qsizetype quote = chunk.indexOf(u'"');
         const QStringView name = quote < 0 ? QStringView() : chunk.left(quote);
         if (!name.isEmpty())
-            Codage = u'"' + name.toString() + u'"';
+            codage = u'"' + name.toString() + u'"';
     }
+    return codage;
 }
 
-void TZuzuva::LitOnglet1()
+void LitOnglet1(PadDocument &document, const TagIndex &text)
 {
-    readLines(*this, PadSections::companyInfo());
+    readSection(document, PadSections::companyInfo(), text);
 }
 
-void TZuzuva::LitOnglet2()
+void LitOnglet2(PadDocument &document, const TagIndex &text)
 {
-    readLines(*this, PadSections::programInfo());
+    readSection(document, PadSections::programInfo(), text);
 }
 
-void TZuzuva::LitOnglet3()
+void LitOnglet3(PadDocument &document, const TagIndex &text)
 {
-    readLines(*this, PadSections::programDescriptions());
-    // The typing limits hold from the start; giving them again keeps the rule visible.
-    for (const char *name : {"Memo1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6"})
-        memo(name)->setMaxLength(FieldTable::find(name)->limit);
+    readSection(document, PadSections::programDescriptions(), text);
 }
 
-void TZuzuva::LitOnglet4()
+void LitOnglet4(PadDocument &document, const TagIndex &text) { readSection(document, PadSections::webInfo(), text); }
+
+void LitOnglet5(PadDocument &document, const TagIndex &text)
 {
-    readLines(*this, PadSections::webInfo());
+    readSection(document, PadSections::permissions(), text);
 }
 
-void TZuzuva::LitOnglet5()
+void LitOnglet6(PadDocument &document, const TagIndex &text)
 {
-    readLines(*this, PadSections::permissions());
+    readSection(document, PadSections::associations(), text);
 }
 
-void TZuzuva::LitOnglet6()
-{
-    readLines(*this, PadSections::associations());
-}
+namespace {
 
-void TZuzuva::LitOnglet7()
+/// LitOnglet7 on the lines already joined into `text`.
+void readExtension(PadDocument &document, const QString &text, QStringList &lines)
 {
-    const QString kept = extensionText(TextFile::joinLines(Lignes));
-    Lignes = TextFile::splitLines(kept);
-    QStringList lines;
-    for (const QString &line : std::as_const(Lignes)) {
+    lines = TextFile::splitLines(extensionText(text));
+    QStringList kept;
+    for (const QString &line : std::as_const(lines)) {
         if (!trimText(line).isEmpty())
-            lines << line;
+            kept << line;
     }
-    memo("Memo9")->setLines(lines);
+    document.setLines("Memo9", kept);
 }
 
-void TZuzuva::Importer(const QString &fileName)
+} // namespace
+
+void LitOnglet7(PadDocument &document, QStringList &lines)
 {
-    // Load first: a file that cannot be opened changes nothing.
-    QStringList lines = TextFile::readLines(fileName);
-    PageControl1->setCurrentIndex(0);
-    PageControl2->setCurrentIndex(0);
-    Lignes = std::move(lines);
-    LitCodage();
-    readAllSections(*this);
-    edit("Edit1")->setFocus();
-    ProgModifie = false;
-    SocModifie = false;
+    readExtension(document, TextFile::joinLines(lines), lines);
 }
+
+namespace {
+
+/// LitOnglet2 to LitOnglet6 on one index of the text, then LitOnglet7.
+void readProgramSections(PadDocument &document, const QString &text, const TagIndex &index, QStringList &lines)
+{
+    LitOnglet2(document, index);
+    LitOnglet3(document, index);
+    LitOnglet4(document, index);
+    LitOnglet5(document, index);
+    LitOnglet6(document, index);
+    readExtension(document, text, lines);
+}
+
+} // namespace
+
+void readPublisherPart(PadDocument &document, const QStringList &lines)
+{
+    const QString text = TextFile::joinLines(lines);
+    LitOnglet1(document, TagIndex(text));
+}
+
+void readProgramPart(PadDocument &document, QStringList &lines)
+{
+    const QString text = TextFile::joinLines(lines);
+    readProgramSections(document, text, TagIndex(text), lines);
+}
+
+void readAll(PadDocument &document, QStringList &lines)
+{
+    const QString text = TextFile::joinLines(lines);
+    const TagIndex index(text);
+    LitOnglet1(document, index);
+    readProgramSections(document, text, index, lines);
+}
+
+void importBytes(PadDocument &document, const QByteArray &bytes)
+{
+    QStringList lines = TextFile::splitLines(TextFile::decode(bytes));
+    document.codage = LitCodage(lines, document.codage);
+    readAll(document, lines);
+}
+
+} // namespace Pad

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 #include "pad/TagIndex.h"
 
-class TZuzuva;
+class PadDocument;
 
 /// The value of the first element `tag` of the text, or of the first one
 /// inside the first element `parent` when `parent` is given (both as opening
@@ -25,10 +26,35 @@ QStringList Formate(QStringList lines);
 /// blocks. A block opened and never closed is cut to the end of the text.
 QString extensionText(const QString &document);
 
-/// Runs LitOnglet2 to LitOnglet7 on the sheet's working lines: the program
-/// part is set from them. The extension reader cuts the lines, so it runs last.
-void readProgramSections(TZuzuva &sheet);
+/// The PAD XML readers: each sets the fields of its section from a text.
+/// Every field of the section is set, to empty when its element is absent;
+/// rows written only when a check box is ticked are read only when their
+/// first element has a value, which then ticks the box, and otherwise keep
+/// their values.
+namespace Pad {
 
-/// Runs LitOnglet1 to LitOnglet7 on the sheet's working lines: every field
-/// of the sheet, publisher and program parts, is set from them.
-void readAllSections(TZuzuva &sheet);
+/// The encoding a line's "encoding=" names, with its quotes; `current` when no line names one.
+QString LitCodage(const QStringList &lines, const QString &current);
+
+void LitOnglet1(PadDocument &document, const TagIndex &text); ///< the publisher part
+void LitOnglet2(PadDocument &document, const TagIndex &text); ///< program information
+void LitOnglet3(PadDocument &document, const TagIndex &text); ///< descriptions
+void LitOnglet4(PadDocument &document, const TagIndex &text); ///< web addresses
+void LitOnglet5(PadDocument &document, const TagIndex &text); ///< permissions
+void LitOnglet6(PadDocument &document, const TagIndex &text); ///< associations
+/// The extension lines: cuts `lines` to the text the extension reader keeps
+/// and sets `Memo9` to its lines that are not blank.
+void LitOnglet7(PadDocument &document, QStringList &lines);
+
+/// The publisher part from a file's lines (LitOnglet1).
+void readPublisherPart(PadDocument &document, const QStringList &lines);
+/// The program part from a file's lines (LitOnglet2 to LitOnglet7; the
+/// extension reader cuts the lines, so it runs last).
+void readProgramPart(PadDocument &document, QStringList &lines);
+/// Every section of a whole document: LitOnglet1 to LitOnglet7, the text indexed once.
+void readAll(PadDocument &document, QStringList &lines);
+
+/// A PAD file's bytes read into `document` as the import reads them: LitCodage, then readAll.
+void importBytes(PadDocument &document, const QByteArray &bytes);
+
+} // namespace Pad

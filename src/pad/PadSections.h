@@ -2,23 +2,13 @@
 
 #include <span>
 
-/// How one line of a section is written and read back.
-enum class RowKind {
-    Literal,   ///< a fixed line, `element` holds its whole text; not read
-    Text,      ///< element line; the value is the edit's or combo's text, encoded
-    YesNo,     ///< element line "Y" or "N" from a check box; read ticks on "Y" only
-    Languages, ///< the ticked items of the check list joined by ", "
-    Criterion, ///< the expiry criterion of the radio group; no line when nothing is selected
-    MemoBlock, ///< multi-line element from a memo, one text line per memo line
-};
-
-/// One line of a section of the PAD document, with the control behind it.
+/// One line of a section of the PAD document: a fixed line, or the line
+/// (or block) of a field. The field table names the field's element, its
+/// scope and its kind; a section names only the field.
 struct SectionRow {
-    int indent; ///< spaces before the line
-    RowKind kind;
-    const char *element;            ///< element name, or the text of a literal line
-    const char *control = nullptr;  ///< control holding the value
-    const char *scope = nullptr;    ///< parent element the reader looks inside, nullptr for the whole text
+    int indent;                     ///< spaces before the line
+    const char *field;              ///< control whose value the row holds, nullptr for a fixed line
+    const char *literal = nullptr;  ///< the whole text of a fixed line
     const char *onlyWhen = nullptr; ///< check box that must be ticked for the row to be written
 };
 

@@ -1,15 +1,10 @@
 #include "pad/PadWriter.h"
 
-#include "app/Memo.h"
-#include "app/RadioGroup.h"
-#include "app/TZuzuva.h"
 #include "pad/EntityCodec.h"
+#include "pad/FieldTable.h"
+#include "pad/PadDocument.h"
 #include "pad/PadSections.h"
-#include "pad/SheetValues.h"
 #include "platform/TextFile.h"
-
-#include <QCheckBox>
-#include <QListWidget>
 
 namespace {
 
@@ -31,19 +26,8 @@ QString elementLine(int indent, QLatin1StringView element, const QString &value)
     return indented(indent, tag(open, element, close) + value + tag(QLatin1StringView("</"), element, close));
 }
 
-QString languages(const QListWidget &list)
+void writeMemoBlock(QStringList &lines, int indent, QLatin1StringView element, const QStringList &memoLines)
 {
-    QStringList ticked;
-    for (int i = 0; i < list.count(); ++i) {
-        if (list.item(i)->checkState() == Qt::Checked)
-            ticked << list.item(i)->text();
-    }
-    return ticked.join(QLatin1StringView(", "));
-}
-
-void writeMemoBlock(QStringList &lines, int indent, QLatin1StringView element, const Memo &memo)
-{
-    const QStringList memoLines = memo.lines();
     if (memoLines.isEmpty()) {
         lines << indented(indent, tag(QLatin1StringView("<"), element, QLatin1StringView(" />")));
         return;
@@ -57,34 +41,42 @@ void writeMemoBlock(QStringList &lines, int indent, QLatin1StringView element, c
     lines << indented(indent, tag(QLatin1StringView("</"), element, QLatin1StringView(">")));
 }
 
-void writeSection(const TZuzuva &sheet, std::span<const SectionRow> rows, QStringList &lines)
+void writeField(const PadDocument &document, const SectionRow &row, QStringList &lines)
+{
+    const FieldDef &field = *FieldTable::find(row.field);
+    const QLatin1StringView element(field.element);
+    switch (field.kind) {
+    case FieldKind::Edit:
+    case FieldKind::Combo:
+        lines << elementLine(row.indent, element, EncodeEntites(document.text(field.name)));
+        break;
+    case FieldKind::CheckBox:
+        lines << elementLine(row.indent, element,
+                             document.isChecked(field.name) ? QStringLiteral("Y") : QStringLiteral("N"));
+        break;
+    case FieldKind::CheckList:
+        lines << elementLine(row.indent, element,
+                             EncodeEntites(document.tickedLanguages().join(QLatin1StringView(", "))));
+        break;
+    case FieldKind::RadioGroup:
+        if (const QLatin1StringView value = expiryCriterion(document.criterion); !value.isEmpty())
+            lines << elementLine(row.indent, element, QString(value));
+        break;
+    case FieldKind::Memo:
+        writeMemoBlock(lines, row.indent, element, document.lines(field.name));
+        break;
+    }
+}
+
+void writeSection(const PadDocument &document, std::span<const SectionRow> rows, QStringList &lines)
 {
     for (const SectionRow &row : rows) {
-        if (row.onlyWhen && !sheet.checkBox(row.onlyWhen)->isChecked())
+        if (row.onlyWhen && !document.isChecked(row.onlyWhen))
             continue;
-        const QLatin1StringView element(row.element);
-        switch (row.kind) {
-        case RowKind::Literal:
-            lines << indented(row.indent, QString(element));
-            break;
-        case RowKind::Text:
-            lines << elementLine(row.indent, element, EncodeEntites(fieldText(sheet, row.control)));
-            break;
-        case RowKind::YesNo:
-            lines << elementLine(row.indent, element,
-                                 sheet.checkBox(row.control)->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
-            break;
-        case RowKind::Languages:
-            lines << elementLine(row.indent, element, EncodeEntites(languages(*sheet.CheckListBox1)));
-            break;
-        case RowKind::Criterion:
-            if (const QLatin1StringView value = expiryCriterion(sheet.RadioGroup1->itemIndex()); !value.isEmpty())
-                lines << elementLine(row.indent, element, QString(value));
-            break;
-        case RowKind::MemoBlock:
-            writeMemoBlock(lines, row.indent, element, *sheet.memo(row.control));
-            break;
-        }
+        if (row.field)
+            writeField(document, row, lines);
+        else
+            lines << indented(row.indent, QString::fromLatin1(row.literal));
     }
 }
 
@@ -108,53 +100,99 @@ QString emptyElementForm(const QString &line)
     return line.left(gt) + QLatin1StringView(" />") + line.mid(closeEnd + 1);
 }
 
-void TZuzuva::Onglet1(QStringList &lines) { writeSection(*this, PadSections::companyInfo(), lines); }
+void writePadDocument(const QString &path, const QStringList &lines)
+{
+    // The file module writes any text in the encoding its declaration names.
+    TextFile::writeLines(path, lines);
+}
 
-void TZuzuva::Onglet2(QStringList &lines) { writeSection(*this, PadSections::programInfo(), lines); }
+namespace Pad {
 
-void TZuzuva::Onglet3(QStringList &lines) { writeSection(*this, PadSections::programDescriptions(), lines); }
+void Onglet1(const PadDocument &document, QStringList &lines)
+{
+    writeSection(document, PadSections::companyInfo(), lines);
+}
 
-void TZuzuva::Onglet4(QStringList &lines) { writeSection(*this, PadSections::webInfo(), lines); }
+void Onglet2(const PadDocument &document, QStringList &lines)
+{
+    writeSection(document, PadSections::programInfo(), lines);
+}
 
-void TZuzuva::Onglet5(QStringList &lines) { writeSection(*this, PadSections::permissions(), lines); }
+void Onglet3(const PadDocument &document, QStringList &lines)
+{
+    writeSection(document, PadSections::programDescriptions(), lines);
+}
 
-void TZuzuva::Onglet6(QStringList &lines) { writeSection(*this, PadSections::associations(), lines); }
+void Onglet4(const PadDocument &document, QStringList &lines) { writeSection(document, PadSections::webInfo(), lines); }
 
-void TZuzuva::Onglet7(QStringList &lines)
+void Onglet5(const PadDocument &document, QStringList &lines)
+{
+    writeSection(document, PadSections::permissions(), lines);
+}
+
+void Onglet6(const PadDocument &document, QStringList &lines)
+{
+    writeSection(document, PadSections::associations(), lines);
+}
+
+void Onglet7(const PadDocument &document, QStringList &lines)
 {
     // Extension lines are the user's own XML: written as typed, but for
     // characters no XML document may hold.
-    for (const QString &line : memo("Memo9")->lines()) {
+    for (const QString &line : document.lines("Memo9")) {
         const QString text = trimText(xmlCharacters(line));
         lines << (text.isEmpty() ? QString() : indented(6, text));
     }
 }
 
-void TZuzuva::BalisesVides(QStringList &lines)
+void BalisesVides(QStringList &lines)
 {
     for (QString &line : lines)
         line = emptyElementForm(line);
 }
 
-void TZuzuva::Result()
+namespace {
+
+void appendProgramSections(const PadDocument &document, QStringList &lines)
 {
-    Lignes << QLatin1StringView("<?xml version=\"1.0\" encoding=") + Codage + QLatin1StringView("?>")
-           << QStringLiteral("<XML_DIZ_INFO>") << QStringLiteral("<MASTER_PAD_VERSION_INFO>")
-           << QStringLiteral("  <MASTER_PAD_VERSION>1.15</MASTER_PAD_VERSION>") << QStringLiteral("  <MASTER_PAD_INFO>")
-           << QString(kPadInfo) << QStringLiteral("  </MASTER_PAD_INFO>")
-           << QStringLiteral("</MASTER_PAD_VERSION_INFO>");
-    Onglet1(Lignes);
-    writeProgramSections(*this, Lignes);
-    Lignes << QStringLiteral("</XML_DIZ_INFO>");
-    BalisesVides(Lignes);
+    Onglet2(document, lines);
+    Onglet3(document, lines);
+    Onglet4(document, lines);
+    Onglet5(document, lines);
+    Onglet6(document, lines);
+    Onglet7(document, lines);
 }
 
-void writeProgramSections(TZuzuva &sheet, QStringList &lines)
+} // namespace
+
+QStringList Result(const PadDocument &document)
 {
-    sheet.Onglet2(lines);
-    sheet.Onglet3(lines);
-    sheet.Onglet4(lines);
-    sheet.Onglet5(lines);
-    sheet.Onglet6(lines);
-    sheet.Onglet7(lines);
+    QStringList lines;
+    lines << QLatin1StringView("<?xml version=\"1.0\" encoding=") + document.codage + QLatin1StringView("?>")
+          << QStringLiteral("<XML_DIZ_INFO>") << QStringLiteral("<MASTER_PAD_VERSION_INFO>")
+          << QStringLiteral("  <MASTER_PAD_VERSION>1.15</MASTER_PAD_VERSION>") << QStringLiteral("  <MASTER_PAD_INFO>")
+          << QString(kPadInfo) << QStringLiteral("  </MASTER_PAD_INFO>") << QStringLiteral("</MASTER_PAD_VERSION_INFO>");
+    Onglet1(document, lines);
+    appendProgramSections(document, lines);
+    lines << QStringLiteral("</XML_DIZ_INFO>");
+    BalisesVides(lines);
+    return lines;
 }
+
+QStringList programPart(const PadDocument &document)
+{
+    QStringList lines;
+    appendProgramSections(document, lines);
+    BalisesVides(lines);
+    return lines;
+}
+
+QStringList publisherPart(const PadDocument &document)
+{
+    QStringList lines;
+    Onglet1(document, lines);
+    BalisesVides(lines);
+    return lines;
+}
+
+} // namespace Pad

@@ -9,8 +9,6 @@
 
 namespace {
 
-qint64 s_failWritesAfter = -1;
-
 // Where an XML declaration must have named its encoding.
 constexpr qsizetype kDeclarationSpan = 1024;
 
@@ -266,22 +264,32 @@ QString readText(const QString &path)
 
 QStringList readLines(const QString &path) { return splitLines(readText(path)); }
 
+bool writeAll(QIODevice &device, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: Qt 6.4's QSaveFile commits a buffered write that failed
+    // (a full disk) as if it had succeeded, leaving a cut file behind.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw KivroError::cannotCreate(path);
-    const bool cut = s_failWritesAfter >= 0 && s_failWritesAfter < bytes.size();
-    const QByteArray written = cut ? bytes.left(s_failWritesAfter) : bytes;
-    if (file.write(written) != written.size() || cut) {
+    if (!writeAll(file, bytes) || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         throw KivroError::cannotCreate(path);
     }
     if (!file.commit())
         throw KivroError::cannotCreate(path);
 }
-
-void failWritesAfter(qint64 bytes) { s_failWritesAfter = bytes; }
 
 void writeLines(const QString &path, const QStringList &lines) { writeBytes(path, encode(joinLines(lines))); }
 

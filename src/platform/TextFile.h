@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 #include <optional>
 
 /// Text files as the format has always had them: Windows-1252 lines ending in CR LF.
@@ -49,9 +51,8 @@ void writeLines(const QString &path, const QStringList &lines);
 /// Replaces the file atomically with the bytes. Throws as writeLines does.
 void writeBytes(const QString &path, const QByteArray &bytes);
 
-/// Test seam: while `bytes` is not negative, every write stops after that many
-/// bytes and fails as a full disk would. -1 turns it off.
-void failWritesAfter(qint64 bytes);
+/// Writes all the bytes to an open device; false when it takes fewer (a full disk).
+bool writeAll(QIODevice &device, const QByteArray &bytes);
 
 } // namespace TextFile
 

@@ -7,9 +7,6 @@
 #include <optional>
 #include <span>
 
-class QListWidget;
-class QWidget;
-
 /// One user-editable list of the sheet: the items of one control.
 struct PickListDef {
     const char *control; ///< `ComboBox1` .. `ComboBox5`, or `CheckListBox1` for the languages
@@ -37,14 +34,5 @@ QStringList format(const QList<QStringList> &items);
 /// character 26 ends the file; markers are whole lines, case-sensitive, in
 /// any order and repeated. Nothing when the file has bytes but no marker.
 std::optional<QList<QStringList>> parse(const QByteArray &bytes);
-
-/// The items of a combo box or of a check list, in order.
-QStringList itemsOf(const QWidget *control);
-
-/// The texts of a check list's ticked items, in order.
-QStringList tickedItems(const QListWidget *list);
-
-/// Replaces a check list's items with unticked, tickable items.
-void setCheckListItems(QListWidget *list, const QStringList &items);
 
 } // namespace PickLists

@@ -1,15 +1,6 @@
-// The settings file "Kivro.ini": five lines in the current directory, read at
-// the first activation and written at shut-down.
-#include "app/TZuzuva.h"
-#include "platform/KivroError.h"
-#include "platform/TextFile.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "settings/SettingsFile.h"
 
 namespace {
-
-const QString kSettingsFile = QStringLiteral("Kivro.ini");
 
 /// The whole number at the start of a line (after blanks, up to the next
 /// blank or control character); 0 when there is none.
@@ -28,58 +19,19 @@ int leadingNumber(const QString &line)
 
 } // namespace
 
-void TZuzuva::ChargeIni()
-{
-    if (!QFileInfo::exists(kSettingsFile))
-        return;
-    QStringList lines;
-    try {
-        lines = TextFile::readLines(kSettingsFile);
-    } catch (const KivroError &) {
-        // An unreadable settings file counts as empty: paths empty, automatic opening off.
-    }
-    // Each value keeps its own line: a bad or empty third line shifts nothing.
-    FichierProg = lines.value(0);
-    FichierSoc = lines.value(1);
-    AutoOuvre = leadingNumber(lines.value(2));
-    CheminCml = lines.value(3);
-    CheminNav = lines.value(4);
-    m_progFileInUse = false;
-    m_socFileInUse = false;
+namespace SettingsFile {
 
-    if (!CheminCml.isEmpty())
-        FichierSoc = CheminCml;
-    if (!FichierProg.isEmpty() && !QFileInfo::exists(FichierProg)) {
-        // A program file moved into the start directory is found there.
-        const QString name = QFileInfo(FichierProg).fileName();
-        FichierProg = !name.isEmpty() && QFileInfo(name).isFile()
-                          ? QDir::toNativeSeparators(QDir::current().absoluteFilePath(name))
-                          : QString();
-    }
+QString fileName() { return QStringLiteral("Kivro.ini"); }
+
+Settings parse(const QStringList &lines)
+{
+    return {lines.value(0), lines.value(1), leadingNumber(lines.value(2)), lines.value(3), lines.value(4)};
 }
 
-void TZuzuva::SauveIni()
+QStringList format(const Settings &settings)
 {
-    TextFile::writeLines(kSettingsFile, {FichierProg, FichierSoc, QString::number(AutoOuvre), CheminCml, CheminNav});
+    return {settings.programFile, settings.publisherFile, QString::number(settings.autoOpen), settings.defaultCml,
+            settings.browser};
 }
 
-void TZuzuva::GetIni(int &autoOuvre, QString &prog, QString &soc)
-{
-    autoOuvre = AutoOuvre == 1 ? 1 : 0;
-    prog = FichierProg;
-    soc = FichierSoc;
-}
-
-void TZuzuva::SetIni(int autoOuvre)
-{
-    AutoOuvre = autoOuvre ? 1 : 0;
-}
-
-void TZuzuva::Editeur()
-{
-    // Cancel changes nothing.
-    const std::optional<QString> path =
-        m_platform.inputBox(this, QStringLiteral("Chemin cml par défaut"), QStringLiteral("Chemin cml"), FichierSoc);
-    if (path)
-        CheminCml = *path;
-}
+} // namespace SettingsFile

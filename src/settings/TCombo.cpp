@@ -1,5 +1,6 @@
 #include "settings/TCombo.h"
 
+#include "settings/PickListControls.h"
 #include "settings/PickLists.h"
 
 #include <QComboBox>

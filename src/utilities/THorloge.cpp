@@ -1,8 +1,8 @@
 #include "utilities/THorloge.h"
 
-#include "app/RadioGroup.h"
+#include "widgets/RadioGroup.h"
 #include "platform/CommandGuard.h"
-#include "utilities/SpinButton.h"
+#include "widgets/SpinButton.h"
 
 #include <QEvent>
 #include <QFrame>

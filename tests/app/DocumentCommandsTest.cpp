@@ -1,6 +1,6 @@
 #include "MainFormFixture.h"
 #include "TestFiles.h"
-#include "app/Memo.h"
+#include "widgets/Memo.h"
 #include "app/TMainForm.h"
 #include "app/TZuzuva.h"
 

@@ -1,10 +1,10 @@
 #include "MainFormFixture.h"
-#include "app/Memo.h"
-#include "app/RadioGroup.h"
+#include "widgets/Memo.h"
+#include "widgets/RadioGroup.h"
 #include "app/TMainForm.h"
 #include "app/TZuzuva.h"
-#include "app/TypingLimit.h"
-#include "pad/SheetValues.h"
+#include "widgets/TypingLimit.h"
+#include "app/SheetValues.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #include "SheetFixture.h"
-#include "app/Memo.h"
+#include "widgets/Memo.h"
 #include "app/TZuzuva.h"
 
 #include <QApplication>

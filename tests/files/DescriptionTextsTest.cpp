@@ -1,7 +1,7 @@
 #include "FakePlatform.h"
 #include "FilesTestSupport.h"
 #include "TestDir.h"
-#include "app/Memo.h"
+#include "widgets/Memo.h"
 #include "app/TZuzuva.h"
 #include "platform/TextFile.h"
 

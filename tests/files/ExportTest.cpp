@@ -1,7 +1,8 @@
 #include "FakePlatform.h"
+#include "FileSizeLimit.h"
 #include "FilesTestSupport.h"
 #include "TestDir.h"
-#include "app/Memo.h"
+#include "widgets/Memo.h"
 #include "app/TZuzuva.h"
 #include "platform/KivroError.h"
 #include "platform/TextFile.h"
@@ -72,7 +73,6 @@ void ExportTest::init() { setUpSheet(); }
 
 void ExportTest::cleanup()
 {
-    TextFile::failWritesAfter(-1);
     tearDownSheet();
 }
 
@@ -221,10 +221,14 @@ void ExportTest::killedWriteKeepsPreviousFile()
         m_fake->answerSaveDialog(chosen(m_dir->file(file), filter));
         m_fake->answerQuestion(QMessageBox::Ok, "Ce fichier existe déjà, le remplacer ?");
     }
-    TextFile::failWritesAfter(5);
-    QVERIFY_THROWS_EXCEPTION(KivroError, operation == "save"     ? m_sheet->SaveAs()
-                                         : operation == "export" ? m_sheet->Exporter()
-                                                                 : m_sheet->SauveIni());
+    {
+        const FileSizeLimit fullDisk(5);
+        if (!fullDisk.active())
+            QSKIP("no file size limit on this system");
+        QVERIFY_THROWS_EXCEPTION(KivroError, operation == "save"     ? m_sheet->SaveAs()
+                                             : operation == "export" ? m_sheet->Exporter()
+                                                                     : m_sheet->SauveIni());
+    }
     QCOMPARE(fileBytes(m_dir->file(file)), previous);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{file});
     QVERIFY(m_sheet->ProgModifie);

@@ -1,8 +1,8 @@
 #include "FakePlatform.h"
 #include "FilesTestSupport.h"
 #include "TestDir.h"
-#include "app/Memo.h"
-#include "app/RadioGroup.h"
+#include "widgets/Memo.h"
+#include "widgets/RadioGroup.h"
 #include "app/TZuzuva.h"
 #include "pad/FieldTable.h"
 

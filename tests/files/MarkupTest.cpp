@@ -2,7 +2,7 @@
 #include "FilesTestSupport.h"
 #include "TestDir.h"
 #include "files/FileNames.h"
-#include "files/PadDocument.h"
+#include "pad/PadWriter.h"
 
 #include <QStringEncoder>
 #include <QTest>

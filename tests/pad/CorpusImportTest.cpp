@@ -4,7 +4,7 @@
 #include "app/TZuzuva.h"
 #include "pad/PadReader.h"
 #include "pad/PadSections.h"
-#include "pad/SheetValues.h"
+#include "app/SheetValues.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -87,27 +87,27 @@ struct XmlOracle {
         wellFormed = !xml.hasError();
     }
 
-    std::optional<QString> find(const SectionRow &row) const
+    std::optional<QString> find(const FieldDef &field) const
     {
-        const QString name = QString::fromLatin1(row.element);
-        const auto &table = row.scope ? scopedValues : values;
-        const QString key = row.scope ? QString::fromLatin1(row.scope) + u'/' + name : name;
+        const QString name = QString::fromLatin1(field.element);
+        const auto &table = field.scope ? scopedValues : values;
+        const QString key = field.scope ? QString::fromLatin1(field.scope) + u'/' + name : name;
         if (!table.contains(key))
             return std::nullopt;
         return trimText(table.value(key));
     }
 };
 
-QString expectedValue(const SectionRow &row, const QString &text, const TZuzuva &sheet)
+QString expectedValue(const FieldDef &field, const QString &text, const TZuzuva &sheet)
 {
-    switch (row.kind) {
-    case RowKind::YesNo:
+    switch (field.kind) {
+    case FieldKind::CheckBox:
         return text == u"Y" ? QStringLiteral("1") : QStringLiteral("0");
-    case RowKind::Criterion: {
+    case FieldKind::RadioGroup: {
         const int index = expiryCriterionIndex(text);
         return QString::number(index < 0 ? 1 : index);
     }
-    case RowKind::Languages: {
+    case FieldKind::CheckList: {
         QStringList ticked;
         for (const QString &item : {QStringLiteral("French"), QStringLiteral("English")}) {
             if (text.contains(item, Qt::CaseInsensitive))
@@ -115,10 +115,10 @@ QString expectedValue(const SectionRow &row, const QString &text, const TZuzuva 
         }
         return ticked.join(u',');
     }
-    case RowKind::MemoBlock:
+    case FieldKind::Memo:
         return Formate(TextFile::splitLines(text)).join(u'\n');
-    case RowKind::Text:
-    case RowKind::Literal:
+    case FieldKind::Edit:
+    case FieldKind::Combo:
         break;
     }
     Q_UNUSED(sheet);
@@ -156,16 +156,17 @@ void CorpusImportTest::corpus()
     int compared = 0;
     for (const auto section : PadSections::all()) {
         for (const SectionRow &row : section) {
-            if (!row.control || row.onlyWhen)
+            if (!row.field || row.onlyWhen)
                 continue;
-            const std::optional<QString> text = oracle.find(row);
+            const FieldDef &field = *FieldTable::find(row.field);
+            const std::optional<QString> text = oracle.find(field);
             // An element the XML reader does not see as text is read as
             // empty, or from the raw text; both rightly differ.
-            if (!text && row.kind != RowKind::Criterion && row.kind != RowKind::YesNo)
+            if (!text && field.kind != FieldKind::RadioGroup && field.kind != FieldKind::CheckBox)
                 continue;
-            const QString name = QString::fromLatin1(row.control);
+            const QString name = QString::fromLatin1(row.field);
             QCOMPARE(name + u'=' + SheetControls::value(sheet, name),
-                     name + u'=' + expectedValue(row, text.value_or(QString()), sheet));
+                     name + u'=' + expectedValue(field, text.value_or(QString()), sheet));
             ++compared;
         }
     }

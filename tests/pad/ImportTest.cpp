@@ -3,7 +3,7 @@
 #include "TestDir.h"
 #include "app/TMainForm.h"
 #include "app/TZuzuva.h"
-#include "files/PadDocument.h"
+#include "pad/PadWriter.h"
 #include "platform/KivroError.h"
 #include "platform/TextFile.h"
 

@@ -213,7 +213,7 @@ void PadReaderTest::sections()
     TZuzuva sheet(platform, nullptr);
     SheetControls::apply(sheet, before);
     sheet.Lignes = TextFile::splitLines(document);
-    readAllSections(sheet);
+    sheet.readAllParts();
     const QString wrong = SheetControls::mismatches(sheet, expected);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
@@ -257,7 +257,7 @@ void PadReaderTest::roundTrip()
     } else {
         writer.Result();
         reader.Lignes = writer.Lignes;
-        readAllSections(reader);
+        reader.readAllParts();
     }
     for (const QString &name : SheetControls::dataControls()) {
         const QString written = SheetControls::value(writer, name);

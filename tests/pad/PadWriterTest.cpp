@@ -39,8 +39,7 @@ QStringList write(TZuzuva &sheet, Output output)
         sheet.Onglet1(lines);
         break;
     case Output::Program:
-        writeProgramSections(sheet, lines);
-        break;
+        return Pad::programPart(sheet.document());
     }
     sheet.BalisesVides(lines);
     return lines;
@@ -208,18 +207,20 @@ void PadWriterTest::emptyElementForm()
     QCOMPARE(::emptyElementForm(line), rewritten);
 }
 
-// Each section row feeds the element the field table names for its control.
+// Each section row names a field of the table that has an element, and every
+// such field is written exactly once.
 void PadWriterTest::sectionsAgreeWithFieldTable()
 {
     QStringList seen;
     for (const auto section : PadSections::all()) {
         for (const SectionRow &row : section) {
-            if (!row.control)
+            QVERIFY(!row.field != !row.literal);
+            if (!row.field)
                 continue;
-            const FieldDef *field = FieldTable::find(row.control);
-            QVERIFY2(field, row.control);
-            QCOMPARE(QLatin1StringView(row.element), QLatin1StringView(field->element));
-            seen << QString::fromLatin1(row.control);
+            const FieldDef *field = FieldTable::find(row.field);
+            QVERIFY2(field && field->element, row.field);
+            QVERIFY2(!seen.contains(QLatin1StringView(row.field)), row.field);
+            seen << QString::fromLatin1(row.field);
         }
     }
     for (const FieldDef &field : FieldTable::fields()) {

@@ -1,7 +1,7 @@
 #include "SheetControls.h"
 
-#include "app/Memo.h"
-#include "app/RadioGroup.h"
+#include "widgets/Memo.h"
+#include "widgets/RadioGroup.h"
 #include "app/TZuzuva.h"
 #include "pad/FieldTable.h"
 #include "platform/TextFile.h"

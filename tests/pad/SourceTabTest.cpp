@@ -1,6 +1,6 @@
 #include "FakePlatform.h"
 #include "SheetControls.h"
-#include "app/Memo.h"
+#include "widgets/Memo.h"
 #include "app/TZuzuva.h"
 #include "platform/TextFile.h"
 

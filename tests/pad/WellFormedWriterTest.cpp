@@ -5,7 +5,7 @@
 #include "TestDir.h"
 #include "TestFiles.h"
 #include "app/TZuzuva.h"
-#include "files/PadDocument.h"
+#include "pad/PadWriter.h"
 #include "pad/FieldTable.h"
 #include "pad/PadReader.h"
 #include "pad/PadWriter.h"
@@ -295,14 +295,13 @@ void WellFormedWriterTest::writeAndRead(bool parts, int sheet)
         QStringList publisher, program;
         m_writer->Onglet1(publisher);
         m_writer->BalisesVides(publisher);
-        writeProgramSections(*m_writer, program);
-        m_writer->BalisesVides(program);
+        program = Pad::programPart(m_writer->document());
         TextFile::writeLines(m_dir->file(QStringLiteral("pad.cml")), publisher);
         TextFile::writeLines(m_dir->file(QStringLiteral("pad.pml")), program);
         m_reader->Lignes = TextFile::readLines(m_dir->file(QStringLiteral("pad.cml")));
         m_reader->LitOnglet1();
         m_reader->Lignes = TextFile::readLines(m_dir->file(QStringLiteral("pad.pml")));
-        readProgramSections(*m_reader);
+        m_reader->readProgramPart();
         return;
     }
     const QString path = m_dir->file(QStringLiteral("pad.xml"));

@@ -1,3 +1,4 @@
+#include "settings/PickListControls.h"
 #include "settings/PickLists.h"
 #include "SheetFixture.h"
 #include "TestFiles.h"

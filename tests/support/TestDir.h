@@ -24,5 +24,5 @@ private:
 /// Path of a file under tests/data.
 inline QString testData(const QString &name)
 {
-    return QDir(QString::fromLocal8Bit(qgetenv("KIVRO_TEST_DATA"))).filePath(name);
+    return QDir(QStringLiteral(KIVRO_TEST_DATA)).filePath(name);
 }

@@ -1,6 +1,6 @@
 #include "FakePlatform.h"
-#include "app/RadioGroup.h"
-#include "utilities/SpinButton.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpinButton.h"
 #include "utilities/THorloge.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 // The program file (.pml) and the publisher file (.cml): new, save, save as,
 // open, the read-only check and the close question.
+#include "app/ReplaceQuestion.h"
 #include "app/TZuzuva.h"
 #include "files/FileNames.h"
-#include "pad/PadReader.h"
 #include "pad/PadWriter.h"
 #include "platform/KivroError.h"
 #include "platform/TextFile.h"
@@ -61,7 +61,7 @@ void takeFile(TZuzuva &sheet, SheetPart kind, const QString &path)
 
 /// Writes one part into its file, or asks for a name when there is no file
 /// of this run to write into or it is read-only.
-template <typename Sections> void savePart(TZuzuva &sheet, SheetPart kind, Sections appendSections)
+void savePart(TZuzuva &sheet, SheetPart kind)
 {
     Part part = partState(sheet, kind);
     if (part.path.isEmpty() || !part.inUse || sheet.LectureSeule(part.path)) {
@@ -69,14 +69,21 @@ template <typename Sections> void savePart(TZuzuva &sheet, SheetPart kind, Secti
         return;
     }
     refuseOtherPartsFile(sheet, kind, part.path);
-    sheet.Lignes.clear();
-    appendSections();
-    sheet.BalisesVides(sheet.Lignes);
+    const PadDocument document = sheet.document();
+    sheet.Lignes = kind == SheetPart::Program ? Pad::programPart(document) : Pad::publisherPart(document);
     TextFile::writeLines(part.path, sheet.Lignes);
     part.modified = false;
 }
 
 } // namespace
+
+bool mayReplace(Platform &platform, QWidget *parent, const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    return platform.question(parent, QStringLiteral("Ce fichier existe déjà, le remplacer ?"),
+                             QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
 
 bool TZuzuva::LectureSeule(const QString &path)
 {
@@ -92,13 +99,13 @@ bool TZuzuva::LectureSeule(const QString &path)
 void TZuzuva::SaveProg()
 {
     applySourceEdits();
-    savePart(*this, SheetPart::Program, [this] { writeProgramSections(*this, Lignes); });
+    savePart(*this, SheetPart::Program);
 }
 
 void TZuzuva::Savesoc()
 {
     applySourceEdits();
-    savePart(*this, SheetPart::Publisher, [this] { Onglet1(Lignes); });
+    savePart(*this, SheetPart::Publisher);
 }
 
 void TZuzuva::SaveAs()
@@ -131,7 +138,7 @@ void TZuzuva::SaveAs(SheetPart preset)
     refuseOtherPartsFile(*this, kind, path);
     // Declining the overwrite keeps the previous path, so no later save
     // writes into the file the user refused to replace.
-    if (!FileNames::mayReplace(m_platform, this, path))
+    if (!mayReplace(m_platform, this, path))
         return;
     takeFile(*this, kind, path);
     if (kind == SheetPart::Program) {
@@ -159,7 +166,7 @@ void TZuzuva::OpenProg(const QString &path)
     }
     setCaption(path);
     Lignes = TextFile::readLines(path);
-    readProgramSections(*this);
+    readProgramPart();
     takeFile(*this, SheetPart::Program, path);
     ProgModifie = false;
 }
@@ -201,7 +208,7 @@ void TZuzuva::Nouveau()
     PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentIndex(0);
     Lignes.clear();
-    readProgramSections(*this);
+    readProgramPart();
     edit("Edit1")->setFocus();
     // A new program has no file yet: the next save asks for a name instead
     // of writing over the previous program's file.

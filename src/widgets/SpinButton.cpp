@@ -1,4 +1,4 @@
-#include "utilities/SpinButton.h"
+#include "widgets/SpinButton.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

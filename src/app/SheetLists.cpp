@@ -4,6 +4,7 @@
 #include "platform/KivroError.h"
 #include "platform/Platform.h"
 #include "platform/TextFile.h"
+#include "settings/PickListControls.h"
 #include "settings/PickLists.h"
 #include "settings/TCombo.h"
 #include "settings/TOs.h"

@@ -1,4 +1,4 @@
-#include "app/Memo.h"
+#include "widgets/Memo.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

@@ -1,0 +1,49 @@
+#include "pad/PadDocument.h"
+
+#include "pad/FieldTable.h"
+
+namespace {
+
+const QLatin1StringView kCriteria[] = {QLatin1StringView("Days"), QLatin1StringView("Uses"),
+                                       QLatin1StringView("Other")};
+
+} // namespace
+
+PadDocument PadDocument::initial()
+{
+    PadDocument document;
+    for (const FieldDef &field : FieldTable::fields()) {
+        if (field.kind == FieldKind::CheckList) {
+            for (const QString &item : FieldTable::items(field))
+                document.languages.append({item, false});
+        } else if ((field.kind == FieldKind::Edit || field.kind == FieldKind::Combo) && field.initialText) {
+            document.setText(field.name, QString::fromUtf8(field.initialText));
+        }
+    }
+    document.codage = QStringLiteral("\"Windows-1252\"");
+    return document;
+}
+
+QStringList PadDocument::tickedLanguages() const
+{
+    QStringList ticked;
+    for (const LanguageItem &item : languages) {
+        if (item.ticked)
+            ticked << item.text;
+    }
+    return ticked;
+}
+
+QLatin1StringView expiryCriterion(int index)
+{
+    return index >= 0 && index < int(std::size(kCriteria)) ? kCriteria[index] : QLatin1StringView();
+}
+
+int expiryCriterionIndex(const QString &value)
+{
+    for (int i = 0; i < int(std::size(kCriteria)); ++i) {
+        if (value == kCriteria[i])
+            return i;
+    }
+    return -1;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+/// One language of the sheet's check list, ticked or not.
+struct LanguageItem {
+    QString text;
+    bool ticked = false;
+    friend bool operator==(const LanguageItem &, const LanguageItem &) = default;
+};
+
+/// Every field of the program sheet by control name, as plain values.
+///
+/// A document is transient: the sheet's controls stay the one live copy of
+/// the data. The sheet builds one on demand and shows one back; the PAD
+/// writer, readers and the command line work on it without any widget.
+/// A field never set reads as empty (unticked for a check box).
+class PadDocument {
+public:
+    /// The sheet as it stands when created: the field table's initial texts
+    /// and language list, nothing ticked, no expiry criterion, Windows-1252.
+    static PadDocument initial();
+
+    /// The text of an edit or a combo (`Edit17`, `ComboBox1`).
+    QString text(const char *field) const { return m_texts.value(QLatin1StringView(field)); }
+    void setText(const char *field, const QString &text) { m_texts.insert(QLatin1StringView(field), text); }
+
+    /// The lines of a memo (`Memo1`): its paragraphs, in order.
+    QStringList lines(const char *memo) const { return m_lines.value(QLatin1StringView(memo)); }
+    void setLines(const char *memo, const QStringList &lines) { m_lines.insert(QLatin1StringView(memo), lines); }
+
+    /// Whether a check box (`CheckBox1`) is ticked.
+    bool isChecked(const char *checkBox) const { return m_checks.value(QLatin1StringView(checkBox)); }
+    void setChecked(const char *checkBox, bool checked) { m_checks.insert(QLatin1StringView(checkBox), checked); }
+
+    /// The items of `CheckListBox1`, the program's languages, in order.
+    QList<LanguageItem> languages;
+    /// The ticked languages, in list order.
+    QStringList tickedLanguages() const;
+
+    /// The index selected in `RadioGroup1`, the expiry criterion; -1 for none.
+    int criterion = -1;
+
+    /// `Codage`: the declaration's encoding with its quotes, "\"Windows-1252\"".
+    QString codage;
+
+    friend bool operator==(const PadDocument &, const PadDocument &) = default;
+
+private:
+    QHash<QString, QString> m_texts;
+    QHash<QString, QStringList> m_lines;
+    QHash<QString, bool> m_checks;
+};
+
+/// The value of `Expire_Based_On` for the criterion's index 0, 1 and 2.
+QLatin1StringView expiryCriterion(int index);
+/// The criterion's index for a value of `Expire_Based_On`, -1 for an unknown one.
+int expiryCriterionIndex(const QString &value);
