@@ -338,7 +338,7 @@ void TMainForm::Horloge1Click()
 
 void TMainForm::Calculatrice1Click()
 {
-    TPocket window(m_platform, this);
+    TPocket window(m_platform, m_pocketEngine, this);
     m_platform.runModal(window);
 }
 

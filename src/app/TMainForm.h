@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utilities/PocketEngine.h"
+
 #include <QMainWindow>
 
 class Platform;
@@ -67,6 +69,8 @@ private:
     QString helpFile() const;
 
     Platform &m_platform;
+    // The calculator keeps its state from one opening to the next.
+    PocketEngine m_pocketEngine;
     QMdiArea *m_mdiArea = nullptr;
     QMdiSubWindow *m_sheetWindow = nullptr;
     TZuzuva *m_sheet = nullptr;

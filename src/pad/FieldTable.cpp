@@ -1,6 +1,7 @@
 #include "pad/FieldTable.h"
 
-#include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -163,11 +164,15 @@ std::span<const PageDef> descriptionPages() { return kDescriptionPages; }
 
 const FieldDef *find(const char *name)
 {
-    for (const FieldDef &field : kFields) {
-        if (std::strcmp(field.name, name) == 0)
-            return &field;
-    }
-    return nullptr;
+    // Looked up for every field of every read and write: hashed once.
+    static const std::unordered_map<std::string_view, const FieldDef *> byName = [] {
+        std::unordered_map<std::string_view, const FieldDef *> map;
+        for (const FieldDef &field : kFields)
+            map.emplace(field.name, &field);
+        return map;
+    }();
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
 }
 
 const FieldDef *findElement(QStringView element, QStringView scope)

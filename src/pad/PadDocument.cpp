@@ -9,6 +9,19 @@ const QLatin1StringView kCriteria[] = {QLatin1StringView("Days"), QLatin1StringV
 
 } // namespace
 
+PadDocument::PadDocument()
+    : m_texts(qsizetype(FieldTable::fields().size())), m_lines(qsizetype(FieldTable::fields().size())),
+      m_checks(qsizetype(FieldTable::fields().size()), false)
+{
+}
+
+qsizetype PadDocument::slot(const char *field)
+{
+    const FieldDef *def = FieldTable::find(field);
+    Q_ASSERT_X(def, "PadDocument", field);
+    return def - FieldTable::fields().data();
+}
+
 PadDocument PadDocument::initial()
 {
     PadDocument document;

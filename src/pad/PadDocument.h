@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,16 +24,16 @@ public:
     static PadDocument initial();
 
     /// The text of an edit or a combo (`Edit17`, `ComboBox1`).
-    QString text(const char *field) const { return m_texts.value(QLatin1StringView(field)); }
-    void setText(const char *field, const QString &text) { m_texts.insert(QLatin1StringView(field), text); }
+    QString text(const char *field) const { return m_texts.at(slot(field)); }
+    void setText(const char *field, const QString &text) { m_texts[slot(field)] = text; }
 
     /// The lines of a memo (`Memo1`): its paragraphs, in order.
-    QStringList lines(const char *memo) const { return m_lines.value(QLatin1StringView(memo)); }
-    void setLines(const char *memo, const QStringList &lines) { m_lines.insert(QLatin1StringView(memo), lines); }
+    QStringList lines(const char *memo) const { return m_lines.at(slot(memo)); }
+    void setLines(const char *memo, const QStringList &lines) { m_lines[slot(memo)] = lines; }
 
     /// Whether a check box (`CheckBox1`) is ticked.
-    bool isChecked(const char *checkBox) const { return m_checks.value(QLatin1StringView(checkBox)); }
-    void setChecked(const char *checkBox, bool checked) { m_checks.insert(QLatin1StringView(checkBox), checked); }
+    bool isChecked(const char *checkBox) const { return m_checks.at(slot(checkBox)); }
+    void setChecked(const char *checkBox, bool checked) { m_checks[slot(checkBox)] = checked; }
 
     /// The items of `CheckListBox1`, the program's languages, in order.
     QList<LanguageItem> languages;
@@ -49,10 +48,16 @@ public:
 
     friend bool operator==(const PadDocument &, const PadDocument &) = default;
 
+    PadDocument();
+
 private:
-    QHash<QString, QString> m_texts;
-    QHash<QString, QStringList> m_lines;
-    QHash<QString, bool> m_checks;
+    /// The field's row in the field table; a name the table lacks is a programming error.
+    static qsizetype slot(const char *field);
+
+    // One slot per row of the field table.
+    QList<QString> m_texts;
+    QList<QStringList> m_lines;
+    QList<bool> m_checks;
 };
 
 /// The value of `Expire_Based_On` for the criterion's index 0, 1 and 2.

@@ -6,6 +6,9 @@
 #include "pad/PadSections.h"
 #include "platform/TextFile.h"
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 QString openingTag(const char *element)
@@ -66,9 +69,29 @@ void readField(PadDocument &document, const FieldDef &field, const QString &valu
     }
 }
 
+/// The opening tags of a field's element and scope, made once for every read.
+struct FieldTags {
+    QString element;
+    QString scope;
+};
+
+const FieldTags &tagsOf(const FieldDef &field)
+{
+    static const std::vector<FieldTags> tags = [] {
+        std::vector<FieldTags> all;
+        for (const FieldDef &each : FieldTable::fields()) {
+            all.push_back({each.element ? openingTag(each.element) : QString(),
+                           each.scope ? openingTag(each.scope) : QString()});
+        }
+        return all;
+    }();
+    return tags[size_t(&field - FieldTable::fields().data())];
+}
+
 QString fieldValue(const TagIndex &text, const FieldDef &field)
 {
-    return Contenu(text, openingTag(field.element), field.scope ? openingTag(field.scope) : QString());
+    const FieldTags &tags = tagsOf(field);
+    return Contenu(text, tags.element, tags.scope);
 }
 
 void readSection(PadDocument &document, std::span<const SectionRow> rows, const TagIndex &text)
@@ -164,21 +187,49 @@ QString extensionText(const QString &document)
 
 namespace Pad {
 
-QString LitCodage(const QStringList &lines, const QString &current)
+namespace {
+
+/// The codage a line's first "encoding=" names, or nothing.
+std::optional<QString> lineCodage(QStringView line)
+{
+    const qsizetype at = line.indexOf(QLatin1StringView("encoding="));
+    if (at < 0)
+        return std::nullopt;
+    QStringView chunk = line.mid(at + 1, 255);
+    if (const qsizetype quote = chunk.indexOf(u'"'); quote >= 0)
+        chunk = chunk.mid(quote + 1);
+    const qsizetype quote = chunk.indexOf(u'"');
+    const QStringView name = quote < 0 ? QStringView() : chunk.left(quote);
+    if (name.isEmpty())
+        return std::nullopt;
+    return u'"' + name.toString() + u'"';
+}
+
+/// LitCodage on lines joined with CR LF, without splitting them.
+QString textCodage(QStringView text, const QString &current)
 {
     QString codage = current;
     const QLatin1StringView key("encoding=");
+    for (qsizetype at = text.indexOf(key); at >= 0;) {
+        const qsizetype lineStart = text.lastIndexOf(u'\n', at) + 1;
+        qsizetype lineEnd = text.indexOf(u'\r', at);
+        if (lineEnd < 0)
+            lineEnd = text.size();
+        if (std::optional<QString> name = lineCodage(text.sliced(lineStart, lineEnd - lineStart)))
+            codage = *std::move(name);
+        at = text.indexOf(key, lineEnd);
+    }
+    return codage;
+}
+
+} // namespace
+
+QString LitCodage(const QStringList &lines, const QString &current)
+{
+    QString codage = current;
     for (const QString &line : lines) {
-        const qsizetype at = line.indexOf(key);
-        if (at < 0)
-            continue;
-        QStringView chunk = QStringView(line).mid(at + 1, 255);
-        if (const qsizetype quote = chunk.indexOf(u'"'); quote >= 0)
-            chunk = chunk.mid(quote + 1);
-        const qsizetype quote = chunk.indexOf(u'"');
-        const QStringView name = quote < 0 ? QStringView() : chunk.left(quote);
-        if (!name.isEmpty())
-            codage = u'"' + name.toString() + u'"';
+        if (std::optional<QString> name = lineCodage(line))
+            codage = *std::move(name);
     }
     return codage;
 }
@@ -268,9 +319,13 @@ void readAll(PadDocument &document, QStringList &lines)
 
 void importBytes(PadDocument &document, const QByteArray &bytes)
 {
-    QStringList lines = TextFile::splitLines(TextFile::decode(bytes));
-    document.codage = LitCodage(lines, document.codage);
-    readAll(document, lines);
+    // The lines as one text, never split: only the extension reader needs lines.
+    const QString text = TextFile::normalizeLines(TextFile::decode(bytes));
+    document.codage = textCodage(text, document.codage);
+    const TagIndex index(text);
+    LitOnglet1(document, index);
+    QStringList lines;
+    readProgramSections(document, text, index, lines);
 }
 
 } // namespace Pad

@@ -92,6 +92,50 @@ bool isEncodingName(QStringView name)
     return true;
 }
 
+/// Windows-1252 exactly as Qt decodes it, one table lookup a byte: Qt goes
+/// through ICU for it, several times slower on large documents.
+class Windows1252 {
+public:
+    Windows1252()
+    {
+        for (int byte = 0; byte < 256; ++byte) {
+            QStringDecoder decoder("windows-1252", QStringDecoder::Flag::Stateless);
+            const QString text = decoder.decode(QByteArray(1, char(byte)));
+            m_valid[byte] = !decoder.hasError() && text.size() == 1;
+            m_chars[byte] = m_valid[byte] ? text.at(0) : QChar();
+        }
+    }
+
+    /// The text of the bytes; nothing when a byte has no character, left to Qt's own error handling.
+    std::optional<QString> decode(QByteArrayView bytes) const
+    {
+        QString text(bytes.size(), Qt::Uninitialized);
+        QChar *out = text.data();
+        for (const char c : bytes) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (!m_valid[byte])
+                return std::nullopt;
+            *out++ = m_chars[byte];
+        }
+        return text;
+    }
+
+private:
+    QChar m_chars[256];
+    bool m_valid[256];
+};
+
+std::optional<QString> fromWindows1252(QByteArrayView bytes)
+{
+    static const Windows1252 table;
+    return table.decode(bytes);
+}
+
+bool isWindows1252(QByteArrayView name)
+{
+    return name.compare("windows-1252", Qt::CaseInsensitive) == 0 || name.compare("cp1252", Qt::CaseInsensitive) == 0;
+}
+
 /// The bytes decoded as their XML declaration says, when it names an
 /// encoding Qt knows that spells the declaration itself and holds the bytes.
 std::optional<QString> declaredText(const QByteArray &bytes)
@@ -113,6 +157,10 @@ std::optional<QString> declaredText(const QByteArray &bytes)
     const QString spelling = QStringDecoder(encoding.constData()).decode(bytes.left(spelled));
     if (spelling != QStringView(head).left(spelled))
         return std::nullopt;
+    if (isWindows1252(encoding)) {
+        if (std::optional<QString> text = fromWindows1252(bytes))
+            return text;
+    }
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
@@ -140,6 +188,8 @@ QString guessed(const QByteArray &bytes)
 {
     if (hasMultiByteSequence(bytes) && isValidUtf8(bytes))
         return QString::fromUtf8(bytes);
+    if (std::optional<QString> text = fromWindows1252(bytes))
+        return *std::move(text);
     QStringDecoder decoder("windows-1252");
     return decoder.decode(bytes);
 }
@@ -252,6 +302,21 @@ QString joinLines(const QStringList &lines)
         text += QLatin1String("\r\n");
     }
     return text;
+}
+
+QString normalizeLines(const QString &text)
+{
+    // Most files already end every line in CR LF: they are returned as they are, uncopied.
+    const qsizetype n = text.size();
+    bool normal = n == 0 || text.endsWith(QLatin1StringView("\r\n"));
+    for (qsizetype i = 0; normal && i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\n' || (c == u'\r' && (i + 1 >= n || text.at(i + 1) != u'\n')))
+            normal = false;
+        else if (c == u'\r')
+            ++i;
+    }
+    return normal ? text : joinLines(splitLines(text));
 }
 
 QString readText(const QString &path)

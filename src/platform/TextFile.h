@@ -38,6 +38,9 @@ QStringList splitLines(const QString &text);
 /// The lines joined with CR LF after every line, the last one included.
 QString joinLines(const QStringList &lines);
 
+/// joinLines(splitLines(text)), without copying a text whose lines all end in CR LF already.
+QString normalizeLines(const QString &text);
+
 /// Reads a whole file as lines. Throws KivroError ("Impossible d'ouvrir le fichier %s").
 QStringList readLines(const QString &path);
 

@@ -48,13 +48,8 @@ int buttonForCharacter(QChar c)
 
 } // namespace
 
-PocketEngine &TPocket::engine()
-{
-    static PocketEngine shared;
-    return shared;
-}
-
-TPocket::TPocket(Platform &platform, QWidget *parent) : QDialog(parent), m_platform(platform)
+TPocket::TPocket(Platform &platform, PocketEngine &engine, QWidget *parent)
+    : QDialog(parent), m_platform(platform), m_engine(engine)
 {
     setObjectName(QStringLiteral("TPocket"));
     setWindowTitle(QStringLiteral("Calculatrice"));
@@ -93,7 +88,7 @@ TPocket::TPocket(Platform &platform, QWidget *parent) : QDialog(parent), m_platf
     strip->setGeometry(192, 20, 147, 9);
     strip->setStyleSheet(QStringLiteral("background: red;"));
 
-    PocketEngine &e = engine();
+    PocketEngine &e = m_engine;
     const QString digits = QStringLiteral("1234567890");
     const int digitColumns[] = {1, 0, 1, 2, 0, 1, 2, 0, 1, 2};
     const int digitRows[] = {3, 2, 2, 2, 1, 1, 1, 0, 0, 0};

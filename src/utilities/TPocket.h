@@ -7,15 +7,16 @@ class PocketEngine;
 class QLabel;
 class QPushButton;
 
-/// The pocket calculator window; its arithmetic lives in PocketEngine, one
-/// engine shared by every opening so that `NouvelleSaisie` carries over.
+/// The pocket calculator window; its arithmetic lives in a PocketEngine that
+/// its opener owns and hands to every opening, so that `NouvelleSaisie`
+/// carries over.
 class TPocket : public QDialog {
     Q_OBJECT
 public:
-    explicit TPocket(Platform &platform, QWidget *parent = nullptr);
+    TPocket(Platform &platform, PocketEngine &engine, QWidget *parent = nullptr);
 
-    /// The engine every calculator window works on.
-    static PocketEngine &engine();
+    /// The engine the window works on.
+    PocketEngine &engine() const { return m_engine; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -29,5 +30,6 @@ private:
     void showDisplay();
 
     Platform &m_platform;
+    PocketEngine &m_engine;
     QLabel *m_display;
 };

@@ -24,6 +24,7 @@ private slots:
 
 private:
     FakePlatform m_platform;
+    PocketEngine m_engine;
 };
 
 namespace {
@@ -169,7 +170,7 @@ void PocketTest::read()
 
 void PocketTest::typedKeysPressButtons()
 {
-    TPocket pocket(m_platform);
+    TPocket pocket(m_platform, m_engine);
     auto *display = pocket.findChild<QLabel *>(QStringLiteral("Label1"));
     QTest::keyClicks(&pocket, QStringLiteral("12+3="));
     QCOMPARE(display->text(), QStringLiteral("15"));
@@ -188,7 +189,7 @@ void PocketTest::errorBoxKeepsDisplay()
 {
     m_platform.reset();
     m_platform.expectError(DivByZero);
-    TPocket pocket(m_platform);
+    TPocket pocket(m_platform, m_engine);
     auto *display = pocket.findChild<QLabel *>(QStringLiteral("Label1"));
     QTest::keyClicks(&pocket, QStringLiteral("6/0="));
     QCOMPARE(display->text(), QStringLiteral("0"));
@@ -201,13 +202,13 @@ void PocketTest::errorBoxKeepsDisplay()
 void PocketTest::openingResetsButKeepsNewEntry()
 {
     {
-        TPocket pocket(m_platform);
+        TPocket pocket(m_platform, m_engine);
         QTest::keyClicks(&pocket, QStringLiteral("2+3="));
     }
-    TPocket pocket(m_platform);
+    TPocket pocket(m_platform, m_engine);
     auto *display = pocket.findChild<QLabel *>(QStringLiteral("Label1"));
     QCOMPARE(display->text(), QString());
-    QVERIFY(TPocket::engine().nouvelleSaisie());
+    QVERIFY(pocket.engine().nouvelleSaisie());
     QTest::keyClicks(&pocket, QStringLiteral("4="));
     QCOMPARE(display->text(), QStringLiteral("4")); // no pending "+" survived
     QCOMPARE(pocket.focusWidget(), pocket.findChild<QPushButton *>(QStringLiteral("Button11")));
@@ -215,7 +216,7 @@ void PocketTest::openingResetsButKeepsNewEntry()
 
 void PocketTest::escapeCloses()
 {
-    TPocket pocket(m_platform);
+    TPocket pocket(m_platform, m_engine);
     pocket.setResult(-1);
     QTest::keyClick(pocket.findChild<QPushButton *>(QStringLiteral("Button11")), Qt::Key_Escape);
     QCOMPARE(pocket.result(), int(QDialog::Rejected));

@@ -1,0 +1,41 @@
+// The program and publisher files: any bytes read as either part, and the
+// part written from what was read reads back to the same document.
+#include "pad/PadDocument.h"
+#include "pad/PadReader.h"
+#include "pad/PadWriter.h"
+#include "platform/TextFile.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QStringList lines = TextFile::splitLines(
+        TextFile::decode(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size))));
+    PadDocument program = PadDocument::initial();
+    QStringList programLines = lines;
+    Pad::readProgramPart(program, programLines);
+    PadDocument publisher = PadDocument::initial();
+    Pad::readPublisherPart(publisher, lines);
+
+    // Through the file's bytes, as a save and an open do.
+    for (int trip = 0; trip < 2; ++trip) {
+        const QStringList written = Pad::programPart(program);
+        QStringList reread = TextFile::splitLines(TextFile::decode(TextFile::encode(TextFile::joinLines(written))));
+        PadDocument again = program;
+        Pad::readProgramPart(again, reread);
+        if (trip == 1 && again != program)
+            std::abort();
+        program = again;
+    }
+    for (int trip = 0; trip < 2; ++trip) {
+        const QStringList written = Pad::publisherPart(publisher);
+        PadDocument again = publisher;
+        Pad::readPublisherPart(again,
+                               TextFile::splitLines(TextFile::decode(TextFile::encode(TextFile::joinLines(written)))));
+        if (trip == 1 && again != publisher)
+            std::abort();
+        publisher = again;
+    }
+    return 0;
+}

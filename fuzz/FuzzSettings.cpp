@@ -1,0 +1,41 @@
+// The settings file and the pick-list file: any bytes read without harm, and
+// what is written of what was read reads back the same.
+#include "platform/TextFile.h"
+#include "settings/PickLists.h"
+#include "settings/SettingsFile.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+bool operator==(const Settings &a, const Settings &b)
+{
+    return a.programFile == b.programFile && a.publisherFile == b.publisherFile && a.autoOpen == b.autoOpen &&
+           a.defaultCml == b.defaultCml && a.browser == b.browser;
+}
+
+QByteArray fileBytes(const QStringList &lines) { return TextFile::encode(TextFile::joinLines(lines)); }
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    const Settings settings = SettingsFile::parse(TextFile::splitLines(TextFile::decode(bytes)));
+    const Settings again =
+        SettingsFile::parse(TextFile::splitLines(TextFile::decode(fileBytes(SettingsFile::format(settings)))));
+    // A value that itself held a line end cannot survive a line file; the rest must.
+    const auto oneLine = [](const QString &value) { return !value.contains(u'\r') && !value.contains(u'\n'); };
+    if (oneLine(settings.programFile) && oneLine(settings.publisherFile) && oneLine(settings.defaultCml) &&
+        oneLine(settings.browser) && !(again == settings))
+        std::abort();
+
+    if (const auto lists = PickLists::parse(bytes)) {
+        const auto reread = PickLists::parse(fileBytes(PickLists::format(*lists)));
+        if (!reread)
+            std::abort();
+    }
+    return 0;
+}

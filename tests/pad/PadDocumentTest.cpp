@@ -1,0 +1,124 @@
+// The core on its own: documents read, written and compared without a widget.
+#include "FailingDevice.h"
+#include "TestDir.h"
+#include "TestFiles.h"
+#include "pad/PadDocument.h"
+#include "pad/PadReader.h"
+#include "pad/PadWriter.h"
+#include "platform/TextFile.h"
+#include "settings/SettingsFile.h"
+
+#include <QDir>
+#include <QTest>
+
+class PadDocumentTest : public QObject {
+    Q_OBJECT
+private slots:
+    void filesGiveTheGoldenExport();
+    void wholeReadMatchesLineRead_data();
+    void wholeReadMatchesLineRead();
+    void normalizedLines_data();
+    void normalizedLines();
+    void failingDeviceStopsTheWrite();
+    void settingsLines_data();
+    void settingsLines();
+};
+
+// The program and publisher files of the golden set give back their own
+// lines and, together, the golden PAD document, byte for byte.
+void PadDocumentTest::filesGiveTheGoldenExport()
+{
+    const QStringList program = TextFile::readLines(testData(QStringLiteral("files/filled.pml")));
+    const QStringList publisher = TextFile::readLines(testData(QStringLiteral("files/filled.cml")));
+    PadDocument document = PadDocument::initial();
+    QStringList lines = program;
+    Pad::readProgramPart(document, lines);
+    Pad::readPublisherPart(document, publisher);
+
+    QCOMPARE(Pad::programPart(document), program);
+    QCOMPARE(Pad::publisherPart(document), publisher);
+    QCOMPARE(TextFile::encode(TextFile::joinLines(Pad::Result(document))),
+             fileBytes(testData(QStringLiteral("files/filled.xml"))));
+}
+
+void PadDocumentTest::wholeReadMatchesLineRead_data()
+{
+    QTest::addColumn<QString>("file");
+    const QDir dir(testData(QStringLiteral("corpus")));
+    for (const QString &file : dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(file)) << dir.filePath(file);
+    QTest::newRow("golden export") << testData(QStringLiteral("files/filled.xml"));
+}
+
+// The import reads the bytes as one text; the sheet's readers go through
+// lines. Both must give the same document.
+void PadDocumentTest::wholeReadMatchesLineRead()
+{
+    QFETCH(QString, file);
+    const QByteArray bytes = fileBytes(file);
+    PadDocument whole = PadDocument::initial();
+    Pad::importBytes(whole, bytes);
+
+    PadDocument byLines = PadDocument::initial();
+    QStringList lines = TextFile::splitLines(TextFile::decode(bytes));
+    byLines.codage = Pad::LitCodage(lines, byLines.codage);
+    Pad::readAll(byLines, lines);
+    QVERIFY(whole == byLines);
+    QVERIFY(!(whole == PadDocument::initial()));
+}
+
+void PadDocumentTest::normalizedLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("crlf") << QStringLiteral("a\r\nb\r\n");
+    QTest::newRow("no end") << QStringLiteral("a\r\nb");
+    QTest::newRow("lf") << QStringLiteral("a\nb\n");
+    QTest::newRow("lone cr") << QStringLiteral("a\rb\r\n");
+    QTest::newRow("cr at end") << QStringLiteral("a\r");
+    QTest::newRow("blank lines") << QStringLiteral("\r\n\n\r\r\n");
+}
+
+void PadDocumentTest::normalizedLines()
+{
+    QFETCH(QString, text);
+    QCOMPARE(TextFile::normalizeLines(text), TextFile::joinLines(TextFile::splitLines(text)));
+}
+
+void PadDocumentTest::failingDeviceStopsTheWrite()
+{
+    FailingDevice full(5);
+    QVERIFY(!TextFile::writeAll(full, QByteArrayLiteral("previous content")));
+    QCOMPARE(full.written(), QByteArrayLiteral("previ"));
+
+    FailingDevice roomy(100);
+    QVERIFY(TextFile::writeAll(roomy, QByteArrayLiteral("content")));
+    QCOMPARE(roomy.written(), QByteArrayLiteral("content"));
+}
+
+void PadDocumentTest::settingsLines_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("autoOpen");
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("whole") << QStringList{"p.pml", "s.cml", "1", "d.cml", "nav"} << 1
+                           << QStringList{"p.pml", "s.cml", "1", "d.cml", "nav"};
+    QTest::newRow("short file") << QStringList{"p.pml"} << 0 << QStringList{"p.pml", "", "0", "", ""};
+    QTest::newRow("number with text") << QStringList{"", "", " 1 oui", "", ""} << 1
+                                      << QStringList{"", "", "1", "", ""};
+    QTest::newRow("no number") << QStringList{"a", "b", "oui", "c", "d"} << 0
+                               << QStringList{"a", "b", "0", "c", "d"};
+}
+
+void PadDocumentTest::settingsLines()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, autoOpen);
+    QFETCH(QStringList, written);
+    const Settings settings = SettingsFile::parse(lines);
+    QCOMPARE(settings.autoOpen, autoOpen);
+    QCOMPARE(SettingsFile::format(settings), written);
+}
+
+QTEST_GUILESS_MAIN(PadDocumentTest)
+#include "PadDocumentTest.moc"
