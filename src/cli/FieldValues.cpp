@@ -105,6 +105,11 @@ const FieldDef *find(const QString &name)
 
 QString text(const PadDocument &document, const FieldDef &field)
 {
+    if (field.kind == FieldKind::Edit || field.kind == FieldKind::Combo) {
+        // A line break read into a one-line field is shown as a memo's, so
+        // every field keeps its one line; backslashes stay as they are.
+        return TextFile::splitLines(document.text(field.name)).join(QLatin1StringView("\\n"));
+    }
     if (field.kind != FieldKind::Memo)
         return plainText(document, field);
     QStringList lines = document.lines(field.name);

@@ -25,9 +25,10 @@ QList<NamedField> fields(std::optional<SheetPart> part = std::nullopt);
 /// The field a name designates, or nullptr.
 const FieldDef *find(const QString &name);
 
-/// The field's value on one line: texts as they are, memo lines joined by the
-/// two characters "\n" (a backslash doubled), check boxes "Y" or "N", the
-/// ticked languages joined by ", ", the expiry criterion's English name.
+/// The field's value on one line: texts as they are (a line break read into
+/// one shown as "\n"), memo lines joined by the two characters "\n" (a
+/// backslash doubled), check boxes "Y" or "N", the ticked languages joined
+/// by ", ", the expiry criterion's English name.
 QString text(const PadDocument &document, const FieldDef &field);
 
 /// The same, but a memo's lines joined by real line breaks.

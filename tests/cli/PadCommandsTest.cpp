@@ -74,6 +74,8 @@ void PadCommandsTest::init()
     const QString text = TextFile::decode(fileBytes(testData("files/filled.pml")));
     putFile(m_dir->file("utf16.pml"), QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(text));
     writeProgramFile(m_dir->file("release.pml"), kRelease);
+    writeProgramFile(m_dir->file("odd.pml"),
+                     {{"Program_Name", "Kivro\r\nPad"}, {"Filename_Long", "C:\\app\\setup.exe"}});
 }
 
 void PadCommandsTest::cleanup() { m_dir.reset(); }
@@ -107,6 +109,12 @@ void PadCommandsTest::show_data()
     QTest::newRow("criterion") << "prog.pml"
                                << "Expire_Based_On"
                                << "Other";
+    QTest::newRow("line break in a one-line field") << "odd.pml"
+                                                    << "Program_Name"
+                                                    << "Kivro\\nPad";
+    QTest::newRow("backslash in a one-line field") << "odd.pml"
+                                                   << "Filename_Long"
+                                                   << "C:\\app\\setup.exe";
     QTest::newRow("UTF-16 file") << "utf16.pml"
                                  << "French/Char_Desc_250"
                                  << "Première ligne \\n\\nTroisième ";
@@ -352,7 +360,8 @@ void PadCommandsTest::exportWritesWhatItIsAsked()
     // Only the files named are written, under the names given.
     QStringList files = QDir(m_dir->path()).entryList(QDir::Files);
     files.sort();
-    QCOMPARE(files, (QStringList{"out.htm", "out.xml", "pad.xml", "prog.pml", "release.pml", "soc.cml", "utf16.pml"}));
+    QCOMPARE(files, (QStringList{"odd.pml", "out.htm", "out.xml", "pad.xml", "prog.pml", "release.pml", "soc.cml",
+                                 "utf16.pml"}));
 }
 
 QTEST_GUILESS_MAIN(PadCommandsTest)
