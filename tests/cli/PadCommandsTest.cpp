@@ -49,6 +49,7 @@ private slots:
     void setChangesOnlyWhatItIsGiven();
     void setKeepsLanguagesTheListLacks();
     void setRefusesAValueTheFileWouldLose();
+    void listFileWithoutListsIsReported();
     void sync_data();
     void sync();
     void syncWithoutDateTakesToday();
@@ -266,6 +267,17 @@ void PadCommandsTest::setRefusesAValueTheFileWouldLose()
     QCOMPARE(QString::fromUtf8(result.err),
              "kivro-pad: prog.pml: YASKIFO_PRODUCT_ID n'est enregistré qu'avec une valeur de YASKIFO_AUTHOR_ACCOUNT\n");
     QCOMPARE(fileBytes(m_dir->file("prog.pml")), before);
+}
+
+void PadCommandsTest::listFileWithoutListsIsReported()
+{
+    putFile(m_dir->file(PickLists::fileName()), "pas de listes ici\r\n");
+    const PadRun result = runKivroPad({"show", "prog.pml"});
+    QCOMPARE(result.status, 0);
+    QCOMPARE(QString::fromUtf8(result.err),
+             "kivro-pad: Kivro.cbx: aucune liste reconnue : les listes par défaut sont utilisées\n");
+    QCOMPARE(shownValue(result.out, "Program_Language"), "French");
+    QCOMPARE(fileBytes(m_dir->file(PickLists::fileName())), "pas de listes ici\r\n");
 }
 
 void PadCommandsTest::sync_data()
