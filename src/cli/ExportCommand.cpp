@@ -1,0 +1,109 @@
+// export: the PAD document of a program file and a publisher file, as the
+// program's "Exporter" writes it (XML, HTML page, text).
+#include "cli/Arguments.h"
+#include "cli/CommandError.h"
+#include "cli/Commands.h"
+#include "cli/Console.h"
+#include "cli/PadFiles.h"
+#include "files/FileNames.h"
+#include "files/Markup.h"
+#include "pad/PadWriter.h"
+#include "platform/KivroError.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+enum class Rendering { Xml, Html, Text };
+
+struct Output {
+    QString path;
+    Rendering rendering;
+};
+
+/// Refuses outputs that would write over an input or over each other, before anything is read.
+void checkOutputs(const QList<Output> &outputs, const QStringList &inputs)
+{
+    for (qsizetype i = 0; i < outputs.size(); ++i) {
+        const QString &path = outputs.at(i).path;
+        for (const QString &input : inputs) {
+            if (FileNames::sameFile(path, input))
+                throw CommandError::usage(QStringLiteral("le fichier de sortie est aussi un fichier lu"), path);
+        }
+        for (qsizetype j = 0; j < i; ++j) {
+            if (FileNames::sameFile(path, outputs.at(j).path))
+                throw CommandError::usage(QStringLiteral("le même fichier de sortie est donné deux fois"), path);
+        }
+    }
+}
+
+void writeXml(const QString &path, const QStringList &lines)
+{
+    try {
+        writePadDocument(path, lines);
+    } catch (const KivroError &) {
+        throw CommandError::failure(path, QStringLiteral("impossible d'écrire le fichier"));
+    }
+}
+
+} // namespace
+
+int exportCommand(const QStringList &words)
+{
+    const Arguments arguments(words, {QStringLiteral("-o"), QStringLiteral("--html"), QStringLiteral("--txt")});
+    const QStringList &inputs = arguments.positional();
+    if (inputs.isEmpty() || inputs.size() > 2)
+        throw CommandError::usage(QStringLiteral("export attend un fichier .pml et au plus un fichier .cml"));
+    const QString &program = inputs.at(0);
+    if (PadFiles::kindOf(program) != InputKind::Program)
+        throw CommandError::usage(QStringLiteral("export lit d'abord un fichier d'infos programme (.pml)"), program);
+    const QString publisher = inputs.value(1);
+    if (!publisher.isEmpty() && PadFiles::kindOf(publisher) != InputKind::Publisher)
+        throw CommandError::usage(QStringLiteral("le second fichier doit être un fichier d'infos éditeur (.cml)"),
+                                  publisher);
+
+    QList<Output> outputs;
+    const std::pair<const char *, Rendering> options[] = {
+        {"-o", Rendering::Xml}, {"--html", Rendering::Html}, {"--txt", Rendering::Text}};
+    for (const auto &[option, rendering] : options) {
+        if (const std::optional<QString> path = arguments.value(QLatin1StringView(option))) {
+            if (path->isEmpty())
+                throw CommandError::usage(
+                    QStringLiteral("l'option %1 attend un nom de fichier").arg(QLatin1StringView(option)));
+            outputs.append({*path, rendering});
+        }
+    }
+    checkOutputs(outputs, inputs);
+
+    // As the program does: the program file opened, then the publisher file.
+    const QString programText = PadFiles::readText(program, InputKind::Program);
+    const QString publisherText = publisher.isEmpty() ? QString() : PadFiles::readText(publisher, InputKind::Publisher);
+    PadDocument document = PadFiles::start(PadFiles::startLanguages());
+    PadFiles::readInto(document, InputKind::Program, programText);
+    if (!publisher.isEmpty())
+        PadFiles::readInto(document, InputKind::Publisher, publisherText);
+    const QStringList lines = Pad::Result(document);
+
+    if (outputs.isEmpty()) {
+        Console::out(TextFile::encode(TextFile::joinLines(lines)));
+        return ExitSuccess;
+    }
+    // The page's title is the program file as the program holds it once opened.
+    const QString title = QDir::toNativeSeparators(QFileInfo(program).absoluteFilePath());
+    for (const Output &output : std::as_const(outputs)) {
+        switch (output.rendering) {
+        case Rendering::Xml:
+            writeXml(output.path, lines);
+            break;
+        case Rendering::Html:
+            PadFiles::write(output.path, htmlDocument(lines, title));
+            break;
+        case Rendering::Text:
+            PadFiles::write(output.path, TextFile::encode(TextFile::joinLines(textRendering(lines))));
+            break;
+        }
+    }
+    return ExitSuccess;
+}

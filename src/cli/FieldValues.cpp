@@ -1,0 +1,170 @@
+#include "cli/FieldValues.h"
+
+#include "cli/CommandError.h"
+#include "pad/PadDocument.h"
+#include "pad/PadSections.h"
+#include "platform/TextFile.h"
+
+#include <algorithm>
+
+namespace {
+
+QString nameOf(const FieldDef &field)
+{
+    const QString element = QString::fromLatin1(field.element);
+    return field.scope ? QString::fromLatin1(field.scope) + u'/' + element : element;
+}
+
+QString escapeLine(QString line) { return line.replace(u'\\', QLatin1StringView("\\\\")); }
+
+/// The memo lines of the one-line form: "\n" breaks a line, "\\" is a
+/// backslash; any other backslash stays, and real line breaks count too.
+QStringList unescapeLines(const QString &value)
+{
+    if (value.isEmpty())
+        return {};
+    QStringList lines;
+    QString line;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        const QChar next = i + 1 < value.size() ? value.at(i + 1) : QChar();
+        if (c == u'\\' && next == u'n') {
+            lines << line;
+            line.clear();
+            ++i;
+        } else if (c == u'\\' && next == u'\\') {
+            line += u'\\';
+            ++i;
+        } else if (c == u'\r' || c == u'\n') {
+            lines << line;
+            line.clear();
+            if (c == u'\r' && next == u'\n')
+                ++i;
+        } else {
+            line += c;
+        }
+    }
+    lines << line;
+    return lines;
+}
+
+bool sameLanguage(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const QChar x = a.at(i), y = b.at(i);
+        const auto lower = [](QChar c) { return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c; };
+        if (lower(x) != lower(y))
+            return false;
+    }
+    return true;
+}
+
+void setLanguages(PadDocument &document, const QString &value)
+{
+    for (LanguageItem &item : document.languages)
+        item.ticked = false;
+    for (const QString &part : value.split(u',')) {
+        const QString name = trimText(part);
+        if (name.isEmpty())
+            continue;
+        auto found = std::find_if(document.languages.begin(), document.languages.end(),
+                                  [&](const LanguageItem &item) { return sameLanguage(item.text, name); });
+        if (found == document.languages.end())
+            document.languages.append({name, true});
+        else
+            found->ticked = true;
+    }
+}
+
+} // namespace
+
+namespace FieldValues {
+
+QList<NamedField> fields(std::optional<SheetPart> part)
+{
+    QList<NamedField> named;
+    for (const std::span<const SectionRow> section : PadSections::all()) {
+        for (const SectionRow &row : section) {
+            const FieldDef *field = row.field ? FieldTable::find(row.field) : nullptr;
+            if (field && field->element && (!part || field->part == *part))
+                named.append({nameOf(*field), field});
+        }
+    }
+    return named;
+}
+
+const FieldDef *find(const QString &name)
+{
+    const qsizetype slash = name.indexOf(u'/');
+    if (slash < 0)
+        return FieldTable::findElement(name);
+    return FieldTable::findElement(QStringView(name).mid(slash + 1), QStringView(name).left(slash));
+}
+
+QString text(const PadDocument &document, const FieldDef &field)
+{
+    if (field.kind == FieldKind::Edit || field.kind == FieldKind::Combo) {
+        // A line break read into a one-line field is shown as a memo's, so
+        // every field keeps its one line; backslashes stay as they are.
+        return TextFile::splitLines(document.text(field.name)).join(QLatin1StringView("\\n"));
+    }
+    if (field.kind != FieldKind::Memo)
+        return plainText(document, field);
+    QStringList lines = document.lines(field.name);
+    for (QString &line : lines)
+        line = escapeLine(line);
+    return lines.join(QLatin1StringView("\\n"));
+}
+
+QString plainText(const PadDocument &document, const FieldDef &field)
+{
+    switch (field.kind) {
+    case FieldKind::Edit:
+    case FieldKind::Combo:
+        return document.text(field.name);
+    case FieldKind::Memo:
+        return document.lines(field.name).join(u'\n');
+    case FieldKind::CheckBox:
+        return document.isChecked(field.name) ? QStringLiteral("Y") : QStringLiteral("N");
+    case FieldKind::CheckList:
+        return document.tickedLanguages().join(QLatin1StringView(", "));
+    case FieldKind::RadioGroup:
+        return QString(expiryCriterion(document.criterion));
+    }
+    return {};
+}
+
+void setText(PadDocument &document, const FieldDef &field, const QString &value, const QString &name)
+{
+    switch (field.kind) {
+    case FieldKind::Edit:
+    case FieldKind::Combo:
+        document.setText(field.name, value);
+        return;
+    case FieldKind::Memo:
+        document.setLines(field.name, unescapeLines(value));
+        return;
+    case FieldKind::CheckBox:
+        if (value.compare(u"Y", Qt::CaseInsensitive) != 0 && value.compare(u"N", Qt::CaseInsensitive) != 0)
+            throw CommandError::usage(
+                QStringLiteral("valeur incorrecte pour %1 : « %2 » (Y ou N attendu)").arg(name, value));
+        document.setChecked(field.name, value.compare(u"Y", Qt::CaseInsensitive) == 0);
+        return;
+    case FieldKind::CheckList:
+        setLanguages(document, value);
+        return;
+    case FieldKind::RadioGroup: {
+        const int index = expiryCriterionIndex(value);
+        if (index < 0 && !value.isEmpty())
+            throw CommandError::usage(
+                QStringLiteral("valeur incorrecte pour %1 : « %2 » (Days, Uses, Other ou vide attendu)")
+                    .arg(name, value));
+        document.criterion = index;
+        return;
+    }
+    }
+}
+
+} // namespace FieldValues

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "pad/FieldTable.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class PadDocument;
+
+/// A field as the command line names it: its PAD element, with its language
+/// for the descriptions ("French/Keywords").
+struct NamedField {
+    QString name;
+    const FieldDef *field;
+};
+
+/// The fields' values in the one-line text form `show` prints and `set` reads.
+namespace FieldValues {
+
+/// The fields with an element, in document order; only those of `part` when given.
+QList<NamedField> fields(std::optional<SheetPart> part = std::nullopt);
+
+/// The field a name designates, or nullptr.
+const FieldDef *find(const QString &name);
+
+/// The field's value on one line: texts as they are (a line break read into
+/// one shown as "\n"), memo lines joined by the two characters "\n" (a
+/// backslash doubled), check boxes "Y" or "N", the ticked languages joined
+/// by ", ", the expiry criterion's English name.
+QString text(const PadDocument &document, const FieldDef &field);
+
+/// The same, but a memo's lines joined by real line breaks.
+QString plainText(const PadDocument &document, const FieldDef &field);
+
+/// Sets the field from its one-line form. Program_Language ticks exactly the
+/// languages named, adding to the list those it lacks. Throws a usage
+/// CommandError for a value the field cannot take, naming `name`.
+void setText(PadDocument &document, const FieldDef &field, const QString &value, const QString &name);
+
+} // namespace FieldValues

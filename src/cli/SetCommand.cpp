@@ -1,0 +1,119 @@
+// set: fields of a program or publisher file changed by element name.
+#include "cli/Arguments.h"
+#include "cli/CommandError.h"
+#include "cli/Commands.h"
+#include "cli/FieldValues.h"
+#include "cli/PadFiles.h"
+#include "pad/PadSections.h"
+#include "pad/PadWriter.h"
+#include "platform/TextFile.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Assignment {
+    QString name;
+    const FieldDef *field;
+    QString value;
+};
+
+QString partName(SheetPart part)
+{
+    return part == SheetPart::Program ? QStringLiteral("aux infos programme (.pml)")
+                                      : QStringLiteral("aux infos éditeur (.cml)");
+}
+
+/// The field a name designates in this part; an unknown name or one of the other part is a usage error.
+const FieldDef &fieldNamed(const QString &name, SheetPart part)
+{
+    const FieldDef *field = FieldValues::find(name);
+    if (!field) {
+        // A description element without its language names two fields.
+        QStringList scoped;
+        for (const NamedField &named : FieldValues::fields()) {
+            if (named.field->scope && named.name.endsWith(u'/' + name))
+                scoped << named.name;
+        }
+        if (!scoped.isEmpty())
+            throw CommandError::usage(QStringLiteral("élément inconnu : %1 (%2 ?)").arg(name, scoped.join(u" ou ")));
+        throw CommandError::usage(QStringLiteral("élément inconnu : %1").arg(name));
+    }
+    if (field->part != part)
+        throw CommandError::usage(
+            QStringLiteral("l'élément %1 appartient %2, pas à ce fichier").arg(name, partName(field->part)));
+    return *field;
+}
+
+/// Rows written only when their check box is ticked: the reader ticks it when
+/// the first of them has a value, so the box follows that value, and a value
+/// given to another of them without it would be lost.
+void followConditionalRows(PadDocument &document, const QList<Assignment> &assignments, const QString &path)
+{
+    for (const std::span<const SectionRow> section : PadSections::all()) {
+        const auto conditional = [](const SectionRow &row) { return row.onlyWhen && row.field; };
+        const auto key = std::find_if(section.begin(), section.end(), conditional);
+        if (key == section.end())
+            continue;
+        const FieldDef &keyField = *FieldTable::find(key->field);
+        const bool keyGiven = !FieldValues::plainText(document, keyField).isEmpty();
+        document.setChecked(key->onlyWhen, keyGiven);
+        if (keyGiven)
+            continue;
+        for (const Assignment &assignment : assignments) {
+            const bool inGroup = std::any_of(key + 1, section.end(), [&](const SectionRow &row) {
+                return conditional(row) && qstrcmp(row.onlyWhen, key->onlyWhen) == 0 &&
+                       qstrcmp(row.field, assignment.field->name) == 0;
+            });
+            if (inGroup && !assignment.value.isEmpty())
+                throw CommandError::failure(path, QStringLiteral("%1 n'est enregistré qu'avec une valeur de %2")
+                                                      .arg(assignment.name, QLatin1StringView(keyField.element)));
+        }
+    }
+}
+
+} // namespace
+
+int setCommand(const QStringList &words)
+{
+    const Arguments arguments(words, {});
+    const QStringList &positional = arguments.positional();
+    if (positional.size() < 2)
+        throw CommandError::usage(QStringLiteral("set attend un fichier puis au moins un Element=valeur"));
+    const QString &path = positional.constFirst();
+    const InputKind kind = PadFiles::kindOf(path);
+    if (kind == InputKind::Document)
+        throw CommandError::usage(QStringLiteral("set ne modifie qu'un fichier .pml ou .cml"), path);
+    const SheetPart part = kind == InputKind::Program ? SheetPart::Program : SheetPart::Publisher;
+
+    // Every name and value is checked before the file is read: a mistake writes nothing.
+    QList<Assignment> assignments;
+    PadDocument scratch = PadDocument::initial();
+    for (const QString &word : positional.mid(1)) {
+        const qsizetype equals = word.indexOf(u'=');
+        if (equals <= 0)
+            throw CommandError::usage(QStringLiteral("« %1 » : Element=valeur attendu").arg(word));
+        const QString name = word.left(equals);
+        const FieldDef &field = fieldNamed(name, part);
+        const QString value = word.mid(equals + 1);
+        FieldValues::setText(scratch, field, value, name);
+        assignments.append({name, &field, value});
+    }
+
+    const QString text = PadFiles::readText(path, kind);
+    // Languages the file names but the list lacks stay in the file.
+    QList<LanguageItem> languages = PadFiles::startLanguages();
+    PadFiles::addNamedLanguages(languages, text);
+    PadDocument document = PadFiles::start(languages);
+    PadFiles::readInto(document, kind, text);
+    const PadDocument before = document;
+    for (const Assignment &assignment : std::as_const(assignments))
+        FieldValues::setText(document, *assignment.field, assignment.value, assignment.name);
+    followConditionalRows(document, assignments, path);
+    if (document == before)
+        return ExitSuccess;
+
+    const QStringList lines = part == SheetPart::Program ? Pad::programPart(document) : Pad::publisherPart(document);
+    PadFiles::write(path, TextFile::encode(TextFile::joinLines(lines)));
+    return ExitSuccess;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "TestFiles.h"
+#include "pad/FieldTable.h"
+#include "pad/PadDocument.h"
+#include "pad/PadWriter.h"
+#include "platform/TextFile.h"
+#include "settings/PickLists.h"
+
+#include <QDir>
+#include <QHash>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <optional>
+
+/// What one run of kivro-pad gave.
+struct PadRun {
+    int status = -1; ///< exit status; -1 when it crashed or did not finish
+    QByteArray out;
+    QByteArray err;
+};
+
+/// Runs the built kivro-pad with the arguments in `directory` (the current one by default).
+inline PadRun runKivroPad(const QStringList &arguments, const QString &directory = QDir::currentPath())
+{
+    QProcess process;
+    process.setWorkingDirectory(directory);
+    process.start(QStringLiteral(KIVRO_PAD), arguments);
+    PadRun run;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    if (process.exitStatus() == QProcess::NormalExit)
+        run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+/// Writes a program file holding the initial sheet with these fields set, by element.
+inline void writeProgramFile(const QString &path, const QHash<QString, QString> &texts)
+{
+    PadDocument document = PadDocument::initial();
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        document.setText(FieldTable::findElement(it.key())->name, it.value());
+    TextFile::writeLines(path, Pad::programPart(document));
+}
+
+/// The value `kivro-pad show` gives for an element, nothing when it lists no such line.
+inline std::optional<QString> shownValue(const QByteArray &listing, const QString &element)
+{
+    const QString prefix = element + u'\t';
+    for (const QString &line : QString::fromUtf8(listing).split(u'\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size());
+    }
+    return std::nullopt;
+}
+
+/// Writes a pick-list file whose only items are these languages.
+inline void writeLanguageList(const QString &path, const QStringList &languages)
+{
+    QList<QStringList> lists;
+    for (const PickListDef &list : PickLists::lists())
+        lists.append(qstrcmp(list.control, "CheckListBox1") == 0 ? languages : QStringList());
+    TextFile::writeLines(path, PickLists::format(lists));
+}
