@@ -1,14 +1,18 @@
-// Times Result and the whole import on documents of about 10 KB, 100 KB and
-// 1 MB, and prints the time per byte, which must not grow with the size.
+// Times Result and the whole import on documents of about 10 KB to 4 MB, and
+// prints the time per byte, which must not grow with the size. Given files
+// (pad_bench FILE...), it then times their import into the window and shows
+// the share of the core's reading and of the widgets.
 #include "widgets/Memo.h"
 #include "app/TZuzuva.h"
 #include "pad/EntityCodec.h"
+#include "pad/PadReader.h"
 #include "platform/QtPlatform.h"
 #include "platform/TextFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -78,6 +82,29 @@ int main(int argc, char **argv)
         const double decode = bestOf(5, [&] { (void)DecodeEntites(text); });
         std::printf("%-8lld %10.0f %14.3f %12.2f %14.3f %12.2f %14.3f %12.2f\n", static_cast<long long>(target), bytes,
                     write / 1e6, write / bytes, import / 1e6, import / bytes, decode / 1e6, decode / bytes);
+    }
+    if (argc > 1)
+        std::printf("\n%-32s %10s %12s %12s %12s %9s\n", "window import", "bytes", "whole (ms)", "core (ms)",
+                    "show (ms)", "widgets");
+    for (int i = 1; i < argc; ++i) {
+        const QString path = QString::fromLocal8Bit(argv[i]);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        const QByteArray bytes = file.readAll();
+        std::unique_ptr<TZuzuva> sheet;
+        const auto fresh = [&] { sheet = std::make_unique<TZuzuva>(platform, nullptr); };
+        const double whole = bestOf(15, [&] { sheet->Importer(path); }, fresh);
+        PadDocument document;
+        const double core = bestOf(15, [&] {
+            document = PadDocument::initial();
+            Pad::importBytes(document, bytes);
+        });
+        // The rest is the widgets': the sheet's document read from them and shown back.
+        const double shown = bestOf(15, [&] { sheet->show(document); }, fresh);
+        std::printf("%-32s %10lld %12.3f %12.3f %12.3f %8.0f%%\n", QFileInfo(path).fileName().toLocal8Bit().constData(),
+                    static_cast<long long>(bytes.size()), whole / 1e6, core / 1e6, shown / 1e6,
+                    100 * (whole - core) / whole);
     }
     return 0;
 }

@@ -165,10 +165,14 @@ QString DecodeEntites(const QString &text)
 {
     const QStringView view(text);
     const qsizetype n = view.size();
+    const qsizetype first = view.indexOf(u'&');
+    // Most values hold no entity: they are shared, not copied.
+    if (first < 0)
+        return text;
     QString result;
     result.reserve(n);
     qsizetype copied = 0;
-    for (qsizetype pos = view.indexOf(u'&'); pos >= 0; pos = view.indexOf(u'&', pos + 1)) {
+    for (qsizetype pos = first; pos >= 0; pos = view.indexOf(u'&', pos + 1)) {
         qsizetype end = -1;
         char32_t character = 0;
         QStringView replacement;

@@ -10,7 +10,7 @@ const QLatin1StringView kCriteria[] = {QLatin1StringView("Days"), QLatin1StringV
 } // namespace
 
 PadDocument::PadDocument()
-    : m_texts(qsizetype(FieldTable::fields().size())), m_lines(qsizetype(FieldTable::fields().size())),
+    : m_texts(qsizetype(FieldTable::fields().size())), m_memos(qsizetype(FieldTable::fields().size())),
       m_checks(qsizetype(FieldTable::fields().size()), false)
 {
 }
@@ -20,6 +20,30 @@ qsizetype PadDocument::slot(const char *field)
     const FieldDef *def = FieldTable::find(field);
     Q_ASSERT_X(def, "PadDocument", field);
     return def - FieldTable::fields().data();
+}
+
+QStringList PadDocument::lines(const char *memo) const
+{
+    const QString &text = memoText(memo);
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(u'\n');
+    lines.removeLast(); // after the last line's "\n"
+    return lines;
+}
+
+void PadDocument::setLines(const char *memo, const QStringList &lines)
+{
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 1;
+    QString text;
+    text.reserve(size);
+    for (const QString &line : lines) {
+        text += line;
+        text += u'\n';
+    }
+    setMemoText(memo, text);
 }
 
 PadDocument PadDocument::initial()

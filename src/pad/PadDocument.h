@@ -28,8 +28,12 @@ public:
     void setText(const char *field, const QString &text) { m_texts[slot(field)] = text; }
 
     /// The lines of a memo (`Memo1`): its paragraphs, in order.
-    QStringList lines(const char *memo) const { return m_lines.at(slot(memo)); }
-    void setLines(const char *memo, const QStringList &lines) { m_lines[slot(memo)] = lines; }
+    QStringList lines(const char *memo) const;
+    void setLines(const char *memo, const QStringList &lines);
+    /// A memo's lines as one text, each line followed by "\n": readers fill
+    /// long memos this way without a string per line.
+    const QString &memoText(const char *memo) const { return m_memos.at(slot(memo)); }
+    void setMemoText(const char *memo, const QString &text) { m_memos[slot(memo)] = text; }
 
     /// Whether a check box (`CheckBox1`) is ticked.
     bool isChecked(const char *checkBox) const { return m_checks.at(slot(checkBox)); }
@@ -56,7 +60,7 @@ private:
 
     // One slot per row of the field table.
     QList<QString> m_texts;
-    QList<QStringList> m_lines;
+    QList<QString> m_memos;
     QList<bool> m_checks;
 };
 

@@ -44,6 +44,40 @@ void setLanguages(QList<LanguageItem> &languages, const QString &value)
         item.ticked = upper.contains(asciiUpper(item.text));
 }
 
+/// Formate(TextFile::splitLines(value)) as one memo text, each line followed
+/// by "\n", in one pass and one string.
+QString formatedText(QStringView value)
+{
+    QString text;
+    text.reserve(value.size() + 64);
+    const qsizetype n = value.size();
+    qsizetype start = 0;
+    bool first = true;
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && value[end] != u'\r' && value[end] != u'\n')
+            ++end;
+        QStringView line = value.sliced(start, end - start);
+        if (first) {
+            text += line;
+        } else {
+            qsizetype begin = 0, stop = line.size();
+            while (begin < stop && line[begin].unicode() <= 0x20)
+                ++begin;
+            while (stop > begin && line[stop - 1].unicode() <= 0x20)
+                --stop;
+            if (stop > begin) {
+                text += line.sliced(begin, stop - begin);
+                text += u' ';
+            }
+        }
+        text += u'\n';
+        first = false;
+        start = end < n && value[end] == u'\r' && end + 1 < n && value[end + 1] == u'\n' ? end + 2 : end + 1;
+    }
+    return text;
+}
+
 void readField(PadDocument &document, const FieldDef &field, const QString &value)
 {
     switch (field.kind) {
@@ -64,7 +98,7 @@ void readField(PadDocument &document, const FieldDef &field, const QString &valu
         break;
     }
     case FieldKind::Memo:
-        document.setLines(field.name, Formate(TextFile::splitLines(value)));
+        document.setMemoText(field.name, formatedText(value));
         break;
     }
 }
@@ -263,29 +297,44 @@ void LitOnglet6(PadDocument &document, const TagIndex &text)
 
 namespace {
 
-/// LitOnglet7 on the lines already joined into `text`.
-void readExtension(PadDocument &document, const QString &text, QStringList &lines)
+/// LitOnglet7 on the lines already joined into `text`; `lines`, when given,
+/// is cut to the text the extension reader keeps.
+void readExtension(PadDocument &document, const QString &text, QStringList *lines)
 {
-    lines = TextFile::splitLines(extensionText(text));
-    QStringList kept;
-    for (const QString &line : std::as_const(lines)) {
-        if (!trimText(line).isEmpty())
-            kept << line;
+    const QString kept = extensionText(text);
+    // The lines that are not blank, each followed by "\n", in one string.
+    QString memo;
+    memo.reserve(kept.size());
+    const qsizetype n = kept.size();
+    for (qsizetype start = 0; start < n;) {
+        qsizetype end = start;
+        bool blank = true;
+        while (end < n && kept[end] != u'\r' && kept[end] != u'\n') {
+            blank = blank && kept[end].unicode() <= 0x20;
+            ++end;
+        }
+        if (!blank) {
+            memo += QStringView(kept).sliced(start, end - start);
+            memo += u'\n';
+        }
+        start = end < n && kept[end] == u'\r' && end + 1 < n && kept[end + 1] == u'\n' ? end + 2 : end + 1;
     }
-    document.setLines("Memo9", kept);
+    document.setMemoText("Memo9", memo);
+    if (lines)
+        *lines = TextFile::splitLines(kept);
 }
 
 } // namespace
 
 void LitOnglet7(PadDocument &document, QStringList &lines)
 {
-    readExtension(document, TextFile::joinLines(lines), lines);
+    readExtension(document, TextFile::joinLines(lines), &lines);
 }
 
 namespace {
 
 /// LitOnglet2 to LitOnglet6 on one index of the text, then LitOnglet7.
-void readProgramSections(PadDocument &document, const QString &text, const TagIndex &index, QStringList &lines)
+void readProgramSections(PadDocument &document, const QString &text, const TagIndex &index, QStringList *lines)
 {
     LitOnglet2(document, index);
     LitOnglet3(document, index);
@@ -306,7 +355,7 @@ void readPublisherPart(PadDocument &document, const QStringList &lines)
 void readProgramPart(PadDocument &document, QStringList &lines)
 {
     const QString text = TextFile::joinLines(lines);
-    readProgramSections(document, text, TagIndex(text), lines);
+    readProgramSections(document, text, TagIndex(text), &lines);
 }
 
 void readAll(PadDocument &document, QStringList &lines)
@@ -314,7 +363,7 @@ void readAll(PadDocument &document, QStringList &lines)
     const QString text = TextFile::joinLines(lines);
     const TagIndex index(text);
     LitOnglet1(document, index);
-    readProgramSections(document, text, index, lines);
+    readProgramSections(document, text, index, &lines);
 }
 
 void importBytes(PadDocument &document, const QByteArray &bytes)
@@ -324,8 +373,7 @@ void importBytes(PadDocument &document, const QByteArray &bytes)
     document.codage = textCodage(text, document.codage);
     const TagIndex index(text);
     LitOnglet1(document, index);
-    QStringList lines;
-    readProgramSections(document, text, index, lines);
+    readProgramSections(document, text, index, nullptr);
 }
 
 } // namespace Pad

@@ -148,6 +148,11 @@ std::optional<QString> declaredText(const QByteArray &bytes)
     if (!isEncodingName(name))
         return std::nullopt;
     const QByteArray encoding = name.toLatin1();
+    // The format's own encoding spells its declaration in ASCII: no converter to open.
+    if (isWindows1252(encoding)) {
+        if (std::optional<QString> text = fromWindows1252(bytes))
+            return text;
+    }
     // Stateless: a sequence cut short at the end is an error, not held back.
     QStringDecoder decoder(encoding.constData(), QStringDecoder::Flag::Stateless);
     if (!decoder.isValid())
@@ -157,10 +162,6 @@ std::optional<QString> declaredText(const QByteArray &bytes)
     const QString spelling = QStringDecoder(encoding.constData()).decode(bytes.left(spelled));
     if (spelling != QStringView(head).left(spelled))
         return std::nullopt;
-    if (isWindows1252(encoding)) {
-        if (std::optional<QString> text = fromWindows1252(bytes))
-            return text;
-    }
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
@@ -316,7 +317,26 @@ QString normalizeLines(const QString &text)
         else if (c == u'\r')
             ++i;
     }
-    return normal ? text : joinLines(splitLines(text));
+    if (normal)
+        return text;
+    QString lines;
+    lines.reserve(n + n / 16 + 2);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines += QStringView(text).sliced(start, i - start);
+        lines += QLatin1StringView("\r\n");
+        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n) {
+        lines += QStringView(text).sliced(start);
+        lines += QLatin1StringView("\r\n");
+    }
+    return lines;
 }
 
 QString readText(const QString &path)
