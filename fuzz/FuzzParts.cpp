@@ -8,6 +8,23 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace {
+
+/// The document with every empty element of its extension lines in short
+/// form: the writer shortens one a line per save.
+PadDocument shortened(PadDocument document)
+{
+    QStringList lines = document.lines("Memo9");
+    for (QString &line : lines) {
+        for (QString shorter = emptyElementForm(line); shorter != line; shorter = emptyElementForm(line))
+            line = shorter;
+    }
+    document.setLines("Memo9", lines);
+    return document;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QStringList lines = TextFile::splitLines(
@@ -24,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QStringList reread = TextFile::splitLines(TextFile::decode(TextFile::encode(TextFile::joinLines(written))));
         PadDocument again = program;
         Pad::readProgramPart(again, reread);
-        if (trip == 1 && again != program)
+        if (trip == 1 && shortened(again) != shortened(program))
             std::abort();
         program = again;
     }

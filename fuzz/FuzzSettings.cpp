@@ -26,9 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Settings settings = SettingsFile::parse(TextFile::splitLines(TextFile::decode(bytes)));
     const Settings again =
         SettingsFile::parse(TextFile::splitLines(TextFile::decode(fileBytes(SettingsFile::format(settings)))));
-    // A value that itself held a line end cannot survive a line file; the rest must.
-    const auto oneLine = [](const QString &value) { return !value.contains(u'\r') && !value.contains(u'\n'); };
-    if (oneLine(settings.programFile) && oneLine(settings.publisherFile) && oneLine(settings.defaultCml) &&
+    // A value that itself held a line end cannot survive a line file; the rest
+    // must. A first line that reads as an XML declaration is written in the
+    // encoding it names, so it is left out (no file path looks like one).
+    // Lone surrogates (a broken UTF-16 or UTF-32 file) have no bytes in any encoding either.
+    const auto oneLine = [](const QString &value) {
+        return !value.contains(u'\r') && !value.contains(u'\n') && QString::fromUtf8(value.toUtf8()) == value;
+    };
+    if (!settings.programFile.startsWith(QLatin1StringView("<?xml")) && oneLine(settings.programFile) && oneLine(settings.publisherFile) && oneLine(settings.defaultCml) &&
         oneLine(settings.browser) && !(again == settings))
         std::abort();
 
