@@ -53,7 +53,8 @@ double libxml2Once(const QByteArray &bytes, const char *name)
 {
     QElapsedTimer timer;
     timer.start();
-    xmlDocPtr doc = xmlReadMemory(bytes.constData(), int(bytes.size()), name, nullptr, XML_PARSE_NONET | XML_PARSE_HUGE);
+    xmlDocPtr doc =
+        xmlReadMemory(bytes.constData(), int(bytes.size()), name, nullptr, XML_PARSE_NONET | XML_PARSE_HUGE);
     std::string out;
     long leaves = 0;
     if (doc)

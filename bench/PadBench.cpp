@@ -2,12 +2,12 @@
 // prints the time per byte, which must not grow with the size. Given files
 // (pad_bench FILE...), it then times their import into the window and shows
 // the share of the core's reading and of the widgets.
-#include "widgets/Memo.h"
 #include "app/TZuzuva.h"
 #include "pad/EntityCodec.h"
 #include "pad/PadReader.h"
 #include "platform/QtPlatform.h"
 #include "platform/TextFile.h"
+#include "widgets/Memo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -94,14 +94,16 @@ int main(int argc, char **argv)
         const QByteArray bytes = file.readAll();
         std::unique_ptr<TZuzuva> sheet;
         const auto fresh = [&] { sheet = std::make_unique<TZuzuva>(platform, nullptr); };
-        const double whole = bestOf(15, [&] { sheet->Importer(path); }, fresh);
+        const double whole = bestOf(
+            15, [&] { sheet->Importer(path); }, fresh);
         PadDocument document;
         const double core = bestOf(15, [&] {
             document = PadDocument::initial();
             Pad::importBytes(document, bytes);
         });
         // The rest is the widgets': the sheet's document read from them and shown back.
-        const double shown = bestOf(15, [&] { sheet->show(document); }, fresh);
+        const double shown = bestOf(
+            15, [&] { sheet->show(document); }, fresh);
         std::printf("%-32s %10lld %12.3f %12.3f %12.3f %8.0f%%\n", QFileInfo(path).fileName().toLocal8Bit().constData(),
                     static_cast<long long>(bytes.size()), whole / 1e6, core / 1e6, shown / 1e6,
                     100 * (whole - core) / whole);

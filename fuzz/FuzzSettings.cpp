@@ -33,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto oneLine = [](const QString &value) {
         return !value.contains(u'\r') && !value.contains(u'\n') && QString::fromUtf8(value.toUtf8()) == value;
     };
-    if (!settings.programFile.startsWith(QLatin1StringView("<?xml")) && oneLine(settings.programFile) && oneLine(settings.publisherFile) && oneLine(settings.defaultCml) &&
-        oneLine(settings.browser) && !(again == settings))
+    if (!settings.programFile.startsWith(QLatin1StringView("<?xml")) && oneLine(settings.programFile) &&
+        oneLine(settings.publisherFile) && oneLine(settings.defaultCml) && oneLine(settings.browser) &&
+        !(again == settings))
         std::abort();
 
     if (const auto lists = PickLists::parse(bytes)) {

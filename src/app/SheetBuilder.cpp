@@ -2,10 +2,10 @@
 
 #include "app/AssociationLogos.h"
 #include "app/DescriptionLabels.h"
-#include "widgets/Memo.h"
 #include "app/Pictures.h"
-#include "widgets/RadioGroup.h"
 #include "app/TZuzuva.h"
+#include "widgets/Memo.h"
+#include "widgets/RadioGroup.h"
 #include "widgets/TypingLimit.h"
 
 #include <QCheckBox>
@@ -31,20 +31,11 @@
 
 namespace {
 
-bool same(const char *a, const char *b)
-{
-    return a && b && std::strcmp(a, b) == 0;
-}
+bool same(const char *a, const char *b) { return a && b && std::strcmp(a, b) == 0; }
 
-QString text(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+QString text(const char *s) { return QString::fromUtf8(s); }
 
-QStringList items(const char *s)
-{
-    return s ? text(s).split(u'|') : QStringList();
-}
+QStringList items(const char *s) { return s ? text(s).split(u'|') : QStringList(); }
 
 std::vector<const FieldDef *> fieldsOf(const char *block)
 {
@@ -106,10 +97,7 @@ void SheetBuilder::build()
     layout->addWidget(pages);
 }
 
-void SheetBuilder::registerControl(QWidget *widget)
-{
-    m_sheet.m_controls.insert(widget->objectName(), widget);
-}
+void SheetBuilder::registerControl(QWidget *widget) { m_sheet.m_controls.insert(widget->objectName(), widget); }
 
 QWidget *SheetBuilder::createControl(const FieldDef &field)
 {
@@ -371,7 +359,10 @@ QWidget *SheetBuilder::buildDescriptions()
                 continue;
             QWidget *control = createControl(field);
             layout->addWidget(control, row, 0);
-            layout->setRowStretch(row, field.kind != FieldKind::Memo ? 0 : field.limit <= 250 ? 2 : field.limit <= 450 ? 3 : 5);
+            layout->setRowStretch(row, field.kind != FieldKind::Memo ? 0
+                                       : field.limit <= 250          ? 2
+                                       : field.limit <= 450          ? 3
+                                                                     : 5);
             ++row;
         }
         tabs->addTab(page, text(def.caption));

@@ -79,15 +79,9 @@ void attach(TZuzuva &sheet, Platform &platform, const char *memo)
 
 } // namespace
 
-void TZuzuva::SpeedButton1Click()
-{
-    attach(*this, m_platform, "Memo7");
-}
+void TZuzuva::SpeedButton1Click() { attach(*this, m_platform, "Memo7"); }
 
-void TZuzuva::SpeedButton2Click()
-{
-    attach(*this, m_platform, "Memo8");
-}
+void TZuzuva::SpeedButton2Click() { attach(*this, m_platform, "Memo8"); }
 
 // The description memos' own change handlers: each marks the program part
 // changed and shows its memo's length in the counter it shares with its twin.

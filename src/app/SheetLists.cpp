@@ -83,35 +83,17 @@ void TZuzuva::SauveCombo()
     TextFile::writeLines(PickLists::fileName(), PickLists::format(items));
 }
 
-void TZuzuva::Types()
-{
-    runListEditor(*this, "ComboBox1");
-}
+void TZuzuva::Types() { runListEditor(*this, "ComboBox1"); }
 
-void TZuzuva::Maj()
-{
-    runListEditor(*this, "ComboBox2");
-}
+void TZuzuva::Maj() { runListEditor(*this, "ComboBox2"); }
 
-void TZuzuva::Devise()
-{
-    runListEditor(*this, "ComboBox3");
-}
+void TZuzuva::Devise() { runListEditor(*this, "ComboBox3"); }
 
-void TZuzuva::Installation()
-{
-    runListEditor(*this, "ComboBox4");
-}
+void TZuzuva::Installation() { runListEditor(*this, "ComboBox4"); }
 
-void TZuzuva::Categorie()
-{
-    runListEditor(*this, "ComboBox5");
-}
+void TZuzuva::Categorie() { runListEditor(*this, "ComboBox5"); }
 
-void TZuzuva::Langues()
-{
-    runListEditor(*this, "CheckListBox1");
-}
+void TZuzuva::Langues() { runListEditor(*this, "CheckListBox1"); }
 
 void TZuzuva::SpeedButton3Click()
 {

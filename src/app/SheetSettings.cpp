@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-
 void TZuzuva::ChargeIni()
 {
     if (!QFileInfo::exists(SettingsFile::fileName()))
@@ -52,10 +51,7 @@ void TZuzuva::GetIni(int &autoOuvre, QString &prog, QString &soc)
     soc = FichierSoc;
 }
 
-void TZuzuva::SetIni(int autoOuvre)
-{
-    AutoOuvre = autoOuvre ? 1 : 0;
-}
+void TZuzuva::SetIni(int autoOuvre) { AutoOuvre = autoOuvre ? 1 : 0; }
 
 void TZuzuva::Editeur()
 {

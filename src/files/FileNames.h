@@ -4,7 +4,6 @@
 
 #include <QString>
 
-
 /// File names chosen in the save dialogs. Extensions are judged on the file
 /// name alone: a dot in a folder name says nothing about the file.
 namespace FileNames {

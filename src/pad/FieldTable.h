@@ -48,13 +48,13 @@ enum class ButtonKind {
 /// set. The row's label is `rowLabel` when given (the field's own `label`
 /// then stands small right before it), else the first field's `label`.
 struct FieldDef {
-    const char *name;              ///< objectName, as the document names the control
-    const char *page;              ///< "TabSheet1" ... (descriptions: "TabSheet7" or "TabSheet8")
-    const char *block;             ///< layout block of the page (see BlockDef)
-    const char *label;             ///< caption of the field's label, or its text for a check box
+    const char *name;  ///< objectName, as the document names the control
+    const char *page;  ///< "TabSheet1" ... (descriptions: "TabSheet7" or "TabSheet8")
+    const char *block; ///< layout block of the page (see BlockDef)
+    const char *label; ///< caption of the field's label, or its text for a check box
     FieldKind kind;
-    int limit;                     ///< greatest number of characters the user may type; 0: none
-    const char *element;           ///< PAD element the field feeds, nullptr for none
+    int limit;           ///< greatest number of characters the user may type; 0: none
+    const char *element; ///< PAD element the field feeds, nullptr for none
     SheetPart part;
     ChangeReport report;
     const char *initialText = nullptr; ///< text at creation
@@ -65,9 +65,9 @@ struct FieldDef {
     int widthChars = 0;                ///< fixed width in characters for a short box; 0 stretches
     const char *button = nullptr;      ///< objectName of the button at the field's right
     ButtonKind buttonKind = ButtonKind::None;
-    const char *buttonHint = nullptr;  ///< tooltip of that button
+    const char *buttonHint = nullptr;     ///< tooltip of that button
     const char *accessibleName = nullptr; ///< for a field whose label does not say what it is
-    const char *scope = nullptr;       ///< parent element the element is read inside, nullptr for the whole document
+    const char *scope = nullptr;          ///< parent element the element is read inside, nullptr for the whole document
 };
 
 /// A block of rows on a page: the page is a grid of blocks; blocks of one

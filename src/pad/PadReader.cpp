@@ -11,10 +11,7 @@
 
 namespace {
 
-QString openingTag(const char *element)
-{
-    return u'<' + QLatin1StringView(element) + u'>';
-}
+QString openingTag(const char *element) { return u'<' + QLatin1StringView(element) + u'>'; }
 
 QStringView trimmedView(QStringView text)
 {
@@ -114,8 +111,8 @@ const FieldTags &tagsOf(const FieldDef &field)
     static const std::vector<FieldTags> tags = [] {
         std::vector<FieldTags> all;
         for (const FieldDef &each : FieldTable::fields()) {
-            all.push_back({each.element ? openingTag(each.element) : QString(),
-                           each.scope ? openingTag(each.scope) : QString()});
+            all.push_back(
+                {each.element ? openingTag(each.element) : QString(), each.scope ? openingTag(each.scope) : QString()});
         }
         return all;
     }();
@@ -182,10 +179,7 @@ QString Contenu(const TagIndex &index, QStringView tag, QStringView parent)
     return DecodeEntites(trimmedView(index.text().mid(valueStart, end - valueStart)).toString());
 }
 
-QString Contenu(QStringView text, QStringView tag, QStringView parent)
-{
-    return Contenu(TagIndex(text), tag, parent);
-}
+QString Contenu(QStringView text, QStringView tag, QStringView parent) { return Contenu(TagIndex(text), tag, parent); }
 
 QStringList Formate(QStringList lines)
 {

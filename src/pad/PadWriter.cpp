@@ -171,7 +171,8 @@ QStringList Result(const PadDocument &document)
     lines << QLatin1StringView("<?xml version=\"1.0\" encoding=") + document.codage + QLatin1StringView("?>")
           << QStringLiteral("<XML_DIZ_INFO>") << QStringLiteral("<MASTER_PAD_VERSION_INFO>")
           << QStringLiteral("  <MASTER_PAD_VERSION>1.15</MASTER_PAD_VERSION>") << QStringLiteral("  <MASTER_PAD_INFO>")
-          << QString(kPadInfo) << QStringLiteral("  </MASTER_PAD_INFO>") << QStringLiteral("</MASTER_PAD_VERSION_INFO>");
+          << QString(kPadInfo) << QStringLiteral("  </MASTER_PAD_INFO>")
+          << QStringLiteral("</MASTER_PAD_VERSION_INFO>");
     Onglet1(document, lines);
     appendProgramSections(document, lines);
     lines << QStringLiteral("</XML_DIZ_INFO>");

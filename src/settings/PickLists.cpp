@@ -2,7 +2,6 @@
 
 #include "platform/TextFile.h"
 
-
 namespace {
 
 const PickListDef kLists[] = {
@@ -20,10 +19,7 @@ constexpr char kEndOfFile = 26;
 
 namespace PickLists {
 
-std::span<const PickListDef> lists()
-{
-    return kLists;
-}
+std::span<const PickListDef> lists() { return kLists; }
 
 const PickListDef *find(const char *control)
 {
@@ -34,10 +30,7 @@ const PickListDef *find(const char *control)
     return nullptr;
 }
 
-QString fileName()
-{
-    return QStringLiteral("Kivro.cbx");
-}
+QString fileName() { return QStringLiteral("Kivro.cbx"); }
 
 QStringList format(const QList<QStringList> &items)
 {

@@ -126,8 +126,7 @@ QPushButton *TPocket::addButton(int number, const QString &caption, int column, 
     return button;
 }
 
-template <typename F>
-void TPocket::connectStep(QPushButton *button, F step)
+template <typename F> void TPocket::connectStep(QPushButton *button, F step)
 {
     connectCommand(button, &QPushButton::clicked, m_platform, this, [this, step] {
         step(); // a failing step leaves the display as it was

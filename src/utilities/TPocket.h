@@ -24,8 +24,7 @@ protected:
 private:
     QPushButton *addButton(int number, const QString &caption, int column, int row);
     /// Runs one step of the engine behind the error guard, then shows the display.
-    template <typename F>
-    void connectStep(QPushButton *button, F step);
+    template <typename F> void connectStep(QPushButton *button, F step);
     void FormActivate();
     void showDisplay();
 

@@ -1,8 +1,8 @@
 // The core on its own: documents read, written and compared without a widget.
+#include "pad/PadDocument.h"
 #include "FailingDevice.h"
 #include "TestDir.h"
 #include "TestFiles.h"
-#include "pad/PadDocument.h"
 #include "pad/PadReader.h"
 #include "pad/PadWriter.h"
 #include "platform/TextFile.h"
@@ -106,10 +106,8 @@ void PadDocumentTest::settingsLines_data()
     QTest::newRow("whole") << QStringList{"p.pml", "s.cml", "1", "d.cml", "nav"} << 1
                            << QStringList{"p.pml", "s.cml", "1", "d.cml", "nav"};
     QTest::newRow("short file") << QStringList{"p.pml"} << 0 << QStringList{"p.pml", "", "0", "", ""};
-    QTest::newRow("number with text") << QStringList{"", "", " 1 oui", "", ""} << 1
-                                      << QStringList{"", "", "1", "", ""};
-    QTest::newRow("no number") << QStringList{"a", "b", "oui", "c", "d"} << 0
-                               << QStringList{"a", "b", "0", "c", "d"};
+    QTest::newRow("number with text") << QStringList{"", "", " 1 oui", "", ""} << 1 << QStringList{"", "", "1", "", ""};
+    QTest::newRow("no number") << QStringList{"a", "b", "oui", "c", "d"} << 0 << QStringList{"a", "b", "0", "c", "d"};
 }
 
 void PadDocumentTest::settingsLines()
