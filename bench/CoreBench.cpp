@@ -18,6 +18,10 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -91,6 +95,14 @@ int main(int argc, char **argv)
         else
             files.push_back(argv[i]);
     }
+#ifdef __GLIBC__
+    // Both readers run in a steady heap, as in a program that keeps running:
+    // otherwise glibc gives the pages of every large free back to the system
+    // and the next round pays page faults (on this virtual machine, up to half
+    // of a small document's time) for either reader.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+#endif
     xmlSetGenericErrorFunc(nullptr, quiet);
     std::printf("%-52s %10s %6s %12s %12s %7s %9s %7s\n", "file", "bytes", "n", "libxml2 us", "core us", "ratio",
                 "core MB/s", "linear");

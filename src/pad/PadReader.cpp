@@ -24,6 +24,17 @@ QStringView trimmedView(QStringView text)
     return text.mid(begin, end - begin);
 }
 
+/// The text with every line end (CR LF, CR or LF) as CR LF, as in a text
+/// joined from its lines: values read from a text of any line ends are the
+/// values read from its lines.
+QString withCrLf(QStringView text)
+{
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return text.toString();
+    return TextFile::normalizeLines(text.toString()).chopped(
+        text.endsWith(u'\r') || text.endsWith(u'\n') ? 0 : 2);
+}
+
 QString asciiUpper(QString text)
 {
     for (QChar &c : text) {
@@ -42,31 +53,29 @@ void setLanguages(QList<LanguageItem> &languages, const QString &value)
 }
 
 /// Formate(TextFile::splitLines(value)) as one memo text, each line followed
-/// by "\n", in one pass and one string.
+/// by "\n", in one pass and one string. Line ends are found with Qt's
+/// vectorised search, lines copied whole.
 QString formatedText(QStringView value)
 {
     QString text;
     text.reserve(value.size() + 64);
     const qsizetype n = value.size();
+    qsizetype nextCr = value.indexOf(u'\r');
+    qsizetype nextLf = value.indexOf(u'\n');
     qsizetype start = 0;
     bool first = true;
     while (start < n) {
-        qsizetype end = start;
-        while (end < n && value[end] != u'\r' && value[end] != u'\n')
-            ++end;
-        QStringView line = value.sliced(start, end - start);
+        if (nextCr >= 0 && nextCr < start)
+            nextCr = value.indexOf(u'\r', start);
+        if (nextLf >= 0 && nextLf < start)
+            nextLf = value.indexOf(u'\n', start);
+        const qsizetype end = nextCr < 0 ? (nextLf < 0 ? n : nextLf) : (nextLf < 0 ? nextCr : std::min(nextCr, nextLf));
+        const QStringView line = value.sliced(start, end - start);
         if (first) {
             text += line;
-        } else {
-            qsizetype begin = 0, stop = line.size();
-            while (begin < stop && line[begin].unicode() <= 0x20)
-                ++begin;
-            while (stop > begin && line[stop - 1].unicode() <= 0x20)
-                --stop;
-            if (stop > begin) {
-                text += line.sliced(begin, stop - begin);
-                text += u' ';
-            }
+        } else if (const QStringView kept = trimmedView(line); !kept.isEmpty()) {
+            text += kept;
+            text += u' ';
         }
         text += u'\n';
         first = false;
@@ -119,6 +128,8 @@ const FieldTags &tagsOf(const FieldDef &field)
     return tags[size_t(&field - FieldTable::fields().data())];
 }
 
+QStringView rawValue(const TagIndex &index, QStringView tag, QStringView parent);
+
 QString fieldValue(const TagIndex &text, const FieldDef &field)
 {
     const FieldTags &tags = tagsOf(field);
@@ -137,6 +148,14 @@ void readSection(PadDocument &document, std::span<const SectionRow> rows, const 
             continue;
         }
         const FieldDef &field = *FieldTable::find(row.field);
+        if (field.kind == FieldKind::Memo) {
+            // Long texts: decoded only when they hold an entity, formatted straight from the document.
+            const FieldTags &tags = tagsOf(field);
+            const QStringView raw = rawValue(text, tags.element, tags.scope);
+            document.setMemoText(field.name,
+                                 raw.contains(u'&') ? formatedText(DecodeEntites(withCrLf(raw))) : formatedText(raw));
+            continue;
+        }
         readField(document, field, fieldValue(text, field));
     }
     if (!firstConditional)
@@ -156,7 +175,10 @@ void readSection(PadDocument &document, std::span<const SectionRow> rows, const 
 
 } // namespace
 
-QString Contenu(const TagIndex &index, QStringView tag, QStringView parent)
+namespace {
+
+/// The value Contenu decodes: trimmed, entities as written; null when the element is absent.
+QStringView rawValue(const TagIndex &index, QStringView tag, QStringView parent)
 {
     qsizetype from = 0;
     qsizetype to = TagIndex::npos;
@@ -176,7 +198,14 @@ QString Contenu(const TagIndex &index, QStringView tag, QStringView parent)
     const qsizetype end = index.closing(valueStart, to);
     if (end < 0)
         return {};
-    return DecodeEntites(trimmedView(index.text().mid(valueStart, end - valueStart)).toString());
+    return trimmedView(index.text().mid(valueStart, end - valueStart));
+}
+
+} // namespace
+
+QString Contenu(const TagIndex &index, QStringView tag, QStringView parent)
+{
+    return DecodeEntites(withCrLf(rawValue(index, tag, parent)));
 }
 
 QString Contenu(QStringView text, QStringView tag, QStringView parent) { return Contenu(TagIndex(text), tag, parent); }
@@ -233,16 +262,16 @@ std::optional<QString> lineCodage(QStringView line)
     return u'"' + name.toString() + u'"';
 }
 
-/// LitCodage on lines joined with CR LF, without splitting them.
+/// LitCodage on a whole text, whatever its line ends, without splitting it.
 QString textCodage(QStringView text, const QString &current)
 {
     QString codage = current;
     const QLatin1StringView key("encoding=");
     for (qsizetype at = text.indexOf(key); at >= 0;) {
-        const qsizetype lineStart = text.lastIndexOf(u'\n', at) + 1;
-        qsizetype lineEnd = text.indexOf(u'\r', at);
-        if (lineEnd < 0)
-            lineEnd = text.size();
+        const qsizetype lineStart = std::max(text.lastIndexOf(u'\n', at), text.lastIndexOf(u'\r', at)) + 1;
+        const qsizetype cr = text.indexOf(u'\r', at);
+        const qsizetype lf = text.indexOf(u'\n', at);
+        const qsizetype lineEnd = cr < 0 ? (lf < 0 ? text.size() : lf) : (lf < 0 ? cr : std::min(cr, lf));
         if (std::optional<QString> name = lineCodage(text.sliced(lineStart, lineEnd - lineStart)))
             codage = *std::move(name);
         at = text.indexOf(key, lineEnd);
@@ -362,8 +391,9 @@ void readAll(PadDocument &document, QStringList &lines)
 
 void importBytes(PadDocument &document, const QByteArray &bytes)
 {
-    // The lines as one text, never split: only the extension reader needs lines.
-    const QString text = TextFile::normalizeLines(TextFile::decode(bytes));
+    // The text as it comes, never split nor its line ends rewritten: values
+    // holding a line end get CR LF when they are taken out.
+    const QString text = TextFile::decode(bytes);
     document.codage = textCodage(text, document.codage);
     const TagIndex index(text);
     LitOnglet1(document, index);

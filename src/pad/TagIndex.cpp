@@ -8,36 +8,36 @@ TagIndex::TagIndex(QStringView text) : m_text(text)
     qsizetype i = text.indexOf(u'<');
     while (i >= 0) {
         if (i + 1 < n && text[i + 1] == u'/')
-            m_closings.append(i);
+            m_closings.push_back(i);
         // The tag ends at the first '>', unless another '<' comes first.
         qsizetype j = i + 1;
         while (j < n && text[j] != u'>' && text[j] != u'<')
             ++j;
         if (j < n && text[j] == u'>') {
-            m_tags[text.mid(i, j - i + 1)].append(i);
+            m_tags.push_back({text.mid(i, j - i + 1), i});
             ++j;
         }
         i = j < n ? text.indexOf(u'<', j) : -1;
     }
-}
-
-qsizetype TagIndex::firstFrom(const QList<qsizetype> &positions, qsizetype from, qsizetype to, qsizetype size)
-{
-    const auto it = std::lower_bound(positions.begin(), positions.end(), from);
-    if (it == positions.end() || *it > to - size)
-        return -1;
-    return *it;
+    // Positions are found in order: a stable sort by text keeps them so.
+    std::stable_sort(m_tags.begin(), m_tags.end(), [](const Tag &a, const Tag &b) { return a.text < b.text; });
 }
 
 qsizetype TagIndex::find(QStringView tag, qsizetype from, qsizetype to) const
 {
-    const auto it = m_tags.constFind(tag);
-    if (it == m_tags.constEnd())
+    const auto it = std::lower_bound(m_tags.begin(), m_tags.end(), tag, [from](const Tag &entry, QStringView wanted) {
+        const int order = entry.text.compare(wanted);
+        return order < 0 || (order == 0 && entry.position < from);
+    });
+    if (it == m_tags.end() || it->text != tag || it->position > std::min(to, m_text.size()) - tag.size())
         return -1;
-    return firstFrom(*it, from, std::min(to, m_text.size()), tag.size());
+    return it->position;
 }
 
 qsizetype TagIndex::closing(qsizetype from, qsizetype to) const
 {
-    return firstFrom(m_closings, from, std::min(to, m_text.size()), 2);
+    const auto it = std::lower_bound(m_closings.begin(), m_closings.end(), from);
+    if (it == m_closings.end() || *it > std::min(to, m_text.size()) - 2)
+        return -1;
+    return *it;
 }

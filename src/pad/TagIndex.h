@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QHash>
-#include <QList>
 #include <QStringView>
 
 #include <limits>
+#include <vector>
 
 /// Where the tags of a text stand, found in one pass: every "<...>" holding
 /// no other angle bracket (opening tags, closing tags, anything alike) and
@@ -24,9 +23,14 @@ public:
     qsizetype closing(qsizetype from, qsizetype to = npos) const;
 
 private:
-    static qsizetype firstFrom(const QList<qsizetype> &positions, qsizetype from, qsizetype to, qsizetype size);
+    struct Tag {
+        QStringView text;
+        qsizetype position;
+    };
 
     QStringView m_text;
-    QHash<QStringView, QList<qsizetype>> m_tags;
-    QList<qsizetype> m_closings;
+    // Every tag, sorted by its text then its position: one allocation, and a
+    // lookup is a binary search.
+    std::vector<Tag> m_tags;
+    std::vector<qsizetype> m_closings;
 };

@@ -7,6 +7,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace {
 
 // Where an XML declaration must have named its encoding.
@@ -307,36 +309,40 @@ QString joinLines(const QStringList &lines)
 
 QString normalizeLines(const QString &text)
 {
-    // Most files already end every line in CR LF: they are returned as they are, uncopied.
-    const qsizetype n = text.size();
-    bool normal = n == 0 || text.endsWith(QLatin1StringView("\r\n"));
-    for (qsizetype i = 0; normal && i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\n' || (c == u'\r' && (i + 1 >= n || text.at(i + 1) != u'\n')))
-            normal = false;
-        else if (c == u'\r')
-            ++i;
+    const QStringView view(text);
+    const qsizetype n = view.size();
+    // Line ends are found with Qt's vectorised search: a character at a time
+    // costs as much as the whole reading of a small document.
+    qsizetype carriageReturns = 0, lineFeeds = 0;
+    bool normal = n == 0 || view.endsWith(QLatin1StringView("\r\n"));
+    for (qsizetype at = view.indexOf(u'\n'); at >= 0; at = view.indexOf(u'\n', at + 1)) {
+        ++lineFeeds;
+        normal = normal && at > 0 && view[at - 1] == u'\r';
     }
-    if (normal)
+    carriageReturns = view.count(u'\r');
+    // Every LF after a CR and as many CRs as LFs: every line ends in CR LF.
+    if (normal && carriageReturns == lineFeeds)
         return text;
-    QString lines;
-    lines.reserve(n + n / 16 + 2);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines += QStringView(text).sliced(start, i - start);
-        lines += QLatin1StringView("\r\n");
-        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
+    if (carriageReturns == 0) {
+        // LF alone, the other common form: copy the lines between the ends in bulk.
+        const bool open = !view.endsWith(u'\n');
+        QString lines(n + lineFeeds + (open ? 2 : 0), Qt::Uninitialized);
+        QChar *out = lines.data();
+        qsizetype start = 0;
+        for (qsizetype at = view.indexOf(u'\n'); at >= 0; at = view.indexOf(u'\n', start)) {
+            out = std::copy(view.begin() + start, view.begin() + at, out);
+            *out++ = u'\r';
+            *out++ = u'\n';
+            start = at + 1;
+        }
+        if (open) {
+            out = std::copy(view.begin() + start, view.end(), out);
+            *out++ = u'\r';
+            *out++ = u'\n';
+        }
+        return lines;
     }
-    if (start < n) {
-        lines += QStringView(text).sliced(start);
-        lines += QLatin1StringView("\r\n");
-    }
-    return lines;
+    return joinLines(splitLines(text));
 }
 
 QString readText(const QString &path)

@@ -1,4 +1,5 @@
 // The core on its own: documents read, written and compared without a widget.
+#include "pad/FieldTable.h"
 #include "pad/PadDocument.h"
 #include "FailingDevice.h"
 #include "TestDir.h"
@@ -45,19 +46,28 @@ void PadDocumentTest::filesGiveTheGoldenExport()
 
 void PadDocumentTest::wholeReadMatchesLineRead_data()
 {
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
     const QDir dir(testData(QStringLiteral("corpus")));
     for (const QString &file : dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
-        QTest::newRow(qPrintable(file)) << dir.filePath(file);
-    QTest::newRow("golden export") << testData(QStringLiteral("files/filled.xml"));
+        QTest::newRow(qPrintable(file)) << fileBytes(dir.filePath(file));
+    const QByteArray golden = fileBytes(testData(QStringLiteral("files/filled.xml")));
+    QTest::newRow("golden export") << golden;
+    QTest::newRow("line feeds") << QByteArray(golden).replace("\r\n", "\n");
+    QTest::newRow("carriage returns") << QByteArray(golden).replace("\r\n", "\r");
+    QTest::newRow("mixed, no end") << QByteArray(golden).replace("\r\n<", "\n\r<").chopped(2);
+    // A line end written as an entity next to the file's own.
+    QTest::newRow("entity line ends")
+        << QByteArray("<?xml version=\"1.0\"?>\n<Program_Info>\n<Program_Name>a&#13;\nb</Program_Name>\n"
+                      "<Program_Version>1&#10;\r2</Program_Version>\n</Program_Info>\n<Program_Descriptions>\n"
+                      "<English>\n<Char_Desc_250>un&#13;\n deux &amp; \r\n\n trois</Char_Desc_250>\n</English>\n"
+                      "</Program_Descriptions>\n<Permissions>\n</Permissions>\n<Extra>x</Extra>\r<More/>\n");
 }
 
-// The import reads the bytes as one text; the sheet's readers go through
-// lines. Both must give the same document.
+// The import reads the bytes as one text whatever their line ends; the
+// sheet's readers go through lines. Both must give the same document.
 void PadDocumentTest::wholeReadMatchesLineRead()
 {
-    QFETCH(QString, file);
-    const QByteArray bytes = fileBytes(file);
+    QFETCH(QByteArray, bytes);
     PadDocument whole = PadDocument::initial();
     Pad::importBytes(whole, bytes);
 
@@ -65,6 +75,10 @@ void PadDocumentTest::wholeReadMatchesLineRead()
     QStringList lines = TextFile::splitLines(TextFile::decode(bytes));
     byLines.codage = Pad::LitCodage(lines, byLines.codage);
     Pad::readAll(byLines, lines);
+    for (const FieldDef &field : FieldTable::fields()) {
+        QCOMPARE(whole.text(field.name), byLines.text(field.name));
+        QCOMPARE(whole.lines(field.name), byLines.lines(field.name));
+    }
     QVERIFY(whole == byLines);
     QVERIFY(!(whole == PadDocument::initial()));
 }
