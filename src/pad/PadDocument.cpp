@@ -1,6 +1,7 @@
 #include "pad/PadDocument.h"
 
 #include "pad/FieldTable.h"
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -34,16 +35,7 @@ QStringList PadDocument::lines(const char *memo) const
 
 void PadDocument::setLines(const char *memo, const QStringList &lines)
 {
-    qsizetype size = 0;
-    for (const QString &line : lines)
-        size += line.size() + 1;
-    QString text;
-    text.reserve(size);
-    for (const QString &line : lines) {
-        text += line;
-        text += u'\n';
-    }
-    setMemoText(memo, text);
+    setMemoText(memo, TextFile::joinLines(lines, u"\n"));
 }
 
 PadDocument PadDocument::initial()

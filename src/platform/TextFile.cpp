@@ -293,16 +293,16 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
-QString joinLines(const QStringList &lines)
+QString joinLines(const QStringList &lines, QStringView lineEnd)
 {
     qsizetype size = 0;
     for (const QString &line : lines)
-        size += line.size() + 2;
+        size += line.size() + lineEnd.size();
     QString text;
     text.reserve(size);
     for (const QString &line : lines) {
         text += line;
-        text += QLatin1String("\r\n");
+        text += lineEnd;
     }
     return text;
 }

@@ -35,8 +35,8 @@ QByteArray encode(const QString &text);
 /// Splits at CR LF, CR or LF; a line end at the very end adds no empty line.
 QStringList splitLines(const QString &text);
 
-/// The lines joined with CR LF after every line, the last one included.
-QString joinLines(const QStringList &lines);
+/// The lines joined with CR LF (or `lineEnd`) after every line, the last one included.
+QString joinLines(const QStringList &lines, QStringView lineEnd = u"\r\n");
 
 /// joinLines(splitLines(text)), without copying a text whose lines all end in CR LF already.
 QString normalizeLines(const QString &text);
