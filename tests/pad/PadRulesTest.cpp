@@ -1,0 +1,384 @@
+// The rules on their own: documents checked without a widget.
+#include "pad/PadRules.h"
+#include "TestDir.h"
+#include "TestFiles.h"
+#include "pad/FieldTable.h"
+#include "pad/PadDocument.h"
+#include "pad/PadReader.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+class PadRulesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void filledSheetPasses();
+    void rules_data();
+    void rules();
+    void findingNamesPageAndLabel();
+    void initialSheet();
+    void corpusFiles_data();
+    void corpusFiles();
+};
+
+namespace {
+
+const QDate kToday(2026, 4, 10);
+
+/// A sheet that every rule accepts; each case changes a few fields of it.
+PadDocument filled()
+{
+    PadDocument document = PadDocument::initial();
+    const std::pair<const char *, const char *> texts[] = {
+        {"Edit1", "Zuzuva Soft"},
+        {"Edit2", "12 rue des Lilas"},
+        {"Edit4", "75011"},
+        {"Edit5", "Paris"},
+        {"Edit6", "France"},
+        {"Edit7", "http://www.zuzuva.fr"},
+        {"Edit8", "Martin"},
+        {"Edit9", "Claire"},
+        {"Edit10", "claire@zuzuva.fr"},
+        {"Edit25", "Martin"},
+        {"Edit56", "Claire"},
+        {"Edit57", "contact@zuzuva.fr"},
+        {"Edit11", "ventes@zuzuva.fr"},
+        {"Edit12", "support@zuzuva.fr"},
+        {"Edit13", "info@zuzuva.fr"},
+        {"Edit14", "01 23 45 67 89"},
+        {"Edit17", "Zuzuva Notes"},
+        {"Edit18", "2.1.0"},
+        {"Edit19", "15"},
+        {"Edit20", "03"},
+        {"Edit21", "2026"},
+        {"Edit22", "19.95"},
+        {"Edit23", "18.50"},
+        {"ComboBox4", "Install and Uninstall"},
+        {"Edit24", "WinXP,Win7 x64,Linux"},
+        {"Edit30", "266752"},
+        {"Edit31", "260.5"},
+        {"Edit32", "0.25"},
+        {"Edit44", "notes, organizer"},
+        {"Edit45", "Notes that find themselves"},
+        {"Edit47", "http://www.zuzuva.fr/notes.html"},
+        {"Edit49", "http://www.zuzuva.fr/notes.png"},
+        {"Edit50", "http://www.zuzuva.fr/notes32.gif"},
+        {"Edit51", "http://www.zuzuva.fr/pad/notes.xml"},
+        {"Edit52", "http://www.zuzuva.fr/dl/notes.zip"},
+    };
+    for (const auto &[field, text] : texts)
+        document.setText(field, QString::fromUtf8(text));
+    document.setLines("Memo5", {QStringLiteral("A note organizer that files every note by itself.")});
+    for (LanguageItem &language : document.languages)
+        language.ticked = true;
+    return document;
+}
+
+/// Applies "Control=value" changes: a memo's lines are separated by "\n";
+/// "languages=A,B" makes the language list A and B, both ticked;
+/// "CheckBox1=Y" ticks a box; "criterion=N" selects an expiry criterion.
+void apply(PadDocument &document, const QStringList &changes)
+{
+    for (const QString &change : changes) {
+        const qsizetype equals = change.indexOf(u'=');
+        const QByteArray field = change.left(equals).toLatin1();
+        const QString value = change.mid(equals + 1);
+        if (field == "languages") {
+            document.languages.clear();
+            for (const QString &name : value.split(u',', Qt::SkipEmptyParts))
+                document.languages.append({name, true});
+        } else if (field == "criterion") {
+            document.criterion = value.toInt();
+        } else if (FieldTable::find(field.constData())->kind == FieldKind::CheckBox) {
+            document.setChecked(field.constData(), value == u"Y");
+        } else if (FieldTable::find(field.constData())->kind == FieldKind::Memo) {
+            document.setLines(field.constData(), value.split(u'\n'));
+        } else {
+            document.setText(field.constData(), value);
+        }
+    }
+}
+
+/// A finding as one line of text: "erreur: Page: Label: message".
+QString line(const Finding &finding)
+{
+    return PadRules::severityName(finding.severity) + QStringLiteral(": ") + finding.page + QStringLiteral(": ") +
+           finding.label + QStringLiteral(": ") + finding.message;
+}
+
+QStringList lines(const QList<Finding> &findings)
+{
+    QStringList text;
+    for (const Finding &finding : findings)
+        text << line(finding);
+    return text;
+}
+
+/// The lines only one side has, "-" expected and "+" found, in order (longest common subsequence).
+QString diff(const QStringList &expected, const QStringList &actual)
+{
+    const qsizetype n = expected.size(), m = actual.size();
+    QList<QList<int>> common(n + 1, QList<int>(m + 1, 0));
+    for (qsizetype i = n - 1; i >= 0; --i) {
+        for (qsizetype j = m - 1; j >= 0; --j)
+            common[i][j] =
+                expected[i] == actual[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
+    }
+    QString out;
+    qsizetype i = 0, j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && expected[i] == actual[j]) {
+            ++i, ++j;
+        } else if (j < m && (i == n || common[i][j + 1] >= common[i + 1][j])) {
+            out += QStringLiteral("+ ") + actual[j++] + u'\n';
+        } else {
+            out += QStringLiteral("- ") + expected[i++] + u'\n';
+        }
+    }
+    return out;
+}
+
+/// Compares findings with a golden file under tests/data/rules, printing the difference.
+/// KIVRO_GOLDEN_OUT names a directory where the findings are written when they differ, to review and copy.
+void compareWithGolden(const QList<Finding> &findings, const QString &golden)
+{
+    const QStringList actual = lines(findings);
+    const QString path = testData(QStringLiteral("rules/") + golden);
+    // UTF-8, one finding a line, so that a review shows the text itself.
+    QStringList expected = QString::fromUtf8(fileBytes(path)).split(u'\n');
+    expected.removeAll(QString());
+    if (actual != expected && qEnvironmentVariableIsSet("KIVRO_GOLDEN_OUT")) {
+        QFile out(QDir(qEnvironmentVariable("KIVRO_GOLDEN_OUT")).filePath(golden));
+        if (out.open(QIODevice::WriteOnly))
+            out.write((actual.join(u'\n') + u'\n').toUtf8());
+    }
+    if (actual == expected)
+        return;
+    const QString message = QStringLiteral("findings differ from tests/data/rules/%1 (- golden, + found):\n%2")
+                                .arg(golden, diff(expected, actual));
+    QFAIL(qPrintable(message));
+}
+
+} // namespace
+
+// The fixture the cases change: every rule holds on it.
+void PadRulesTest::filledSheetPasses() { QCOMPARE(lines(PadRules::checkDocument(filled(), kToday)), QStringList()); }
+
+void PadRulesTest::rules_data()
+{
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QStringList>("expected"); // "erreur: ..." or "avertissement: ...", each the start of a finding
+
+    const QString e = QStringLiteral("erreur: ");
+    const QString w = QStringLiteral("avertissement: ");
+    const auto row = [](const char *name, const QStringList &changes, const char *field, const QStringList &expected) {
+        QTest::newRow(name) << changes << QByteArray(field) << expected;
+    };
+
+    // Dates.
+    row("31 April", {"Edit19=31", "Edit20=04", "Edit21=2025"}, "Edit19", {e + "« 31 » n'existe pas en avril 2025"});
+    row("29 February, leap year", {"Edit19=29", "Edit20=02", "Edit21=2024"}, "Edit19", {});
+    row("29 February, common year", {"Edit19=29", "Edit20=02", "Edit21=2025"}, "Edit19",
+        {e + "« 29 » n'existe pas en février 2025"});
+    row("29 February 2000", {"Edit19=29", "Edit20=02", "Edit21=2000"}, "Edit19", {});
+    row("one-digit day", {"Edit19=5"}, "Edit19", {e + "« 5 » ; le jour s'écrit sur deux chiffres, de 01 à 31 : 05"});
+    row("day 00", {"Edit19=00"}, "Edit19", {e + "« 00 » ; le jour s'écrit"});
+    row("day and month swapped", {"Edit19=05", "Edit20=23"}, "Edit20",
+        {e + "« 23 » ; le mois s'écrit sur deux chiffres, de 01 à 12 (jour et mois inversés ?)"});
+    row("empty day", {"Edit19="}, "Edit19", {e + "vide ; le jour s'écrit"});
+    row("two-digit year", {"Edit21=26"}, "Edit21", {e + "« 26 » ; l'année s'écrit sur quatre chiffres"});
+    row("today", {"Edit19=10", "Edit20=04", "Edit21=2026"}, "Edit19", {});
+    row("tomorrow", {"Edit19=11", "Edit20=04", "Edit21=2026"}, "Edit19",
+        {w + "« 11/04/2026 » est dans le futur (nous sommes le 10/04/2026)"});
+    row("expiry 31 April", {"CheckBox1=Y", "Edit33=30", "Edit34=31", "Edit35=04", "Edit36=2026"}, "Edit34",
+        {e + "« 31 » n'existe pas en avril 2026"});
+    row("expiry date incomplete", {"CheckBox1=Y", "Edit33=30", "Edit35=04"}, "Edit34", {w + "date incomplète"});
+    row("expiry without count nor basis", {"CheckBox1=Y"}, "Edit33", {w + "nombre et critère vides"});
+    row("expiry count and basis", {"CheckBox1=Y", "Edit33=30", "criterion=0"}, "Edit33", {});
+    row("expiry box unticked", {"CheckBox1=N", "Edit35=04"}, "Edit34", {});
+
+    // Sizes, written and consistent.
+    row("megabytes with a comma", {"Edit30=1258291", "Edit31=1228.8", "Edit32=1,2"}, "Edit32",
+        {e + "« 1,2 » ; écrire le nombre avec un point, sans unité : 1.2"});
+    row("megabytes with a unit", {"Edit30=1258291", "Edit31=1228.8", "Edit32=1.2 MB"}, "Edit32",
+        {e + "« 1.2 MB » ; écrire le nombre avec un point, sans unité : 1.2"});
+    row("bytes with separators", {"Edit30=266,752"}, "Edit30",
+        {e + "« 266,752 » ; écrire le nombre d'octets en chiffres seuls (3 à 16) : 266752"});
+    row("kilobytes cut", {"Edit31=260"}, "Edit31", {});
+    row("kilobytes rounded up", {"Edit31=261"}, "Edit31", {});
+    row("kilobytes two decimals", {"Edit31=260.50"}, "Edit31", {});
+    row("kilobytes one off", {"Edit31=259"}, "Edit31",
+        {w + "« 259 » ne correspond pas à 266752 octets : 261 attendu ; Taille (Kb) = octets / 1024"});
+    row("1.5 MB cut", {"Edit30=1572864", "Edit31=1536", "Edit32=1"}, "Edit32", {});
+    row("1.5 MB rounded", {"Edit30=1572864", "Edit31=1536", "Edit32=2"}, "Edit32", {});
+    row("just under 2 MB cut", {"Edit30=2096103", "Edit31=2047", "Edit32=1.99"}, "Edit32", {});
+    row("just under 2 MB rounded", {"Edit30=2096103", "Edit31=2047", "Edit32=2.00"}, "Edit32", {});
+    row("just under 2 MB wrong", {"Edit30=2096103", "Edit31=2047", "Edit32=1.98"}, "Edit32",
+        {w + "« 1.98 » ne correspond pas à 2096103 octets : 2.00 attendu"});
+
+    // Money and lists.
+    row("price with a comma", {"Edit22=9,9"}, "Edit22",
+        {e + "« 9,9 » ; écrire le montant avec un point et deux décimales, sans symbole : 9.90"});
+    row("price with a symbol", {"Edit22=$19.95"}, "Edit22", {e + "« $19.95 » ; écrire le montant"});
+    row("whole price", {"Edit22=19"}, "Edit22", {});
+    row("free program without price", {"Edit22=", "ComboBox1=Freeware"}, "Edit22", {});
+    row("shareware without price", {"Edit22="}, "Edit22", {w + "vide alors que le type est « Shareware »"});
+    row("unknown currency", {"ComboBox3=EURO"}, "ComboBox3",
+        {e + "« EURO » n'est pas dans la liste ; la plus proche : « EUR »"});
+    row("amount without currency", {"ComboBox3="}, "ComboBox3",
+        {w + "vide alors que « Prix (Autre), montant » vaut « 18.50 »"});
+    row("type in another case", {"ComboBox1=freeware"}, "ComboBox1",
+        {e + "« freeware » ; écrire « Freeware », la casse compte"});
+    row("type not listed", {"ComboBox1=OpenSource"}, "ComboBox1",
+        {e + "« OpenSource » n'est pas dans la liste ; la plus proche"});
+    row("release status in French", {"ComboBox2=MAJ majeure"}, "ComboBox2",
+        {e + "« MAJ majeure » n'est pas dans la liste"});
+    row("the sheet's install value", {"ComboBox4=Install ans Uninstall"}, "ComboBox4",
+        {e +
+         "« Install ans Uninstall » n'est pas dans la liste ; la plus proche : « Install and Uninstall » (valeurs : "
+         "Install and Uninstall, Install Only, No Install Support, Uninstall Only)"});
+    row("unknown system", {"Edit24=Win10,WinXP"}, "Edit24",
+        {w + "« Win10 » n'est dans aucune liste de systèmes PAD ; les plus proches : "});
+    row("systems separated by spaces", {"Edit24=WinXP Linux Mac OS X"}, "Edit24", {});
+    row("systems with spaces in their names", {"Edit24=Windows Vista Home Basic x64, Linux Console"}, "Edit24", {});
+    row("no system", {"Edit24="}, "Edit24", {e + "vide"});
+    row("unknown language", {"languages=French,Français"}, "CheckListBox1",
+        {w + "« Français » n'est pas un nom de langue PAD ; les plus proches : French"});
+    row("no language ticked", {"languages="}, "CheckListBox1", {e + "vide ; cocher au moins une langue"});
+
+    // Addresses.
+    row("https on an http field", {"Edit7=https://www.zuzuva.fr"}, "Edit7",
+        {w + "« https://www.zuzuva.fr » ; les validateurs PAD 1.x à 3.x n'acceptent que http://"});
+    row("no scheme", {"Edit7=www.zuzuva.fr"}, "Edit7",
+        {e + "« www.zuzuva.fr » ; une adresse qui commence par http://"});
+    row("download through a query", {"Edit52=http://www.zuzuva.fr/get.php?id=3"}, "Edit52",
+        {e + "« http://www.zuzuva.fr/get.php?id=3 » ; l'adresse du fichier lui-même"});
+    row("download over ftp", {"Edit52=ftp://ftp.zuzuva.fr/notes.exe"}, "Edit52", {});
+    row("download with a space", {"Edit52=http://www.zuzuva.fr/my notes.zip"}, "Edit52",
+        {w + "« http://www.zuzuva.fr/my notes.zip » contient un espace"});
+    row("screenshot in capitals", {"Edit49=http://www.zuzuva.fr/shot.GIF"}, "Edit49",
+        {e + "« http://www.zuzuva.fr/shot.GIF » ; une adresse http:// d'image"});
+    row("icon file", {"Edit50=http://www.zuzuva.fr/notes.ico"}, "Edit50",
+        {e + "« http://www.zuzuva.fr/notes.ico » ; une adresse http:// d'image"});
+    row("PAD address", {"Edit51=http://www.zuzuva.fr/pad.json"}, "Edit51",
+        {e + "« http://www.zuzuva.fr/pad.json » ; une adresse http:// finissant par .xml"});
+    row("empty icon", {"Edit50="}, "Edit50", {e + "vide ; l'adresse de l'icône"});
+    row("empty optional addresses", {"Edit48=", "Edit53=", "Edit54=", "Edit55="}, "Edit53", {});
+    row("short e-mail", {"Edit57=a@b.c"}, "Edit57", {e + "« a@b.c » ; une adresse comme nom@domaine.com"});
+    row("phone with dots", {"Edit15=01.23.45.67.89"}, "Edit15", {});
+    row("phone in words", {"Edit15=appelez-nous"}, "Edit15", {e + "« appelez-nous » ; de 7 à 40 chiffres"});
+
+    // Texts.
+    row("typographic apostrophe", {"Edit2=5, place de l’Hôtel-de-Ville"}, "Edit2",
+        {e + "« 5, place de l’Hôtel-de-Ville » : le caractère « ’ » n'est pas admis",
+         w + "« ’ » n'est pas un caractère Latin-1"});
+    row("straight apostrophe", {"Edit2=5, place de l'Hôtel-de-Ville"}, "Edit2", {});
+    row("digits in a country", {"Edit6=France2"}, "Edit6", {e + "« France2 » : le caractère « 2 » n'est pas admis"});
+    row("one-letter company", {"Edit1=Z"}, "Edit1", {e + "« Z » : 1 caractère ; 2 au moins"});
+    row("markup in a name", {"Edit17=Notes <b>Pro</b>"}, "Edit17", {e + "« Notes <b>Pro</b> » contient « < »"});
+    row("name with its version", {"Edit17=Zuzuva Notes 2.1.0"}, "Edit17",
+        {w + "« Zuzuva Notes 2.1.0 » contient la version « 2.1.0 »"});
+    row("name with another version", {"Edit17=Zuzuva Notes v3.2"}, "Edit17",
+        {w + "« Zuzuva Notes v3.2 » contient la version « v3.2 »"});
+    row("name starting with a digit", {"Edit17=1st Notes"}, "Edit17", {w + "« 1st Notes » commence par « 1 »"});
+    row("version with a space", {"Edit18=2.1 beta"}, "Edit18", {e + "« 2.1 beta » ; jusqu'à 15 lettres"});
+    row("45 accented letters", {"Edit45=" + QString(45, u'é')}, "Edit45", {});
+    row("81 accented letters", {"Edit46=" + QString(81, u'é')}, "Edit46",
+        {e + "« " + QString(60, u'é') + "… » : 81 caractères ; 80 au plus"});
+    row("46 accented letters", {"Edit45=" + QString(46, u'é')}, "Edit45",
+        {e + "« " + QString(46, u'é') + " » : 46 caractères ; 45 au plus"});
+    row("45 characters beyond the BMP", {"Edit45=" + QString::fromUtf8("😀").repeated(45)}, "Edit45",
+        {w + "« 😀 » n'est pas un caractère Latin-1"});
+    row("45 ampersands", {"Edit45=" + QString(45, u'&')}, "Edit45", {});
+    row("line break in a short description", {"Edit45=Notes\r\nthat find"}, "Edit45",
+        {e + "« Notes↵that find » contient un saut de ligne ; le texte tient sur une ligne"});
+    row("tab in a short description", {"Edit45=Notes\tthat find"}, "Edit45",
+        {e + "« Notes⇥that find » contient une tabulation"});
+    row("tab in the long description", {"Memo6=Notes\tthat find"}, "Memo6", {});
+    row("two paragraphs of 450", {"Memo5=First.\nSecond."}, "Memo5",
+        {w + "« First.↵Second. » contient un saut de ligne ; les sites l'affichent sur une ligne"});
+    row("memo over its length", {"Memo4=" + QString(200, u'a') + "\n" + QString(60, u'b')}, "Memo4",
+        {e + "« aaaa", w + "« "});
+    row("keywords ending with a comma", {"Edit44=notes, organizer,"}, "Edit44",
+        {w + "« notes, organizer, » se termine par « , »"});
+    row("no English keywords", {"Edit44="}, "Edit44", {w + "vide ; les sites demandent des mots-clés en anglais"});
+    row("empty French descriptions", {"Edit41=", "Edit42=", "Memo1="}, "Memo1", {});
+}
+
+void PadRulesTest::rules()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QByteArray, field);
+    QFETCH(QStringList, expected);
+
+    PadDocument document = filled();
+    apply(document, changes);
+    QStringList found;
+    for (const Finding &finding : PadRules::checkDocument(document, kToday)) {
+        if (finding.field == QLatin1StringView(field))
+            found << PadRules::severityName(finding.severity) + QStringLiteral(": ") + finding.message;
+    }
+    QCOMPARE(found.size(), expected.size());
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        if (!found.at(i).startsWith(expected.at(i)))
+            QFAIL(qPrintable(QStringLiteral("found  « %1 »\nwanted « %2... »").arg(found.at(i), expected.at(i))));
+    }
+}
+
+// A finding says where to look: the page as captioned and the label that tells which field it is.
+void PadRulesTest::findingNamesPageAndLabel()
+{
+    PadDocument document = filled();
+    apply(document, {QStringLiteral("Edit57=x"), QStringLiteral("Edit45=a\tb")});
+    const QList<Finding> findings = PadRules::checkDocument(document, kToday);
+    QCOMPARE(findings.size(), 2);
+    QCOMPARE(findings.at(0),
+             (Finding{Severity::Error, QStringLiteral("Edit57"), QStringLiteral("Infos Editeur"),
+                      QStringLiteral("Contact, email"), QStringLiteral("« x » ; une adresse comme nom@domaine.com")}));
+    QCOMPARE(findings.at(1).page, QStringLiteral("Descriptions > Anglais"));
+    QCOMPARE(findings.at(1).label, QStringLiteral("Descr. 45 car, anglais"));
+    // A part checks its own fields only.
+    QCOMPARE(PadRules::checkDocument(document, kToday, SheetPart::Program).size(), 1);
+    QCOMPARE(PadRules::checkDocument(document, kToday, SheetPart::Publisher).size(), 1);
+}
+
+// The sheet as created is checked like any other: its own install value is not in the list.
+void PadRulesTest::initialSheet()
+{
+    compareWithGolden(PadRules::checkDocument(PadDocument::initial(), kToday), QStringLiteral("initial.txt"));
+}
+
+void PadRulesTest::corpusFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("golden");
+    const QDir dir(testData(QStringLiteral("corpus")));
+    for (const QString &file : dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
+        const QString golden = QFileInfo(file).completeBaseName() + QStringLiteral(".txt");
+        QTest::newRow(qPrintable(file)) << dir.filePath(file)
+                                        << (QFile::exists(testData(QStringLiteral("rules/") + golden)) ? golden
+                                                                                                       : QString());
+    }
+}
+
+// Every real file is checked whole; a few keep their findings as golden text, so a rule change shows in review.
+void PadRulesTest::corpusFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, golden);
+    PadDocument document = PadDocument::initial();
+    Pad::importBytes(document, fileBytes(file));
+    const QList<Finding> findings = PadRules::checkDocument(document, kToday);
+    for (const Finding &finding : findings) {
+        QVERIFY(FieldTable::find(finding.field.toLatin1().constData()));
+        QVERIFY(!finding.message.isEmpty());
+    }
+    if (!golden.isEmpty())
+        compareWithGolden(findings, golden);
+}
+
+QTEST_GUILESS_MAIN(PadRulesTest)
+#include "PadRulesTest.moc"
