@@ -7,6 +7,8 @@
 
 /// export PROG.pml [SOC.cml] [-o pad.xml] [--html page.htm] [--txt page.txt]
 int exportCommand(const QStringList &words);
+/// check FICHIER... [--json]
+int checkCommand(const QStringList &words);
 /// show FICHIER [--json]
 int showCommand(const QStringList &words);
 /// set FICHIER Element=valeur ...

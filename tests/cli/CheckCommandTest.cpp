@@ -1,0 +1,193 @@
+// kivro-pad check on temporary files: findings with their lines, exit statuses, JSON.
+#include "KivroPad.h"
+#include "TestDir.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+class CheckCommandTest : public QObject {
+    Q_OBJECT
+private slots:
+    void errorsNameTheirLine();
+    void warningsAloneSucceed();
+    void elementMissingFromTheFile();
+    void json();
+    void failures_data();
+    void failures();
+    void corpus();
+};
+
+namespace {
+
+/// The line (from 1) of the first line of a file that holds `tag`.
+int lineOf(const QString &path, const QString &tag)
+{
+    const QStringList lines = TextFile::readLines(path);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).contains(tag))
+            return int(i) + 1;
+    }
+    return -1;
+}
+
+/// A publisher file every rule accepts but for its web site in https.
+void writePublisherFile(const QString &path)
+{
+    PadDocument document = PadDocument::initial();
+    const std::pair<const char *, const char *> texts[] = {
+        {"Edit1", "Zuzuva Soft"},
+        {"Edit5", "Paris"},
+        {"Edit6", "France"},
+        {"Edit7", "https://www.zuzuva.fr"},
+        {"Edit8", "Martin"},
+        {"Edit9", "Claire"},
+        {"Edit10", "claire@zuzuva.fr"},
+        {"Edit25", "Martin"},
+        {"Edit56", "Claire"},
+        {"Edit57", "contact@zuzuva.fr"},
+        {"Edit11", "ventes@zuzuva.fr"},
+        {"Edit12", "support@zuzuva.fr"},
+        {"Edit13", "info@zuzuva.fr"},
+    };
+    for (const auto &[field, text] : texts)
+        document.setText(field, QString::fromUtf8(text));
+    TextFile::writeLines(path, Pad::publisherPart(document));
+}
+
+const QHash<QString, QString> kBadDate{
+    {"Program_Release_Day", "31"}, {"Program_Release_Month", "04"}, {"Program_Release_Year", "2025"}};
+
+} // namespace
+
+// A program file is checked on its program fields; each finding names the element's line.
+void CheckCommandTest::errorsNameTheirLine()
+{
+    TestDir dir;
+    writeProgramFile(QStringLiteral("prog.pml"), kBadDate);
+    const PadRun run = runKivroPad({QStringLiteral("check"), QStringLiteral("prog.pml")});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QString::fromUtf8(run.err), QString());
+    const QString out = QString::fromUtf8(run.out);
+    const int line = lineOf(QStringLiteral("prog.pml"), QStringLiteral("<Program_Release_Day>"));
+    QVERIFY(out.contains(
+        QStringLiteral("prog.pml:%1: erreur: Program_Release_Day: « 31 » n'existe pas en avril 2025\n").arg(line)));
+    const int install = lineOf(QStringLiteral("prog.pml"), QStringLiteral("<Program_Install_Support>"));
+    QVERIFY(out.contains(QStringLiteral("prog.pml:%1: erreur: Program_Install_Support: « Install ans Uninstall » n'est "
+                                        "pas dans la liste ; la plus proche : « Install and Uninstall »")
+                             .arg(install)));
+    QVERIFY(!out.contains(QStringLiteral("Company_Name")));
+}
+
+// Warnings are reported but do not fail the check; a publisher file is checked on its own fields.
+void CheckCommandTest::warningsAloneSucceed()
+{
+    TestDir dir;
+    writePublisherFile(QStringLiteral("soc.cml"));
+    const PadRun run = runKivroPad({QStringLiteral("check"), QStringLiteral("soc.cml")});
+    QCOMPARE(run.status, 0);
+    const int line = lineOf(QStringLiteral("soc.cml"), QStringLiteral("<Company_WebSite_URL>"));
+    QCOMPARE(QString::fromUtf8(run.out),
+             QStringLiteral("soc.cml:%1: avertissement: Company_WebSite_URL: « https://www.zuzuva.fr » ; les "
+                            "validateurs PAD 1.x à 3.x n'acceptent que http:// ; https:// est admis à partir de PAD "
+                            "4.0\n")
+                 .arg(line));
+}
+
+// An element the file lacks has no line to give; a description names its language.
+void CheckCommandTest::elementMissingFromTheFile()
+{
+    TestDir dir;
+    putFile(QStringLiteral("pad.xml"), "<?xml version=\"1.0\"?>\n<XML_DIZ_INFO>\n<Program_Info>\n"
+                                       "  <Program_Name>Notes</Program_Name>\n</Program_Info>\n"
+                                       "<Program_Descriptions><English>\n<Keywords>notes,</Keywords>\n"
+                                       "</English></Program_Descriptions>\n</XML_DIZ_INFO>\n");
+    const PadRun run = runKivroPad({QStringLiteral("check"), QStringLiteral("pad.xml")});
+    QCOMPARE(run.status, 1);
+    const QString out = QString::fromUtf8(run.out);
+    QVERIFY(out.contains(QStringLiteral("\npad.xml: erreur: Program_Version: vide ; le numéro de version\n")));
+    QVERIFY(out.contains(QStringLiteral("\npad.xml:7: avertissement: English/Keywords: « notes, » se termine par")));
+    QVERIFY(!out.contains(QStringLiteral("Program_Name")));
+}
+
+void CheckCommandTest::json()
+{
+    TestDir dir;
+    writeProgramFile(QStringLiteral("prog.pml"), kBadDate);
+    const PadRun run = runKivroPad({QStringLiteral("check"), QStringLiteral("--json"), QStringLiteral("prog.pml")});
+    QCOMPARE(run.status, 1);
+    QJsonParseError error;
+    const QJsonArray findings = QJsonDocument::fromJson(run.out, &error).array();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QVERIFY(!findings.isEmpty());
+    const auto found = std::find_if(findings.begin(), findings.end(), [](const QJsonValue &value) {
+        return value[QStringLiteral("element")] == QStringLiteral("Program_Release_Day");
+    });
+    QVERIFY(found != findings.end());
+    const QJsonObject expected{
+        {"file", "prog.pml"},
+        {"line", lineOf(QStringLiteral("prog.pml"), QStringLiteral("<Program_Release_Day>"))},
+        {"severity", "erreur"},
+        {"element", "Program_Release_Day"},
+        {"page", "Infos Logiciel"},
+        {"label", "Date version, jour"},
+        {"message", "« 31 » n'existe pas en avril 2025"},
+    };
+    QCOMPARE(found->toObject(), expected);
+}
+
+void CheckCommandTest::failures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no file") << QStringList{"check"} << "kivro-pad: check attend au moins un fichier\n";
+    QTest::newRow("missing file") << QStringList{"check", "missing.xml"}
+                                  << "kivro-pad: missing.xml: fichier introuvable\n";
+    QTest::newRow("missing after a good one")
+        << QStringList{"check", "prog.pml", "missing.pml"} << "kivro-pad: missing.pml: fichier introuvable\n";
+    QTest::newRow("not a PAD document")
+        << QStringList{"check", "notes.txt"}
+        << "kivro-pad: notes.txt: ce n'est pas un document PAD : aucun élément <XML_DIZ_INFO>\n";
+    QTest::newRow("unknown option") << QStringList{"check", "--html", "prog.pml"}
+                                    << "kivro-pad: option inconnue : --html\n";
+}
+
+// A wrong command line or a file that cannot be read stops with status 2 and prints no finding.
+void CheckCommandTest::failures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    TestDir dir;
+    writeProgramFile(QStringLiteral("prog.pml"), kBadDate);
+    putFile(QStringLiteral("notes.txt"), "quelques notes\n");
+    const PadRun run = runKivroPad(arguments);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(QString::fromUtf8(run.err).startsWith(message), run.err.constData());
+}
+
+// The real files, all in one run: none stops the command, every line names its file; the
+// sample file that passes the format's expressions passes alone.
+void CheckCommandTest::corpus()
+{
+    const QDir dir(testData(QStringLiteral("corpus")));
+    QStringList files = dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    files.removeIf([](const QString &file) { return file.contains(QStringLiteral("not-xml")); });
+    QStringList arguments{QStringLiteral("check")};
+    for (const QString &file : files)
+        arguments << dir.filePath(file);
+    const PadRun run = runKivroPad(arguments);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, QByteArray());
+    for (const QString &line : QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts))
+        QVERIFY2(line.startsWith(dir.path()), qPrintable(line));
+
+    const PadRun sample =
+        runKivroPad({QStringLiteral("check"), dir.filePath(QStringLiteral("12-pad-article-sample-pad202.xml"))});
+    QCOMPARE(sample.status, 0);
+    QCOMPARE(sample.out, QByteArray());
+}
+
+QTEST_GUILESS_MAIN(CheckCommandTest)
+#include "CheckCommandTest.moc"
