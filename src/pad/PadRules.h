@@ -61,7 +61,7 @@ struct RuleDef {
 
 namespace PadRules {
 
-/// Every rule, grouped by field in sheet order.
+/// Every rule: the rows of each field in sheet order, then those for every text field.
 std::span<const RuleDef> rules();
 
 /// "erreur" or "avertissement".
