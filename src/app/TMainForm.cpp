@@ -1,5 +1,6 @@
 #include "app/TMainForm.h"
 
+#include "app/CheckPanel.h"
 #include "app/Pictures.h"
 #include "app/TAboutBox.h"
 #include "app/TZuzuva.h"
@@ -22,6 +23,7 @@
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -47,6 +49,30 @@ TMainForm::TMainForm(Platform &platform, QWidget *parent) : QMainWindow(parent),
     buildMenus();
     buildSpeedPanel(m_speedPanel);
     buildStatusBar();
+
+    m_checkPanel = new CheckPanel(this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_checkPanel);
+    m_checkPanel->hide();
+    connect(m_checkPanel, &CheckPanel::fieldRequested, this, [this](const QString &field) {
+        m_mdiArea->setActiveSubWindow(m_sheetWindow);
+        m_sheet->showField(field);
+    });
+    connectCommand(m_checkPanel, &CheckPanel::helpRequested, m_platform, this,
+                   [this] { m_platform.helpContext(this, helpFile(), m_checkPanel->property("helpContext").toInt()); });
+}
+
+void TMainForm::Verifier1Click()
+{
+    m_sheet->applySourceEdits();
+    showFindings(PadRules::checkDocument(m_sheet->document(), m_platform.now().date()));
+}
+
+void TMainForm::showFindings(const QList<Finding> &findings)
+{
+    m_checkPanel->setFindings(findings);
+    m_checkCount->setText(CheckPanel::summary(findings));
+    m_checkPanel->show();
+    m_checkPanel->list()->setFocus();
 }
 
 TMainForm::~TMainForm()
@@ -74,6 +100,7 @@ void TMainForm::buildMenus()
         {"N1", "-", nullptr, nullptr},
         {"Importer1", "I&mporter...", "Importer fichier", &TMainForm::Importer1Click},
         {"Exporter1", "E&xporter...", "Exporter", sheetOp(&TZuzuva::Exporter), false},
+        {"Verifier1", "&Vérifier", "Vérifier le fichier PAD", &TMainForm::Verifier1Click},
         {"Aperudansnavigateur1", "&Aperçu dans navigateur", "Aperçu dans le navigateur", sheetOp(&TZuzuva::Apercu)},
         {"N3", "-", nullptr, nullptr},
         {"ExitItem", "&Quitter", "Quitter l'application", [](TMainForm &f) { f.close(); }},
@@ -142,6 +169,7 @@ void TMainForm::buildMenus()
     action("OpenItem")->setShortcut(QKeySequence::Open);
     action("SaveItem")->setShortcut(QKeySequence::Save);
     action("Index1")->setShortcut(QKeySequence::HelpContents);
+    action("Verifier1")->setShortcut(QKeySequence(Qt::Key_F7));
     action("Ouvrirautomatiquement1")->setCheckable(true);
 }
 
@@ -159,6 +187,7 @@ void TMainForm::buildSpeedPanel(QWidget *panel)
         {"SaveBtn", "Enregistrer", style()->standardIcon(QStyle::SP_DialogSaveButton), "SaveItem"},
         {"SpeedButton3", "Exporter en XML", Pictures::xmlExport(), "Exporter1"},
         {"SpeedButton2", "Lancer navigateur", Pictures::globe(), "Aperudansnavigateur1"},
+        {"VerifierBtn", "Vérifier le fichier PAD", style()->standardIcon(QStyle::SP_DialogApplyButton), "Verifier1"},
     };
     int x = 8;
     for (const Button &b : buttons) {
@@ -194,6 +223,9 @@ void TMainForm::buildStatusBar()
         m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
         bar->addWidget(m_panels[i]);
     }
+    m_checkCount = new QLabel;
+    m_checkCount->setObjectName(QStringLiteral("CheckCount"));
+    bar->addPermanentWidget(m_checkCount);
     setStatusBar(bar);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "pad/PadRules.h"
 #include "utilities/PocketEngine.h"
 
 #include <QMainWindow>
 
+class CheckPanel;
 class Platform;
 class QAction;
 class QLabel;
@@ -50,6 +52,11 @@ public:
     void Horloge1Click();
     void Calculatrice1Click();
     void Blocnotes1Click();
+    /// "Vérifier": checks the sheet and lists the findings in the panel.
+    void Verifier1Click();
+    /// Shows the findings in the panel and their count in the status bar.
+    void showFindings(const QList<Finding> &findings);
+    CheckPanel *checkPanel() const { return m_checkPanel; }
     void HContents();
     void HSearch();
     void About1Click();
@@ -76,6 +83,8 @@ private:
     TZuzuva *m_sheet = nullptr;
     QWidget *m_speedPanel = nullptr;
     QLabel *m_panels[2] = {nullptr, nullptr};
+    CheckPanel *m_checkPanel = nullptr;
+    QLabel *m_checkCount = nullptr;
     int m_openFilterIndex = 1;
     int m_importFilterIndex = 1;
 };

@@ -108,6 +108,8 @@ public:
     /// current page; every command that reads, writes, replaces or closes
     /// the document calls it first.
     void applySourceEdits();
+    /// Shows the page of a field (control name) and puts the focus in it.
+    void showField(const QString &name);
 
     // Program and publisher files, export, counters and attachments.
     void Nouveau();

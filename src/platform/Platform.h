@@ -53,7 +53,8 @@ public:
     /// `buttons` combines Ok, Cancel, Yes and No; returns the button pressed,
     /// or Cancel (or No when there is no Cancel) when the box is closed.
     virtual QMessageBox::StandardButton question(QWidget *parent, const QString &text,
-                                                 QMessageBox::StandardButtons buttons) = 0;
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) = 0;
 
     /// Warning box with the single button "OK".
     void warning(QWidget *parent, const QString &text) { question(parent, text, QMessageBox::Ok); }

@@ -86,7 +86,8 @@ QStringList qtNameFilters(const QString &classicFilter)
     return filters;
 }
 
-void QtPlatform::prepareQuestion(QMessageBox &box, const QString &text, QMessageBox::StandardButtons buttons)
+void QtPlatform::prepareQuestion(QMessageBox &box, const QString &text, QMessageBox::StandardButtons buttons,
+                                 QMessageBox::StandardButton defaultButton)
 {
     box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(QStringLiteral("Avertissement"));
@@ -100,6 +101,8 @@ void QtPlatform::prepareQuestion(QMessageBox &box, const QString &text, QMessage
     }
     if (!buttons.testFlag(QMessageBox::Cancel) && buttons.testFlag(QMessageBox::No))
         box.setEscapeButton(QMessageBox::No);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
 }
 
 void QtPlatform::prepareError(QMessageBox &box, const QString &text)
@@ -127,10 +130,11 @@ void QtPlatform::prepareInput(QInputDialog &dialog, const QString &caption, cons
 }
 
 QMessageBox::StandardButton QtPlatform::question(QWidget *parent, const QString &text,
-                                                 QMessageBox::StandardButtons buttons)
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(parent);
-    prepareQuestion(box, text, buttons);
+    prepareQuestion(box, text, buttons, defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

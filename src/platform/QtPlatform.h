@@ -7,8 +7,8 @@ class QInputDialog;
 /// The real platform: Qt's dialogs, the desktop's shell and Kivro's help window.
 class QtPlatform : public Platform {
 public:
-    QMessageBox::StandardButton question(QWidget *parent, const QString &text,
-                                         QMessageBox::StandardButtons buttons) override;
+    QMessageBox::StandardButton question(QWidget *parent, const QString &text, QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override;
     void error(QWidget *parent, const QString &text) override;
     std::optional<QString> inputBox(QWidget *parent, const QString &caption, const QString &prompt,
                                     const QString &initial) override;
@@ -27,7 +27,8 @@ public:
 
     // The boxes as question(), error() and inputBox() show them, filled but
     // not shown, so that their texts and buttons can be checked.
-    static void prepareQuestion(QMessageBox &box, const QString &text, QMessageBox::StandardButtons buttons);
+    static void prepareQuestion(QMessageBox &box, const QString &text, QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     static void prepareError(QMessageBox &box, const QString &text);
     static void prepareInput(QInputDialog &dialog, const QString &caption, const QString &prompt,
                              const QString &initial);

@@ -95,6 +95,7 @@ void MainFormTest::menus_data()
                                          "N1|||1",
                                          "Importer1|I&mporter...|Importer fichier|1",
                                          "Exporter1|E&xporter...|Exporter|0",
+                                         "Verifier1|&Vérifier|Vérifier le fichier PAD|1",
                                          "Aperudansnavigateur1|&Aperçu dans navigateur|Aperçu dans le navigateur|1",
                                          "N3|||1",
                                          "ExitItem|&Quitter|Quitter l'application|1"};
@@ -168,9 +169,10 @@ void MainFormTest::shortcuts()
 
 void MainFormTest::speedPanel()
 {
-    const QStringList names = {"SpeedButton11", "SpeedButton1", "SaveBtn", "SpeedButton3", "SpeedButton2"};
-    const QStringList hints = {"Nouveau fichier", "Ouvrir", "Enregistrer", "Exporter en XML", "Lancer navigateur"};
-    const QList<bool> enabled = {true, true, false, false, false};
+    const QStringList names = {"SpeedButton11", "SpeedButton1", "SaveBtn", "SpeedButton3", "SpeedButton2", "VerifierBtn"};
+    const QStringList hints = {"Nouveau fichier",   "Ouvrir", "Enregistrer", "Exporter en XML", "Lancer navigateur",
+                               "Vérifier le fichier PAD"};
+    const QList<bool> enabled = {true, true, false, false, false, true};
     for (int i = 0; i < names.size(); ++i) {
         QToolButton *button = form()->toolButton(qPrintable(names.at(i)));
         QVERIFY(button);

@@ -83,10 +83,12 @@ std::optional<FakePlatform::Answer> FakePlatform::take(const QString &kind, cons
 }
 
 QMessageBox::StandardButton FakePlatform::question(QWidget *, const QString &text,
-                                                   QMessageBox::StandardButtons buttons)
+                                                   QMessageBox::StandardButtons buttons,
+                                                   QMessageBox::StandardButton defaultButton)
 {
     Call call{QStringLiteral("question"), QStringLiteral("Avertissement"), text};
     call.buttons = buttons;
+    call.defaultButton = defaultButton;
     calls.append(call);
     const auto a = take(call.kind, text);
     if (!a)

@@ -25,6 +25,7 @@ public:
         QString text;
         QStringList args;
         QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         FileDialogRequest request;
     };
 
@@ -52,8 +53,8 @@ public:
     /// Forgets the script, the calls and the problems.
     void reset();
 
-    QMessageBox::StandardButton question(QWidget *parent, const QString &text,
-                                         QMessageBox::StandardButtons buttons) override;
+    QMessageBox::StandardButton question(QWidget *parent, const QString &text, QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override;
     void error(QWidget *parent, const QString &text) override;
     std::optional<QString> inputBox(QWidget *parent, const QString &caption, const QString &prompt,
                                     const QString &initial) override;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "pad/PadRules.h"
+
+#include <QDockWidget>
+
+class QTreeWidget;
+
+/// The findings of "Vérifier", at the bottom of the main window: one row a
+/// finding (icon, page, field, message). Double-click or Enter on a row asks
+/// for its field; F1 asks for the help page of the rules.
+class CheckPanel : public QDockWidget {
+    Q_OBJECT
+public:
+    explicit CheckPanel(QWidget *parent = nullptr);
+
+    /// Replaces the list; the first row becomes current.
+    void setFindings(const QList<Finding> &findings);
+    QTreeWidget *list() const { return m_list; }
+
+    /// "2 erreurs, 1 avertissement", or "Aucun problème trouvé".
+    static QString summary(const QList<Finding> &findings);
+
+signals:
+    /// The control name of the field of the finding the user chose.
+    void fieldRequested(const QString &field);
+    void helpRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QTreeWidget *m_list;
+};

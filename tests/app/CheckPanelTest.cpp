@@ -1,0 +1,161 @@
+// "Vérifier": the findings of the sheet listed at the bottom of the main
+// window, and the way from a finding to its field.
+#include "app/CheckPanel.h"
+#include "MainFormFixture.h"
+#include "app/TZuzuva.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+class CheckPanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void f7ListsTheSheetsFindings();
+    void checkingAgainRefreshes();
+    void enterShowsTheField_data();
+    void enterShowsTheField();
+    void f1OpensTheRulesPage();
+    void panelCloses();
+
+private:
+    TMainForm &form() { return *m_fixture->form; }
+    QTreeWidget &list() { return *form().checkPanel()->list(); }
+    QStringList rows();
+    QTreeWidgetItem *rowOf(const QString &field);
+    std::unique_ptr<MainFormFixture> m_fixture;
+};
+
+void CheckPanelTest::init()
+{
+    m_fixture = std::make_unique<MainFormFixture>();
+    form().show();
+    form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form()));
+}
+
+void CheckPanelTest::cleanup()
+{
+    const QStringList problems = m_fixture->finish();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+QStringList CheckPanelTest::rows()
+{
+    QStringList texts;
+    for (int i = 0; i < list().topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *row = list().topLevelItem(i);
+        texts << row->text(0) + u'|' + row->text(1) + u'|' + row->text(2);
+    }
+    return texts;
+}
+
+QTreeWidgetItem *CheckPanelTest::rowOf(const QString &field)
+{
+    for (int i = 0; i < list().topLevelItemCount(); ++i) {
+        if (list().topLevelItem(i)->data(0, Qt::UserRole).toString() == field)
+            return list().topLevelItem(i);
+    }
+    return nullptr;
+}
+
+// The shortcut and the toolbar button run the same check on the sheet as it stands.
+void CheckPanelTest::f7ListsTheSheetsFindings()
+{
+    QVERIFY(!form().checkPanel()->isVisible());
+    QTest::keyClick(&form(), Qt::Key_F7);
+    QVERIFY(form().checkPanel()->isVisible());
+    const QStringList shown = rows();
+    QVERIFY(shown.size() > 10);
+    QVERIFY2(shown.contains(QStringLiteral("Infos Logiciel|Installation|« Install ans Uninstall » n'est pas dans la "
+                                           "liste ; la plus proche : « Install and Uninstall » (valeurs : Install "
+                                           "and Uninstall, Install Only, No Install Support, Uninstall Only)")),
+             qPrintable(shown.join(u'\n')));
+    const QString count = form().findChild<QLabel *>(QStringLiteral("CheckCount"))->text();
+    QVERIFY2(count.contains(QStringLiteral(" erreurs")) && count.contains(QStringLiteral(" avertissements")),
+             qPrintable(count));
+    QCOMPARE(list().currentItem(), list().topLevelItem(0));
+    QVERIFY(list().hasFocus());
+
+    // The toolbar button is the same command.
+    form().checkPanel()->hide();
+    form().toolButton("VerifierBtn")->click();
+    QVERIFY(form().checkPanel()->isVisible());
+    QCOMPARE(rows(), shown);
+}
+
+void CheckPanelTest::checkingAgainRefreshes()
+{
+    form().action("Verifier1")->trigger();
+    QVERIFY(rowOf(QStringLiteral("Edit17")));
+    form().sheet()->edit("Edit17")->setText(QStringLiteral("Kivro"));
+    form().action("Verifier1")->trigger();
+    QVERIFY(!rowOf(QStringLiteral("Edit17")));
+}
+
+void CheckPanelTest::enterShowsTheField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("languagePage");
+    QTest::newRow("publisher") << "Edit1"
+                               << "TabSheet1"
+                               << "TabSheet7";
+    QTest::newRow("program") << "Edit19"
+                             << "TabSheet2"
+                             << "TabSheet7";
+    QTest::newRow("english description") << "Memo5"
+                                         << "TabSheet3"
+                                         << "TabSheet8";
+    QTest::newRow("web address") << "Edit49"
+                                 << "TabSheet4"
+                                 << "TabSheet7";
+}
+
+// Enter on a finding (as a double-click) shows its page, its language page
+// for a description, and puts the focus in its field.
+void CheckPanelTest::enterShowsTheField()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, page);
+    QFETCH(QString, languagePage);
+    TZuzuva &sheet = *form().sheet();
+    sheet.PageControl1->setCurrentIndex(5);
+    form().action("Verifier1")->trigger();
+    QTreeWidgetItem *row = rowOf(field);
+    QVERIFY2(row, qPrintable(field));
+    list().setCurrentItem(row);
+    QTest::keyClick(&list(), Qt::Key_Return);
+    QCOMPARE(sheet.PageControl1->currentWidget()->objectName(), page);
+    QCOMPARE(sheet.PageControl2->currentWidget()->objectName(), languagePage);
+    QWidget *control = sheet.control(qPrintable(field));
+    QVERIFY(control->hasFocus() || control->isAncestorOf(QApplication::focusWidget()));
+}
+
+void CheckPanelTest::f1OpensTheRulesPage()
+{
+    form().action("Verifier1")->trigger();
+    QTest::keyClick(&list(), Qt::Key_F1);
+    const auto &calls = m_fixture->platform->calls;
+    QVERIFY(!calls.isEmpty());
+    QCOMPARE(calls.constLast().kind, QStringLiteral("help-context"));
+    QCOMPARE(calls.constLast().args.value(0), QStringLiteral("8"));
+}
+
+void CheckPanelTest::panelCloses()
+{
+    form().action("Verifier1")->trigger();
+    QVERIFY(form().checkPanel()->isVisible());
+    QVERIFY(form().checkPanel()->features().testFlag(QDockWidget::DockWidgetClosable));
+    form().checkPanel()->close();
+    QVERIFY(!form().checkPanel()->isVisible());
+}
+
+QTEST_MAIN(CheckPanelTest)
+#include "CheckPanelTest.moc"
