@@ -71,7 +71,11 @@ void TMainForm::showFindings(const QList<Finding> &findings)
 {
     m_checkPanel->setFindings(findings);
     m_checkCount->setText(CheckPanel::summary(findings));
-    m_checkPanel->show();
+    if (m_checkPanel->isHidden()) {
+        m_checkPanel->show();
+        // A third of the window, so that several findings show at once.
+        resizeDocks({m_checkPanel}, {height() / 3}, Qt::Vertical);
+    }
     m_checkPanel->list()->setFocus();
 }
 
