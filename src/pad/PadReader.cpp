@@ -13,15 +13,23 @@ namespace {
 
 QString openingTag(const char *element) { return u'<' + QLatin1StringView(element) + u'>'; }
 
-QStringView trimmedView(QStringView text)
+/// Calls `take` with each line of the text, as TextFile::splitLines cuts
+/// them (at CR LF, CR or LF; a line end at the very end opens no line).
+/// Line ends are found with Qt's vectorised search.
+template <typename Take> void forEachLine(QStringView text, Take take)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= 0x20)
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= 0x20)
-        --end;
-    return text.mid(begin, end - begin);
+    const qsizetype n = text.size();
+    qsizetype nextCr = text.indexOf(u'\r');
+    qsizetype nextLf = text.indexOf(u'\n');
+    for (qsizetype start = 0; start < n;) {
+        if (nextCr >= 0 && nextCr < start)
+            nextCr = text.indexOf(u'\r', start);
+        if (nextLf >= 0 && nextLf < start)
+            nextLf = text.indexOf(u'\n', start);
+        const qsizetype end = nextCr < 0 ? (nextLf < 0 ? n : nextLf) : (nextLf < 0 ? nextCr : std::min(nextCr, nextLf));
+        take(text.sliced(start, end - start));
+        start = end < n && text[end] == u'\r' && end + 1 < n && text[end + 1] == u'\n' ? end + 2 : end + 1;
+    }
 }
 
 /// The text with every line end (CR LF, CR or LF) as CR LF, as in a text
@@ -31,8 +39,7 @@ QString withCrLf(QStringView text)
 {
     if (!text.contains(u'\r') && !text.contains(u'\n'))
         return text.toString();
-    return TextFile::normalizeLines(text.toString()).chopped(
-        text.endsWith(u'\r') || text.endsWith(u'\n') ? 0 : 2);
+    return TextFile::normalizeLines(text.toString()).chopped(text.endsWith(u'\r') || text.endsWith(u'\n') ? 0 : 2);
 }
 
 QString asciiUpper(QString text)
@@ -53,24 +60,13 @@ void setLanguages(QList<LanguageItem> &languages, const QString &value)
 }
 
 /// Formate(TextFile::splitLines(value)) as one memo text, each line followed
-/// by "\n", in one pass and one string. Line ends are found with Qt's
-/// vectorised search, lines copied whole.
+/// by "\n", in one pass and one string.
 QString formatedText(QStringView value)
 {
     QString text;
     text.reserve(value.size() + 64);
-    const qsizetype n = value.size();
-    qsizetype nextCr = value.indexOf(u'\r');
-    qsizetype nextLf = value.indexOf(u'\n');
-    qsizetype start = 0;
     bool first = true;
-    while (start < n) {
-        if (nextCr >= 0 && nextCr < start)
-            nextCr = value.indexOf(u'\r', start);
-        if (nextLf >= 0 && nextLf < start)
-            nextLf = value.indexOf(u'\n', start);
-        const qsizetype end = nextCr < 0 ? (nextLf < 0 ? n : nextLf) : (nextLf < 0 ? nextCr : std::min(nextCr, nextLf));
-        const QStringView line = value.sliced(start, end - start);
+    forEachLine(value, [&](QStringView line) {
         if (first) {
             text += line;
         } else if (const QStringView kept = trimmedView(line); !kept.isEmpty()) {
@@ -79,8 +75,7 @@ QString formatedText(QStringView value)
         }
         text += u'\n';
         first = false;
-        start = end < n && value[end] == u'\r' && end + 1 < n && value[end + 1] == u'\n' ? end + 2 : end + 1;
-    }
+    });
     return text;
 }
 
@@ -328,20 +323,12 @@ void readExtension(PadDocument &document, const QString &text, QStringList *line
     // The lines that are not blank, each followed by "\n", in one string.
     QString memo;
     memo.reserve(kept.size());
-    const qsizetype n = kept.size();
-    for (qsizetype start = 0; start < n;) {
-        qsizetype end = start;
-        bool blank = true;
-        while (end < n && kept[end] != u'\r' && kept[end] != u'\n') {
-            blank = blank && kept[end].unicode() <= 0x20;
-            ++end;
-        }
-        if (!blank) {
-            memo += QStringView(kept).sliced(start, end - start);
+    forEachLine(kept, [&memo](QStringView line) {
+        if (!trimmedView(line).isEmpty()) {
+            memo += line;
             memo += u'\n';
         }
-        start = end < n && kept[end] == u'\r' && end + 1 < n && kept[end + 1] == u'\n' ? end + 2 : end + 1;
-    }
+    });
     document.setMemoText("Memo9", memo);
     if (lines)
         *lines = TextFile::splitLines(kept);

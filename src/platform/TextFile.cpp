@@ -386,13 +386,20 @@ void writeLines(const QString &path, const QStringList &lines) { writeBytes(path
 
 } // namespace TextFile
 
-QString trimText(const QString &text)
+QStringView trimmedView(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 0x20)
+    while (begin < end && text[begin].unicode() <= 0x20)
         ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 0x20)
+    while (end > begin && text[end - 1].unicode() <= 0x20)
         --end;
-    return text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
+}
+
+QString trimText(const QString &text)
+{
+    const QStringView kept = trimmedView(text);
+    // The whole text stays shared.
+    return kept.size() == text.size() ? text : kept.toString();
 }

@@ -62,3 +62,5 @@ bool writeAll(QIODevice &device, const QByteArray &bytes);
 /// Removes the characters up to U+0020 (spaces and control characters) at
 /// both ends, as the format has always trimmed; a no-break space stays.
 QString trimText(const QString &text);
+/// The same trim as a view of the text.
+QStringView trimmedView(QStringView text);
