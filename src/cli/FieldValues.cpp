@@ -118,23 +118,7 @@ QString text(const PadDocument &document, const FieldDef &field)
     return lines.join(QLatin1StringView("\\n"));
 }
 
-QString plainText(const PadDocument &document, const FieldDef &field)
-{
-    switch (field.kind) {
-    case FieldKind::Edit:
-    case FieldKind::Combo:
-        return document.text(field.name);
-    case FieldKind::Memo:
-        return document.lines(field.name).join(u'\n');
-    case FieldKind::CheckBox:
-        return document.isChecked(field.name) ? QStringLiteral("Y") : QStringLiteral("N");
-    case FieldKind::CheckList:
-        return document.tickedLanguages().join(QLatin1StringView(", "));
-    case FieldKind::RadioGroup:
-        return QString(expiryCriterion(document.criterion));
-    }
-    return {};
-}
+QString plainText(const PadDocument &document, const FieldDef &field) { return document.plainValue(field); }
 
 void setText(PadDocument &document, const FieldDef &field, const QString &value, const QString &name)
 {

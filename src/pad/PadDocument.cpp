@@ -63,6 +63,24 @@ QStringList PadDocument::tickedLanguages() const
     return ticked;
 }
 
+QString PadDocument::plainValue(const FieldDef &field) const
+{
+    switch (field.kind) {
+    case FieldKind::Edit:
+    case FieldKind::Combo:
+        return text(field.name);
+    case FieldKind::Memo:
+        return lines(field.name).join(u'\n');
+    case FieldKind::CheckBox:
+        return isChecked(field.name) ? QStringLiteral("Y") : QStringLiteral("N");
+    case FieldKind::CheckList:
+        return tickedLanguages().join(QLatin1StringView(", "));
+    case FieldKind::RadioGroup:
+        return QString(expiryCriterion(criterion));
+    }
+    return {};
+}
+
 QLatin1StringView expiryCriterion(int index)
 {
     return index >= 0 && index < int(std::size(kCriteria)) ? kCriteria[index] : QLatin1StringView();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+struct FieldDef;
+
 /// One language of the sheet's check list, ticked or not.
 struct LanguageItem {
     QString text;
@@ -43,6 +45,11 @@ public:
     QList<LanguageItem> languages;
     /// The ticked languages, in list order.
     QStringList tickedLanguages() const;
+
+    /// A field's value as one text: an edit's or combo's text, a memo's lines
+    /// joined by "\n", "Y" or "N", the ticked languages joined by ", ", the
+    /// expiry criterion's name.
+    QString plainValue(const FieldDef &field) const;
 
     /// The index selected in `RadioGroup1`, the expiry criterion; -1 for none.
     int criterion = -1;

@@ -232,24 +232,17 @@ QString pageCaption(const FieldDef &field)
 
 QString fieldValue(const PadDocument &document, const FieldDef &field)
 {
-    switch (field.kind) {
-    case FieldKind::Edit:
-    case FieldKind::Combo:
-        return document.text(field.name);
-    case FieldKind::Memo: {
+    // As written, but for memo lines taken without their padding and languages
+    // joined by a bare comma, as the format's own list separator.
+    if (field.kind == FieldKind::Memo) {
         QStringList lines = document.lines(field.name);
         for (QString &line : lines)
             line = trimText(line);
         return trimText(lines.join(u'\n'));
     }
-    case FieldKind::CheckBox:
-        return document.isChecked(field.name) ? QStringLiteral("Y") : QStringLiteral("N");
-    case FieldKind::CheckList:
+    if (field.kind == FieldKind::CheckList)
         return document.tickedLanguages().join(u',');
-    case FieldKind::RadioGroup:
-        return QString(expiryCriterion(document.criterion));
-    }
-    return {};
+    return document.plainValue(field);
 }
 
 QList<Finding> checkDocument(const PadDocument &document, const QDate &today)
