@@ -64,9 +64,7 @@ void CheckPanel::setFindings(const QList<Finding> &findings)
 
 QString CheckPanel::summary(const QList<Finding> &findings)
 {
-    qsizetype errors = 0;
-    for (const Finding &finding : findings)
-        errors += finding.severity == Severity::Error;
+    const qsizetype errors = PadRules::errorCount(findings);
     const qsizetype warnings = findings.size() - errors;
     if (findings.isEmpty())
         return QStringLiteral("Aucun problème trouvé");

@@ -43,6 +43,9 @@ TMainForm::TMainForm(Platform &platform, QWidget *parent) : QMainWindow(parent),
     layout->addWidget(m_speedPanel);
     m_mdiArea = new QMdiArea;
     m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
+    // The maximized sheet would otherwise hold its full height against the
+    // check panel; the area scrolls instead.
+    m_mdiArea->setMinimumSize(270, 150);
     layout->addWidget(m_mdiArea, 1);
     setCentralWidget(central);
 
@@ -65,6 +68,25 @@ void TMainForm::Verifier1Click()
 {
     m_sheet->applySourceEdits();
     showFindings(PadRules::checkDocument(m_sheet->document(), m_platform.now().date()));
+}
+
+// Errors are what a download site rejects: the user is told before exporting
+// and, on Non, sees them. Warnings never hold an export back.
+void TMainForm::Exporter1Click()
+{
+    m_sheet->applySourceEdits();
+    const QList<Finding> findings = PadRules::checkDocument(m_sheet->document(), m_platform.now().date());
+    if (const qsizetype errors = PadRules::errorCount(findings)) {
+        const QString question = QStringLiteral("Le fichier PAD contient %1 %2. Exporter quand même ?")
+                                     .arg(errors)
+                                     .arg(errors == 1 ? QStringLiteral("erreur") : QStringLiteral("erreurs"));
+        if (m_platform.question(this, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=
+            QMessageBox::Yes) {
+            showFindings(findings);
+            return;
+        }
+    }
+    m_sheet->Exporter();
 }
 
 void TMainForm::showFindings(const QList<Finding> &findings)
@@ -103,7 +125,7 @@ void TMainForm::buildMenus()
         {"Enregistrersous1", "Enregistrer &sous...", "Enregistrer sous un autre nom", sheetOp(&TZuzuva::SaveAs), false},
         {"N1", "-", nullptr, nullptr},
         {"Importer1", "I&mporter...", "Importer fichier", &TMainForm::Importer1Click},
-        {"Exporter1", "E&xporter...", "Exporter", sheetOp(&TZuzuva::Exporter), false},
+        {"Exporter1", "E&xporter...", "Exporter", &TMainForm::Exporter1Click, false},
         {"Verifier1", "&Vérifier", "Vérifier le fichier PAD", &TMainForm::Verifier1Click},
         {"Aperudansnavigateur1", "&Aperçu dans navigateur", "Aperçu dans le navigateur", sheetOp(&TZuzuva::Apercu)},
         {"N3", "-", nullptr, nullptr},
@@ -243,10 +265,7 @@ QToolButton *TMainForm::toolButton(const char *name) const
     return m_speedPanel->findChild<QToolButton *>(QString::fromLatin1(name));
 }
 
-QLabel *TMainForm::statusPanel(int index) const
-{
-    return m_panels[index];
-}
+QLabel *TMainForm::statusPanel(int index) const { return m_panels[index]; }
 
 void TMainForm::start()
 {
@@ -282,10 +301,7 @@ void TMainForm::FormShow()
     }
 }
 
-QString TMainForm::helpFile() const
-{
-    return QDir(RepDepart).filePath(QStringLiteral("Kivro.hlp"));
-}
+QString TMainForm::helpFile() const { return QDir(RepDepart).filePath(QStringLiteral("Kivro.hlp")); }
 
 void TMainForm::Valide()
 {
@@ -295,10 +311,7 @@ void TMainForm::Valide()
         action(name)->setEnabled(true);
 }
 
-void TMainForm::ShowHint(const QString &hint)
-{
-    m_panels[0]->setText(hint);
-}
+void TMainForm::ShowHint(const QString &hint) { m_panels[0]->setText(hint); }
 
 bool TMainForm::event(QEvent *event)
 {
@@ -386,15 +399,9 @@ void TMainForm::Blocnotes1Click()
     m_platform.runModal(window);
 }
 
-void TMainForm::HContents()
-{
-    m_platform.helpContents(this, helpFile());
-}
+void TMainForm::HContents() { m_platform.helpContents(this, helpFile()); }
 
-void TMainForm::HSearch()
-{
-    m_platform.helpSearch(this, helpFile(), QString());
-}
+void TMainForm::HSearch() { m_platform.helpSearch(this, helpFile(), QString()); }
 
 void TMainForm::About1Click()
 {

@@ -54,6 +54,7 @@ public:
     void Blocnotes1Click();
     /// "Vérifier": checks the sheet and lists the findings in the panel.
     void Verifier1Click();
+    void Exporter1Click();
     /// Shows the findings in the panel and their count in the status bar.
     void showFindings(const QList<Finding> &findings);
     CheckPanel *checkPanel() const { return m_checkPanel; }

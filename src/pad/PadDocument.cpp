@@ -74,7 +74,7 @@ QString PadDocument::plainValue(const FieldDef &field) const
     case FieldKind::CheckBox:
         return isChecked(field.name) ? QStringLiteral("Y") : QStringLiteral("N");
     case FieldKind::CheckList:
-        return tickedLanguages().join(QLatin1StringView(", "));
+        return tickedLanguages().join(u',');
     case FieldKind::RadioGroup:
         return QString(expiryCriterion(criterion));
     }

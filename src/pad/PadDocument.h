@@ -47,7 +47,8 @@ public:
     QStringList tickedLanguages() const;
 
     /// A field's value as one text: an edit's or combo's text, a memo's lines
-    /// joined by "\n", "Y" or "N", the ticked languages joined by ", ", the
+    /// joined by "\n", "Y" or "N", the ticked languages joined by "," (the
+    /// format's validator refuses a space after the comma), the
     /// expiry criterion's name.
     QString plainValue(const FieldDef &field) const;
 

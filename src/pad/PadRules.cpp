@@ -1,9 +1,10 @@
 #include "pad/PadRules.h"
-
 #include "pad/PadDocument.h"
 #include "pad/PadValueLists.h"
 #include "pad/RuleChecks.h"
 #include "platform/TextFile.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -217,6 +218,12 @@ QString severityName(Severity severity)
     return severity == Severity::Error ? QStringLiteral("erreur") : QStringLiteral("avertissement");
 }
 
+qsizetype errorCount(const QList<Finding> &findings)
+{
+    return std::count_if(findings.begin(), findings.end(),
+                         [](const Finding &finding) { return finding.severity == Severity::Error; });
+}
+
 QString pageCaption(const FieldDef &field)
 {
     for (const PageDef &page : FieldTable::descriptionPages()) {
@@ -232,16 +239,13 @@ QString pageCaption(const FieldDef &field)
 
 QString fieldValue(const PadDocument &document, const FieldDef &field)
 {
-    // As written, but for memo lines taken without their padding and languages
-    // joined by a bare comma, as the format's own list separator.
+    // As written, but for memo lines taken without their padding.
     if (field.kind == FieldKind::Memo) {
         QStringList lines = document.lines(field.name);
         for (QString &line : lines)
             line = trimText(line);
         return trimText(lines.join(u'\n'));
     }
-    if (field.kind == FieldKind::CheckList)
-        return document.tickedLanguages().join(u',');
     return document.plainValue(field);
 }
 

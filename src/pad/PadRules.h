@@ -67,6 +67,9 @@ std::span<const RuleDef> rules();
 /// "erreur" or "avertissement".
 QString severityName(Severity severity);
 
+/// How many of the findings are errors.
+qsizetype errorCount(const QList<Finding> &findings);
+
 /// The caption of the page that shows the field ("Descriptions > Français" for a description).
 QString pageCaption(const FieldDef &field);
 

@@ -55,8 +55,7 @@ void writeField(const PadDocument &document, const SectionRow &row, QStringList 
                              document.isChecked(field.name) ? QStringLiteral("Y") : QStringLiteral("N"));
         break;
     case FieldKind::CheckList:
-        lines << elementLine(row.indent, element,
-                             EncodeEntites(document.tickedLanguages().join(QLatin1StringView(", "))));
+        lines << elementLine(row.indent, element, EncodeEntites(document.plainValue(field)));
         break;
     case FieldKind::RadioGroup:
         if (const QLatin1StringView value = expiryCriterion(document.criterion); !value.isEmpty())

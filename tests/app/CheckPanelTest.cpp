@@ -5,6 +5,7 @@
 #include "app/TZuzuva.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -23,6 +24,10 @@ private slots:
     void enterShowsTheField();
     void f1OpensTheRulesPage();
     void panelCloses();
+    void panelTakesAThirdOfTheWindow();
+    void exportAsksOnErrors_data();
+    void exportAsksOnErrors();
+    void warningsNeverHoldExportBack();
 
 private:
     TMainForm &form() { return *m_fixture->form; }
@@ -155,6 +160,68 @@ void CheckPanelTest::panelCloses()
     QVERIFY(form().checkPanel()->features().testFlag(QDockWidget::DockWidgetClosable));
     form().checkPanel()->close();
     QVERIFY(!form().checkPanel()->isVisible());
+}
+
+// Opened on a window of its start size, the panel shows several findings at once.
+void CheckPanelTest::panelTakesAThirdOfTheWindow()
+{
+    form().action("Verifier1")->trigger();
+    QTRY_VERIFY2(form().checkPanel()->height() >= form().height() / 4,
+                 qPrintable(QStringLiteral("%1 of %2").arg(form().checkPanel()->height()).arg(form().height())));
+}
+
+void CheckPanelTest::exportAsksOnErrors_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("Oui exports") << QMessageBox::Yes;
+    QTest::newRow("Non shows the findings") << QMessageBox::No;
+}
+
+// The new sheet has errors (its own "Install ans Uninstall" among them): the
+// export says how many, defaults to Non, and on Non lists them instead.
+void CheckPanelTest::exportAsksOnErrors()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    FakePlatform &platform = *m_fixture->platform;
+    const QString target = m_fixture->dir->file(QStringLiteral("export.xml"));
+    platform.answerQuestion(answer);
+    if (answer == QMessageBox::Yes)
+        platform.answerSaveDialog(FileDialogResult{true, target, 1});
+    form().Valide();
+    form().action("Exporter1")->trigger();
+
+    const QList<FakePlatform::Call> questions = platform.callsOf(QStringLiteral("question"));
+    QCOMPARE(questions.size(), 1);
+    QCOMPARE(questions[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(questions[0].defaultButton, QMessageBox::No);
+    QCOMPARE(QFile::exists(target), answer == QMessageBox::Yes);
+    QCOMPARE(form().checkPanel()->isVisible(), answer == QMessageBox::No);
+
+    form().action("Verifier1")->trigger();
+    int errors = 0;
+    for (int i = 0; i < list().topLevelItemCount(); ++i)
+        errors += list().topLevelItem(i)->toolTip(0) == QStringLiteral("erreur");
+    QVERIFY(errors > 1);
+    QCOMPARE(questions[0].text,
+             QStringLiteral("Le fichier PAD contient %1 erreurs. Exporter quand même ?").arg(errors));
+}
+
+// A file whose findings are all warnings exports without a question.
+void CheckPanelTest::warningsNeverHoldExportBack()
+{
+    FakePlatform &platform = *m_fixture->platform;
+    platform.answerOpenDialog(FileDialogResult{true, testData(QStringLiteral("corpus/07-jworksheet-pad201.xml")), 1});
+    form().action("Importer1")->trigger();
+    form().action("Verifier1")->trigger();
+    QVERIFY(list().topLevelItemCount() > 0);
+    QVERIFY2(!form().findChild<QLabel *>(QStringLiteral("CheckCount"))->text().contains(QStringLiteral("erreur")),
+             qPrintable(rows().join(u'\n')));
+
+    const QString target = m_fixture->dir->file(QStringLiteral("export.xml"));
+    platform.answerSaveDialog(FileDialogResult{true, target, 1});
+    form().action("Exporter1")->trigger();
+    QVERIFY(platform.callsOf(QStringLiteral("question")).isEmpty());
+    QVERIFY(QFile::exists(target));
 }
 
 QTEST_MAIN(CheckPanelTest)

@@ -252,6 +252,7 @@ void DocumentCommandsTest::sourceEditsReachCommands()
         m_platform->answerSaveDialog(FileDialogResult{true, path("prog"), 1});
         m_platform->answerSaveDialog(FileDialogResult{true, path("soc"), 2});
     } else if (command == QLatin1String("Exporter1")) {
+        m_platform->answerQuestion(QMessageBox::Yes); // the new sheet has errors
         m_platform->answerSaveDialog(FileDialogResult{true, path("export"), 1});
     } else if (command == QLatin1String("Langue1")) {
         m_platform->answerModal([](QDialog &dialog) { return dialog.result(); });

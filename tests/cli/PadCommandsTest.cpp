@@ -210,10 +210,10 @@ void PadCommandsTest::set_data()
     row("check box", "prog.pml", {"Has_Expire_Info=N"}, "Has_Expire_Info", "N");
     row("check box in lower case", "prog.pml", {"Includes_DirectX=y"}, "Includes_DirectX", "Y");
     row("criterion", "prog.pml", {"Expire_Based_On=Days"}, "Expire_Based_On", "Days");
-    row("languages", "prog.pml", {"Program_Language=English, French"}, "Program_Language", "French, English");
+    row("languages", "prog.pml", {"Program_Language=English, French"}, "Program_Language", "French,English");
     row("language in any case", "prog.pml", {"Program_Language=english"}, "Program_Language", "English");
     row("language not listed", "prog.pml", {"Program_Language=Klingon,English"}, "Program_Language",
-        "English, Klingon");
+        "English,Klingon");
     row("later assignment wins", "prog.pml", {"Program_Version=2", "Program_Version=3"}, "Program_Version", "3");
     row("distributor with account", "release.pml", {"YASKIFO_AUTHOR_ACCOUNT=A-1", "YASKIFO_PRODUCT_ID=77"},
         "YASKIFO_PRODUCT_ID", "77");
@@ -254,8 +254,8 @@ void PadCommandsTest::setKeepsLanguagesTheListLacks()
     // A list file without either language: writing the file back keeps both.
     writeLanguageList(m_dir->file(PickLists::fileName()), {"Deutsch"});
     QCOMPARE(run({"set", "prog.pml", "Program_Name=x"}).status, 0);
-    QCOMPARE(shownValue(run({"show", "prog.pml"}).out, "Program_Language"), "English, Klingon");
-    QVERIFY(fileBytes(m_dir->file("prog.pml")).contains("<Program_Language>English, Klingon</Program_Language>"));
+    QCOMPARE(shownValue(run({"show", "prog.pml"}).out, "Program_Language"), "English,Klingon");
+    QVERIFY(fileBytes(m_dir->file("prog.pml")).contains("<Program_Language>English,Klingon</Program_Language>"));
 }
 
 void PadCommandsTest::setRefusesAValueTheFileWouldLose()

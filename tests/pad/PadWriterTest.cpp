@@ -103,7 +103,7 @@ void PadWriterTest::lines_data()
     QTest::newRow("criterion uses") << QStringList{"RadioGroup1=1"}
                                     << QStringList{"      <Expire_Based_On>Uses</Expire_Based_On>"} << "";
     QTest::newRow("both languages") << QStringList{"CheckListBox1=French,English"}
-                                    << QStringList{"    <Program_Language>French, English</Program_Language>"} << "";
+                                    << QStringList{"    <Program_Language>French,English</Program_Language>"} << "";
     QTest::newRow("english only") << QStringList{"CheckListBox1=English"}
                                   << QStringList{"    <Program_Language>English</Program_Language>"} << "";
     QTest::newRow("no language") << QStringList{"CheckListBox1="} << QStringList{"    <Program_Language />"} << "";

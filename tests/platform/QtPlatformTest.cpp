@@ -40,6 +40,8 @@ class QtPlatformTest : public QObject {
 private slots:
     void boxesShowText_data();
     void boxesShowText();
+    void enterTakesTheDefaultAnswer_data();
+    void enterTakesTheDefaultAnswer();
     void helpEnterOpensTopicAndStays_data();
     void helpEnterOpensTopicAndStays();
     void helpLinks_data();
@@ -96,6 +98,29 @@ void QtPlatformTest::boxesShowText()
     }
     QCOMPARE(shown, 1);
     QVERIFY(!dialog->isVisible());
+}
+
+void QtPlatformTest::enterTakesTheDefaultAnswer_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("defaultButton");
+    QTest::addColumn<QString>("pressed");
+    QTest::newRow("Non by default") << QMessageBox::No << "&Non";
+    QTest::newRow("Oui by default") << QMessageBox::Yes << "&Oui";
+}
+
+// A question that names a default answer gives it to Enter on the real box.
+void QtPlatformTest::enterTakesTheDefaultAnswer()
+{
+    QFETCH(QMessageBox::StandardButton, defaultButton);
+    QFETCH(QString, pressed);
+    QMessageBox box;
+    QtPlatform::prepareQuestion(box, QStringLiteral("Exporter quand même ?"), QMessageBox::Yes | QMessageBox::No,
+                                defaultButton);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QVERIFY(box.clickedButton());
+    QCOMPARE(box.clickedButton()->text(), pressed);
 }
 
 void QtPlatformTest::helpEnterOpensTopicAndStays_data()
