@@ -7,9 +7,11 @@
 // the text of every leaf element, free, as the measuring kit's xmlbench
 // does) and one core iteration (Pad::importBytes into the initial document);
 // the medians give the ratio. The last column is the core's time per byte
-// relative to the first file's (1.00 = linear).
+// relative to the first file's (1.00 = linear). "check us" is the median time
+// of the rules (PadRules::checkDocument) on the imported document.
 #include "pad/PadDocument.h"
 #include "pad/PadReader.h"
+#include "pad/PadRules.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -76,6 +78,19 @@ double coreOnce(const QByteArray &bytes)
     return double(timer.nsecsElapsed());
 }
 
+// Keeps the findings observable, so the call is measured whole.
+volatile qsizetype g_found = 0;
+
+double checkOnce(const PadDocument &document)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QList<Finding> findings = PadRules::checkDocument(document, QDate(2026, 12, 16));
+    const double elapsed = double(timer.nsecsElapsed());
+    g_found = findings.size();
+    return elapsed;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -104,8 +119,8 @@ int main(int argc, char **argv)
     mallopt(M_MMAP_THRESHOLD, 256 << 20);
 #endif
     xmlSetGenericErrorFunc(nullptr, quiet);
-    std::printf("%-52s %10s %6s %12s %12s %7s %9s %7s\n", "file", "bytes", "n", "libxml2 us", "core us", "ratio",
-                "core MB/s", "linear");
+    std::printf("%-52s %10s %6s %12s %12s %7s %9s %7s %9s\n", "file", "bytes", "n", "libxml2 us", "core us", "ratio",
+                "core MB/s", "linear", "check us");
     double firstPerByte = 0;
     for (const char *path : files) {
         QFile file(QString::fromLocal8Bit(path));
@@ -120,20 +135,23 @@ int main(int argc, char **argv)
             libxml2Once(bytes, path);
             coreOnce(bytes);
         }
-        std::vector<double> xml, core;
+        std::vector<double> xml, core, check;
+        PadDocument document = PadDocument::initial();
+        Pad::importBytes(document, bytes);
         for (int i = 0; i < n; ++i) {
             xml.push_back(libxml2Once(bytes, path));
             core.push_back(coreOnce(bytes));
+            check.push_back(checkOnce(document));
         }
         const double xmlMedian = median(xml);
         const double coreMedian = median(core);
         const double perByte = coreMedian / double(std::max<qsizetype>(bytes.size(), 1));
         if (firstPerByte == 0)
             firstPerByte = perByte;
-        std::printf("%-52s %10lld %6d %12.1f %12.1f %7.2f %9.1f %7.2f\n",
+        std::printf("%-52s %10lld %6d %12.1f %12.1f %7.2f %9.1f %7.2f %9.1f\n",
                     QFileInfo(file).fileName().toLocal8Bit().constData(), static_cast<long long>(bytes.size()), n,
                     xmlMedian / 1e3, coreMedian / 1e3, coreMedian / xmlMedian, double(bytes.size()) / coreMedian * 1e3,
-                    perByte / firstPerByte);
+                    perByte / firstPerByte, median(check) / 1e3);
     }
     return 0;
 }
