@@ -72,8 +72,6 @@ private:
     void buildMenus();
     void buildSpeedPanel(QWidget *panel);
     void buildStatusBar();
-    QAction *addItem(QMenu *menu, const char *name, const QString &caption, const QString &hint,
-                     void (TMainForm::*handler)());
     QString helpFile() const;
 
     Platform &m_platform;

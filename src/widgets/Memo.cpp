@@ -219,9 +219,9 @@ void Memo::insertFromMimeData(const QMimeData *source)
 QMimeData *Memo::createMimeDataFromSelection() const
 {
     const QTextCursor cursor = textCursor();
-    auto *data = new QMimeData;
-    data->setText(textBetween(cursor.selectionStart(), cursor.selectionEnd()));
-    return data;
+    auto *mime = new QMimeData;
+    mime->setText(textBetween(cursor.selectionStart(), cursor.selectionEnd()));
+    return mime;
 }
 
 QString Memo::fitting(const QString &text) const

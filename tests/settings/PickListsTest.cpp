@@ -395,7 +395,7 @@ void PickListsTest::enterIsConsumed()
 
 void PickListsTest::sixLists_data()
 {
-    QTest::addColumn<int>("editor");
+    QTest::addColumn<int>("list");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("label");
@@ -421,8 +421,8 @@ void PickListsTest::sixLists_data()
 
 void PickListsTest::sixLists()
 {
-    QFETCH(int, editor);
-    const Operation operation = kEditors[std::clamp(editor, 0, 5)];
+    QFETCH(int, list);
+    const Operation operation = kEditors[std::clamp(list, 0, 5)];
     QFETCH(QString, control);
     QFETCH(QString, caption);
     QFETCH(QString, label);
