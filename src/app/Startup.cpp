@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "KivroVersion.h"
 #include "app/Pictures.h"
 #include "resources/Resources.h"
 
@@ -15,8 +16,8 @@ bool displayAvailable()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // Without this check Qt aborts with a plugin backtrace that tells a user nothing.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         std::fputs("Kivro ne peut pas démarrer : aucun affichage graphique n'est disponible "
                    "(ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n",
                    stderr);
@@ -30,7 +31,7 @@ void prepareApplication(QApplication &app)
 {
     initKivroResources();
     QApplication::setApplicationName(QStringLiteral("Kivro"));
-    QApplication::setApplicationVersion(QStringLiteral("1.08"));
+    QApplication::setApplicationVersion(QStringLiteral(KIVRO_VERSION));
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128})
         icon.addPixmap(Pictures::programIcon(size));

@@ -1,5 +1,7 @@
 #include "app/TAboutBox.h"
 
+#include "KivroVersion.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -31,7 +33,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent), OKButton(new QPushButto
     big.setBold(true);
     product->setFont(big);
 
-    auto *version = new QLabel(QStringLiteral("Version 1.08"));
+    auto *version = new QLabel(QStringLiteral("Version " KIVRO_VERSION));
     version->setObjectName(QStringLiteral("Version"));
     auto *comments = new QLabel(QStringLiteral("Générateur de fichiers PAD"));
     comments->setObjectName(QStringLiteral("Comments"));

@@ -1,4 +1,5 @@
 // kivro-pad: the PAD files of Kivro from scripts, without a display.
+#include "KivroVersion.h"
 #include "cli/Arguments.h"
 #include "cli/CommandError.h"
 #include "cli/Commands.h"

@@ -1,3 +1,4 @@
+#include "KivroVersion.h"
 #include "MainFormFixture.h"
 #include "app/TAboutBox.h"
 #include "app/TMainForm.h"
@@ -169,9 +170,10 @@ void MainFormTest::shortcuts()
 
 void MainFormTest::speedPanel()
 {
-    const QStringList names = {"SpeedButton11", "SpeedButton1", "SaveBtn", "SpeedButton3", "SpeedButton2", "VerifierBtn"};
-    const QStringList hints = {"Nouveau fichier",   "Ouvrir", "Enregistrer", "Exporter en XML", "Lancer navigateur",
-                               "Vérifier le fichier PAD"};
+    const QStringList names = {"SpeedButton11", "SpeedButton1", "SaveBtn",
+                               "SpeedButton3",  "SpeedButton2", "VerifierBtn"};
+    const QStringList hints = {
+        "Nouveau fichier", "Ouvrir", "Enregistrer", "Exporter en XML", "Lancer navigateur", "Vérifier le fichier PAD"};
     const QList<bool> enabled = {true, true, false, false, false, true};
     for (int i = 0; i < names.size(); ++i) {
         QToolButton *button = form()->toolButton(qPrintable(names.at(i)));
@@ -317,23 +319,34 @@ void MainFormTest::notepadLivesInStartDirectory()
 
 void MainFormTest::aboutBox()
 {
-    m_platform->answerModal([](QDialog &dialog) {
+    // What the box shows is read inside the modal call and compared after it.
+    QString title;
+    QSize size;
+    QStringList texts;
+    QString okText;
+    bool okDefault = false;
+    int result = -1;
+    m_platform->answerModal([&](QDialog &dialog) {
         auto &about = static_cast<TAboutBox &>(dialog);
-        if (about.windowTitle() != QLatin1String("A propos") || about.size() != QSize(367, 251))
-            return -1;
-        QStringList texts;
+        title = about.windowTitle();
+        size = about.size();
         for (QLabel *label : about.findChildren<QLabel *>())
             texts << label->text();
-        if (!texts.contains(QStringLiteral("Kivro")) || !texts.contains(QStringLiteral("Version 1.08")) ||
-            !texts.contains(QStringLiteral("Générateur de fichiers PAD")))
-            return -2;
-        if (about.OKButton->text() != QLatin1String("OK") || !about.OKButton->isDefault())
-            return -3;
+        okText = about.OKButton->text();
+        okDefault = about.OKButton->isDefault();
         about.OKButton->click();
-        return about.result();
+        result = about.result();
+        return result;
     });
     form()->action("About1")->trigger();
     QCOMPARE(m_platform->calls.constLast().caption, QStringLiteral("A propos"));
+    QCOMPARE(title, QStringLiteral("A propos"));
+    QCOMPARE(size, QSize(367, 251));
+    for (const char *text : {"Kivro", "Version " KIVRO_VERSION, "Générateur de fichiers PAD"})
+        QVERIFY2(texts.contains(QString::fromUtf8(text)), qPrintable(texts.join(QStringLiteral(" | "))));
+    QCOMPARE(okText, QStringLiteral("OK"));
+    QVERIFY(okDefault);
+    QCOMPARE(result, int(QDialog::Accepted));
 }
 
 void MainFormTest::helpDocument()

@@ -1,6 +1,7 @@
 // kivro-pad's help, its usage errors and the inputs it refuses: each run
 // gives its exit status and one French message, and writes nothing.
 #include "KivroPad.h"
+#include "KivroVersion.h"
 #include "TestDir.h"
 
 #include <QFile>
@@ -58,7 +59,7 @@ void CommandLineTest::help_data()
     QTest::newRow("--help") << QStringList{"--help"} << "Usage : kivro-pad COMMANDE";
     QTest::newRow("-h") << QStringList{"-h"} << "Usage : kivro-pad COMMANDE";
     QTest::newRow("help after a command") << QStringList{"sync", "prog.pml", "--help"} << "Usage : kivro-pad COMMANDE";
-    QTest::newRow("--version") << QStringList{"--version"} << "kivro-pad 1.08\n";
+    QTest::newRow("--version") << QStringList{"--version"} << "kivro-pad " KIVRO_VERSION "\n";
 }
 
 void CommandLineTest::help()
