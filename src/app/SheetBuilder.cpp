@@ -382,7 +382,13 @@ QWidget *SheetBuilder::buildDescriptions()
             counter->setFixedWidth(85);
             registerControl(counter);
         }
-        labels->addRow(text(field.label), m_sheet.control(field.name), counter);
+        // The label stands beside the box of the language page on show.
+        QList<QWidget *> boxes{m_sheet.control(field.name)};
+        for (const FieldDef &english : FieldTable::fields()) {
+            if (same(english.page, "TabSheet8") && same(english.element, field.element))
+                boxes.append(m_sheet.control(english.name));
+        }
+        labels->addRow(text(field.label), boxes, counter);
     }
 
     auto *page = new QWidget;
