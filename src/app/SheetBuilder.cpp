@@ -86,6 +86,7 @@ void SheetBuilder::build()
             content = buildFormPage(def.name);
         auto *page = new QWidget;
         page->setObjectName(text(def.name));
+        page->setProperty("helpContext", def.helpContext);
         auto *layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(content);

@@ -1,6 +1,7 @@
 #include "app/TMainForm.h"
 
 #include "app/CheckPanel.h"
+#include "app/ContextHelp.h"
 #include "app/Pictures.h"
 #include "app/TAboutBox.h"
 #include "app/TZuzuva.h"
@@ -57,8 +58,16 @@ TMainForm::TMainForm(Platform &platform, QWidget *parent) : QMainWindow(parent),
         m_mdiArea->setActiveSubWindow(m_sheetWindow);
         m_sheet->showField(field);
     });
-    connectCommand(m_checkPanel, &CheckPanel::helpRequested, m_platform, this,
-                   [this] { m_platform.helpContext(this, helpFile(), m_checkPanel->property("helpContext").toInt()); });
+
+    auto *contextHelp = new ContextHelp(this);
+    connect(contextHelp, &ContextHelp::requested, this, [this](int context) {
+        runGuarded(m_platform, this, [this, context] {
+            if (context == 0)
+                HContents();
+            else
+                m_platform.helpContext(this, helpFile(), context);
+        });
+    });
 }
 
 void TMainForm::Verifier1Click()
@@ -243,10 +252,7 @@ QToolButton *TMainForm::toolButton(const char *name) const
     return m_speedPanel->findChild<QToolButton *>(QString::fromLatin1(name));
 }
 
-QLabel *TMainForm::statusPanel(int index) const
-{
-    return m_panels[index];
-}
+QLabel *TMainForm::statusPanel(int index) const { return m_panels[index]; }
 
 void TMainForm::start()
 {
@@ -282,10 +288,7 @@ void TMainForm::FormShow()
     }
 }
 
-QString TMainForm::helpFile() const
-{
-    return QDir(RepDepart).filePath(QStringLiteral("Kivro.hlp"));
-}
+QString TMainForm::helpFile() const { return QDir(RepDepart).filePath(QStringLiteral("Kivro.hlp")); }
 
 void TMainForm::Valide()
 {
@@ -295,10 +298,7 @@ void TMainForm::Valide()
         action(name)->setEnabled(true);
 }
 
-void TMainForm::ShowHint(const QString &hint)
-{
-    m_panels[0]->setText(hint);
-}
+void TMainForm::ShowHint(const QString &hint) { m_panels[0]->setText(hint); }
 
 bool TMainForm::event(QEvent *event)
 {
@@ -386,15 +386,9 @@ void TMainForm::Blocnotes1Click()
     m_platform.runModal(window);
 }
 
-void TMainForm::HContents()
-{
-    m_platform.helpContents(this, helpFile());
-}
+void TMainForm::HContents() { m_platform.helpContents(this, helpFile()); }
 
-void TMainForm::HSearch()
-{
-    m_platform.helpSearch(this, helpFile(), QString());
-}
+void TMainForm::HSearch() { m_platform.helpSearch(this, helpFile(), QString()); }
 
 void TMainForm::About1Click()
 {

@@ -14,6 +14,7 @@ TCalendrier::TCalendrier(Platform &platform, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TCalendrier"));
     setWindowTitle(QStringLiteral("Calendrier"));
+    setProperty("helpContext", 51);
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     resize(369, 246);
 

@@ -77,6 +77,7 @@ THorloge::THorloge(Platform &platform, QWidget *parent)
 {
     setObjectName(QStringLiteral("THorloge"));
     setWindowTitle(QStringLiteral("Horloge"));
+    setProperty("helpContext", 52);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFixedSize(277, 156);
 

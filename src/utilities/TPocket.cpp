@@ -55,6 +55,7 @@ TPocket::TPocket(Platform &platform, PocketEngine &engine, QWidget *parent)
 {
     setObjectName(QStringLiteral("TPocket"));
     setWindowTitle(QStringLiteral("Calculatrice"));
+    setProperty("helpContext", 53);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFixedSize(342, 219);
     setAutoFillBackground(true);
