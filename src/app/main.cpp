@@ -6,12 +6,10 @@
 
 int main(int argc, char *argv[])
 {
-    if (!displayAvailable())
-        return 1;
-    QApplication app(argc, argv);
-    prepareApplication(app);
+    const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
+    prepareApplication(*app);
     QtPlatform platform;
     TMainForm mainForm(platform);
     mainForm.start();
-    return app.exec();
+    return app->exec();
 }
