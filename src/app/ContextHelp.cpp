@@ -46,8 +46,9 @@ bool ContextHelp::eventFilter(QObject *watched, QEvent *event)
     event->accept();
     if (event->type() == QEvent::KeyPress) {
         // The help window opens over the window, not under an open menu.
-        for (QWidget *popup = QApplication::activePopupWidget(); popup && popup->close();
-             popup = QApplication::activePopupWidget()) {
+        while (QWidget *popup = QApplication::activePopupWidget()) {
+            if (!popup->close())
+                break;
         }
         emit requested(context);
     }
