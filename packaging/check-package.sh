@@ -2,7 +2,7 @@
 # Builds the Debian package of a build tree, unpacks it into a temporary root
 # and checks what it holds: control fields, every file a desktop user needs,
 # the desktop entry and AppStream data through their validators, the manual
-# pages through groff, and the two programs' version.
+# pages through groff, and the command line's version.
 # Usage: check-package.sh BUILD_DIR VERSION APP_ID
 set -eu
 build=$1
@@ -94,9 +94,9 @@ for page in kivro kivro-pad; do
 done
 
 echo "== --version"
-for program in kivro kivro-pad; do
+for program in kivro-pad; do
     [ -x "$root/usr/bin/$program" ] || continue
-    # Neither needs a display to say its version.
+    # It needs no display to say its version.
     said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/$program" --version 2>&1) ||
         fail "$program --version failed: $said"
     [ "$said" = "$program $version" ] || fail "$program --version says '$said', not '$program $version'"

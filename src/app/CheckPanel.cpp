@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -30,7 +29,6 @@ CheckPanel::CheckPanel(QWidget *parent) : QDockWidget(QStringLiteral("Vérificat
     m_list->setAllColumnsShowFocus(true);
     m_list->setHeaderLabels({QStringLiteral("Page"), QStringLiteral("Champ"), QStringLiteral("Message")});
     m_list->header()->setStretchLastSection(true);
-    m_list->installEventFilter(this);
     setWidget(m_list);
     // Double-click and Enter both activate a row.
     connect(m_list, &QTreeWidget::itemActivated, this,
@@ -74,18 +72,4 @@ QString CheckPanel::summary(const QList<Finding> &findings)
     if (warnings)
         parts << counted(warnings, "avertissement", "avertissements");
     return parts.join(QStringLiteral(", "));
-}
-
-bool CheckPanel::eventFilter(QObject *watched, QEvent *event)
-{
-    const bool f1 = (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
-                    static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1;
-    if (watched == m_list && f1) {
-        // F1 here is this page's help, not the contents the menu's shortcut opens.
-        event->accept();
-        if (event->type() == QEvent::KeyPress)
-            emit helpRequested();
-        return true;
-    }
-    return QDockWidget::eventFilter(watched, event);
 }

@@ -8,7 +8,7 @@ class QTreeWidget;
 
 /// The findings of "Vérifier", at the bottom of the main window: one row a
 /// finding (icon, page, field, message). Double-click or Enter on a row asks
-/// for its field; F1 asks for the help page of the rules.
+/// for its field; its help context is the rules' page.
 class CheckPanel : public QDockWidget {
     Q_OBJECT
 public:
@@ -24,10 +24,6 @@ public:
 signals:
     /// The control name of the field of the finding the user chose.
     void fieldRequested(const QString &field);
-    void helpRequested();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QTreeWidget *m_list;

@@ -5,14 +5,15 @@
 
 DescriptionLabels::DescriptionLabels(QWidget *parent) : QWidget(parent) {}
 
-void DescriptionLabels::addRow(const QString &caption, QWidget *box, QLabel *counter)
+void DescriptionLabels::addRow(const QString &caption, const QList<QWidget *> &boxes, QLabel *counter)
 {
     auto *label = new QLabel(caption, this);
-    label->setBuddy(box);
+    label->setBuddy(boxes.constFirst());
     if (counter)
         counter->setParent(this);
-    box->installEventFilter(this);
-    m_rows.append({label, box, counter});
+    for (QWidget *box : boxes)
+        box->installEventFilter(this);
+    m_rows.append({label, boxes, counter});
     updateGeometry();
 }
 
@@ -43,15 +44,17 @@ void DescriptionLabels::showEvent(QShowEvent *event)
 void DescriptionLabels::place()
 {
     for (const Row &row : m_rows) {
-        // Geometry of a hidden language page is still laid out, so the French
-        // boxes give the heights for both pages.
-        QPoint origin = row.box->pos();
-        for (QWidget *w = row.box->parentWidget(); w && w != parentWidget(); w = w->parentWidget())
-            origin += w->pos();
-        const int top = origin.y() - pos().y();
+        // A hidden language page keeps the layout of the size it last had:
+        // only the boxes on show give the heights.
+        QWidget *box = row.boxes.constFirst();
+        for (QWidget *other : row.boxes) {
+            if (other->isVisible())
+                box = other;
+        }
+        const int top = box->mapTo(window(), QPoint(0, 0)).y() - mapTo(window(), QPoint(0, 0)).y();
         const int labelHeight = row.label->sizeHint().height();
-        const bool oneLine = row.box->height() < 2 * labelHeight;
-        const int y = oneLine ? top + (row.box->height() - labelHeight) / 2 : top + 2;
+        const bool oneLine = box->height() < 2 * labelHeight;
+        const int y = oneLine ? top + (box->height() - labelHeight) / 2 : top + 2;
         row.label->setGeometry(0, y, width(), labelHeight);
         if (row.counter)
             row.counter->setGeometry(0, y + labelHeight + 2, row.counter->width(), row.counter->sizeHint().height());

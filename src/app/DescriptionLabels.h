@@ -13,8 +13,9 @@ class DescriptionLabels : public QWidget {
 public:
     explicit DescriptionLabels(QWidget *parent = nullptr);
 
-    /// A label for `box`, with an optional counter under it.
-    void addRow(const QString &caption, QWidget *box, QLabel *counter);
+    /// A label for `boxes`, one box a language page (the first is the
+    /// label's buddy), with an optional counter under it.
+    void addRow(const QString &caption, const QList<QWidget *> &boxes, QLabel *counter);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -28,7 +29,7 @@ private:
 
     struct Row {
         QLabel *label;
-        QWidget *box;
+        QList<QWidget *> boxes;
         QLabel *counter;
     };
     QList<Row> m_rows;

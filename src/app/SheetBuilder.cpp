@@ -86,6 +86,7 @@ void SheetBuilder::build()
             content = buildFormPage(def.name);
         auto *page = new QWidget;
         page->setObjectName(text(def.name));
+        page->setProperty("helpContext", def.helpContext);
         auto *layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(content);
@@ -382,7 +383,13 @@ QWidget *SheetBuilder::buildDescriptions()
             counter->setFixedWidth(85);
             registerControl(counter);
         }
-        labels->addRow(text(field.label), m_sheet.control(field.name), counter);
+        // The label stands beside the box of the language page on show.
+        QList<QWidget *> boxes{m_sheet.control(field.name)};
+        for (const FieldDef &english : FieldTable::fields()) {
+            if (same(english.page, "TabSheet8") && same(english.element, field.element))
+                boxes.append(m_sheet.control(english.name));
+        }
+        labels->addRow(text(field.label), boxes, counter);
     }
 
     auto *page = new QWidget;

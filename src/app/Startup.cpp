@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QList>
 #include <QLocale>
 #include <QTranslator>
 
@@ -11,20 +12,50 @@
 #include "resources/Resources.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
-bool displayAvailable()
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+// Qt's messages while the application opens the display: on failure they
+// would only say in English what the one sentence below says.
+QList<HeldMessage> heldMessages;
+
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    // Without this check Qt aborts with a plugin backtrace that tells a user nothing.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    if (type == QtFatalMsg) {
+        // Qt gave up on every platform plugin and would abort next. Its own
+        // account helps only one who named a platform.
+        if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            for (const HeldMessage &message : std::as_const(heldMessages))
+                std::fprintf(stderr, "%s\n", qUtf8Printable(message.text));
+            std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+        }
         std::fputs("Kivro ne peut pas démarrer : aucun affichage graphique n'est disponible "
-                   "(ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n",
+                   "(vérifiez DISPLAY ou WAYLAND_DISPLAY).\n",
                    stderr);
-        return false;
+        std::fflush(stderr);
+        std::_Exit(1);
     }
-#endif
-    return true;
+    heldMessages.append({type, QByteArray(context.category), text});
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> openDisplay(int &argc, char **argv)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage &message : std::exchange(heldMessages, {}))
+        previous(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()), message.text);
+    return app;
 }
 
 void prepareApplication(QApplication &app)

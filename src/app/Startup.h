@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+
 class QApplication;
 
-/// False, after saying so in one sentence on the standard error, when no
-/// graphical display can be reached.
-bool displayAvailable();
+/// The application on the display. When no display can be opened (no
+/// variable names one, or no server answers), says so in one French
+/// sentence on the standard error and ends the process with status 1,
+/// where Qt itself would abort with a backtrace.
+std::unique_ptr<QApplication> openDisplay(int &argc, char **argv);
 
 /// Title "Kivro", icon and Qt's own French texts for the standard dialogs.
 void prepareApplication(QApplication &app);

@@ -1,6 +1,7 @@
 #include "app/TMainForm.h"
 
 #include "app/CheckPanel.h"
+#include "app/ContextHelp.h"
 #include "app/Pictures.h"
 #include "app/TAboutBox.h"
 #include "app/TZuzuva.h"
@@ -60,8 +61,16 @@ TMainForm::TMainForm(Platform &platform, QWidget *parent) : QMainWindow(parent),
         m_mdiArea->setActiveSubWindow(m_sheetWindow);
         m_sheet->showField(field);
     });
-    connectCommand(m_checkPanel, &CheckPanel::helpRequested, m_platform, this,
-                   [this] { m_platform.helpContext(this, helpFile(), m_checkPanel->property("helpContext").toInt()); });
+
+    auto *contextHelp = new ContextHelp(this);
+    connect(contextHelp, &ContextHelp::requested, this, [this](int context) {
+        runGuarded(m_platform, this, [this, context] {
+            if (context == 0)
+                HContents();
+            else
+                m_platform.helpContext(this, helpFile(), context);
+        });
+    });
 }
 
 void TMainForm::Verifier1Click()

@@ -17,6 +17,7 @@ TFixerNav::TFixerNav(Platform &platform, QWidget *parent)
 {
     setObjectName(QStringLiteral("FixerNav"));
     setWindowTitle(QStringLiteral("Fixer le compilateur"));
+    setProperty("helpContext", 42);
     setFixedSize(440, 126);
 
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -14,10 +14,11 @@ constexpr ChangeReport OnDescr = ChangeReport::Description;
 constexpr ChangeReport Silent = ChangeReport::None;
 constexpr const char *CheckHint = "Vérifier lien";
 
+// Help contexts 71 to 78: the sheet's own (7) page by page.
 const PageDef kMainPages[] = {
-    {"TabSheet1", "Infos Editeur"}, {"TabSheet2", "Infos Logiciel"}, {"TabSheet3", "Descriptions"},
-    {"TabSheet4", "Infos Web"},     {"TabSheet5", "Autorisations"},  {"TabSheet6", "AFAS"},
-    {"TabSheet9", "Extensions"},    {"TabSheet10", "Source"},
+    {"TabSheet1", "Infos Editeur", 71}, {"TabSheet2", "Infos Logiciel", 72}, {"TabSheet3", "Descriptions", 73},
+    {"TabSheet4", "Infos Web", 74},     {"TabSheet5", "Autorisations", 75},  {"TabSheet6", "AFAS", 76},
+    {"TabSheet9", "Extensions", 77},    {"TabSheet10", "Source", 78},
 };
 
 const PageDef kDescriptionPages[] = {{"TabSheet7", "Français"}, {"TabSheet8", "Anglais"}};

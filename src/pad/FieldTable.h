@@ -88,6 +88,7 @@ struct BlockDef {
 struct PageDef {
     const char *name;    ///< "TabSheet1"
     const char *caption; ///< "Infos Editeur"
+    int helpContext = 0; ///< the help topic F1 shows on the page; 0 for the sheet's own
 };
 
 namespace FieldTable {

@@ -21,6 +21,7 @@ TCombo::TCombo(QWidget *parent)
       Edit1(new QLineEdit), SpeedButton1(new QToolButton), ListBox1(new QListWidget)
 {
     setObjectName(QStringLiteral("Combo"));
+    setProperty("helpContext", 41);
     setFixedSize(255, 256);
 
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -73,15 +74,9 @@ TCombo::TCombo(QWidget *parent)
     connect(ListBox1, &QListWidget::itemClicked, this, &TCombo::ListBox1Click);
 }
 
-void TCombo::Init(const QComboBox *combo)
-{
-    setEntries(PickLists::itemsOf(combo));
-}
+void TCombo::Init(const QComboBox *combo) { setEntries(PickLists::itemsOf(combo)); }
 
-void TCombo::Init2(const QListWidget *checkList)
-{
-    setEntries(PickLists::itemsOf(checkList));
-}
+void TCombo::Init2(const QListWidget *checkList) { setEntries(PickLists::itemsOf(checkList)); }
 
 void TCombo::Result(QComboBox *combo) const
 {
@@ -131,10 +126,7 @@ bool TCombo::Edit1KeyPress(const QKeyEvent &key)
     return true;
 }
 
-void TCombo::SpeedButton1Click()
-{
-    Envoi();
-}
+void TCombo::SpeedButton1Click() { Envoi(); }
 
 void TCombo::ListBox1Click()
 {
@@ -152,10 +144,7 @@ bool TCombo::ListBox1KeyDown(const QKeyEvent &key)
     return true;
 }
 
-void TCombo::Button1Click()
-{
-    close();
-}
+void TCombo::Button1Click() { close(); }
 
 bool TCombo::eventFilter(QObject *watched, QEvent *event)
 {

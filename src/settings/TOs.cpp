@@ -52,6 +52,8 @@ TOs::TOs(QWidget *parent)
 {
     setObjectName(QStringLiteral("Os"));
     setWindowTitle(QStringLiteral("Système supportés"));
+    // The systems belong to "Infos Logiciel": its help topic.
+    setProperty("helpContext", 72);
     setFixedSize(413, 184);
 
     auto *grid = new QGridLayout(this);
@@ -105,10 +107,7 @@ void TOs::Result(QString &text) const
     }
 }
 
-void TOs::Button1Click()
-{
-    reject();
-}
+void TOs::Button1Click() { reject(); }
 
 void TOs::Button2Click()
 {

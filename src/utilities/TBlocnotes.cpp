@@ -19,10 +19,7 @@ namespace {
 
 /// The path made absolute, with doubled separators folded (a start
 /// directory at the root already ends in one).
-QString cleanPath(const QString &path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
+QString cleanPath(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
 QIcon printerIcon()
 {
@@ -31,15 +28,15 @@ QIcon printerIcon()
     QPainter p(&pixmap);
     p.setPen(Qt::black);
     p.setBrush(Qt::white);
-    p.drawRect(5, 1, 9, 7);   // paper going in
+    p.drawRect(5, 1, 9, 7); // paper going in
     p.setBrush(QColor(0xA0, 0xA0, 0xA0));
-    p.drawRect(1, 7, 17, 8);  // body
+    p.drawRect(1, 7, 17, 8); // body
     p.setBrush(Qt::white);
     p.drawRect(4, 13, 11, 6); // paper coming out
     p.drawLine(6, 15, 13, 15);
     p.drawLine(6, 17, 11, 17);
     p.setPen(QColor(0x00, 0xA0, 0x00));
-    p.drawPoint(15, 9);       // power light
+    p.drawPoint(15, 9); // power light
     return QIcon(pixmap);
 }
 
@@ -49,6 +46,7 @@ TBlocnotes::TBlocnotes(Platform &platform, QWidget *parent) : QDialog(parent), m
 {
     setObjectName(QStringLiteral("TBlocnotes"));
     setWindowTitle(QStringLiteral("Bloc-notes"));
+    setProperty("helpContext", 54);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFixedSize(533, 334);
     // No "System" font outside Windows: the desktop's general font at the same size.
@@ -169,7 +167,4 @@ QStringList TBlocnotes::shownLines() const
     return lines;
 }
 
-void TBlocnotes::Imprimer()
-{
-    m_platform.printLines(shownLines(), m_memo->font());
-}
+void TBlocnotes::Imprimer() { m_platform.printLines(shownLines(), m_memo->font()); }

@@ -14,6 +14,7 @@ TCalendrier::TCalendrier(Platform &platform, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TCalendrier"));
     setWindowTitle(QStringLiteral("Calendrier"));
+    setProperty("helpContext", 51);
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     resize(369, 246);
 
@@ -75,14 +76,14 @@ TCalendrier::TCalendrier(Platform &platform, QWidget *parent) : QDialog(parent)
     connect(forward, &QPushButton::clicked, this, [this] { stepMonth(+1); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
-    QWidget *grid = m_calendar->findChild<QTableView *>();
-    for (QWidget *w : {grid, static_cast<QWidget *>(back), static_cast<QWidget *>(forward),
-                       static_cast<QWidget *>(close)})
+    m_grid = m_calendar->findChild<QTableView *>();
+    for (QWidget *w :
+         {m_grid, static_cast<QWidget *>(back), static_cast<QWidget *>(forward), static_cast<QWidget *>(close)})
         w->installEventFilter(this);
-    setTabOrder(grid, back);
+    setTabOrder(m_grid, back);
     setTabOrder(back, close);
     setTabOrder(close, forward);
-    grid->setFocus();
+    m_grid->setFocus();
 
     Calendar1Change();
 }
@@ -92,16 +93,42 @@ void TCalendrier::Calendar1Change()
     m_label->setText(QLocale().toString(m_calendar->selectedDate(), QStringLiteral("MMMM  yyyy")));
 }
 
-void TCalendrier::stepMonth(int months)
+bool TCalendrier::leavesShownMonth(int key) const
 {
-    m_calendar->setSelectedDate(m_calendar->selectedDate().addMonths(months));
+    // The grid would turn the page; here the arrows move the day within the month on show.
+    int days = 0;
+    switch (key) {
+    case Qt::Key_Left:
+        days = -1;
+        break;
+    case Qt::Key_Right:
+        days = 1;
+        break;
+    case Qt::Key_Up:
+        days = -7;
+        break;
+    case Qt::Key_Down:
+        days = 7;
+        break;
+    default:
+        return false;
+    }
+    if (m_grid->isRightToLeft() && qAbs(days) == 1)
+        days = -days;
+    const QDate target = m_calendar->selectedDate().addDays(days);
+    return target.month() != m_calendar->monthShown() || target.year() != m_calendar->yearShown();
 }
+
+void TCalendrier::stepMonth(int months) { m_calendar->setSelectedDate(m_calendar->selectedDate().addMonths(months)); }
 
 bool TCalendrier::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         // Taken here, so that the grid does not step a second time on its own.
-        switch (static_cast<QKeyEvent *>(event)->key()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (watched == m_grid && leavesShownMonth(key))
+            return true;
+        switch (key) {
         case Qt::Key_PageDown:
             stepMonth(+1);
             return true;

@@ -20,7 +20,10 @@ private:
     void Calendar1Change();
     /// One month back (-1) or forward (+1), the day kept where the month has it.
     void stepMonth(int months);
+    /// True for an arrow key that would take the grid's day out of the month on show.
+    bool leavesShownMonth(int key) const;
 
     QCalendarWidget *m_calendar;
+    QWidget *m_grid;
     QLabel *m_label;
 };

@@ -1,7 +1,7 @@
 #include "utilities/THorloge.h"
 
-#include "widgets/RadioGroup.h"
 #include "platform/CommandGuard.h"
+#include "widgets/RadioGroup.h"
 #include "widgets/SpinButton.h"
 
 #include <QEvent>
@@ -53,8 +53,7 @@ QFont arialFont(int pixels, bool italic = false)
     return font;
 }
 
-QLabel *display(const QString &panelName, const QString &labelName, const QString &accessibleName, int top,
-                QWidget *parent)
+QLabel *display(const QString &panelName, const QString &labelName, const QString &role, int top, QWidget *parent)
 {
     auto *panel = new QFrame(parent);
     panel->setObjectName(panelName);
@@ -66,7 +65,8 @@ QLabel *display(const QString &panelName, const QString &labelName, const QStrin
     label->setAlignment(Qt::AlignCenter);
     label->setFont(arialFont(23));
     label->setStyleSheet(QStringLiteral("color: black;"));
-    label->setAccessibleName(accessibleName);
+    // Read as the time or date it shows; the description says which.
+    label->setAccessibleDescription(role);
     return label;
 }
 
@@ -77,6 +77,7 @@ THorloge::THorloge(Platform &platform, QWidget *parent)
 {
     setObjectName(QStringLiteral("THorloge"));
     setWindowTitle(QStringLiteral("Horloge"));
+    setProperty("helpContext", 52);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFixedSize(277, 156);
 

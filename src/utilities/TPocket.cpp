@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 constexpr int ButtonWidth = 34;
@@ -53,6 +55,7 @@ TPocket::TPocket(Platform &platform, PocketEngine &engine, QWidget *parent)
 {
     setObjectName(QStringLiteral("TPocket"));
     setWindowTitle(QStringLiteral("Calculatrice"));
+    setProperty("helpContext", 53);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFixedSize(342, 219);
     setAutoFillBackground(true);
@@ -81,7 +84,8 @@ TPocket::TPocket(Platform &platform, PocketEngine &engine, QWidget *parent)
     displayFont.setPixelSize(14); // room for an unshortened reciprocal
     displayFont.setBold(true);
     m_display->setFont(displayFont);
-    m_display->setAccessibleName(QStringLiteral("Affichage"));
+    // Read as its value; the description says what it is.
+    m_display->setAccessibleDescription(QStringLiteral("Affichage"));
 
     auto *strip = new QLabel(bar);
     strip->setObjectName(QStringLiteral("Label2"));
@@ -108,6 +112,13 @@ TPocket::TPocket(Platform &platform, PocketEngine &engine, QWidget *parent)
     QPushButton *close = addButton(19, QStringLiteral("Fermer"), 0, 3);
     close->setGeometry(342 - Left - 74, Top + 3 * RowStep, 74, ButtonHeight);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Symbols a screen reader would read out as punctuation, or not at all.
+    const std::pair<int, const char *> spoken[] = {{10, "Virgule"}, {11, "Égal"},           {12, "Plus"},
+                                                   {13, "Moins"},   {14, "Multiplier par"}, {15, "Diviser par"},
+                                                   {16, "Inverse"}, {17, "Racine carrée"},  {18, "Effacer"}};
+    for (const auto &[number, name] : spoken)
+        findChild<QPushButton *>(QStringLiteral("Button%1").arg(number))->setAccessibleName(QString::fromUtf8(name));
 
     // Tab order row by row, as the keys are laid out.
     const int order[] = {7, 8, 9, 12, 16, 4, 5, 6, 13, 17, 1, 2, 3, 14, 18, 10, 0, 11, 15, 19};

@@ -1,5 +1,6 @@
 #include "KivroVersion.h"
 #include "MainFormFixture.h"
+#include "app/CheckPanel.h"
 #include "app/TAboutBox.h"
 #include "app/TMainForm.h"
 #include "app/TZuzuva.h"
@@ -12,8 +13,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -37,6 +41,8 @@ private slots:
     void openDialogs();
     void hintsGoToFirstPanel();
     void helpCommands();
+    void f1ShowsTheTopicOfTheFocus_data();
+    void f1ShowsTheTopicOfTheFocus();
     void automaticOpeningToggle();
     void utilitiesAreModal();
     void notepadLivesInStartDirectory();
@@ -269,6 +275,112 @@ void MainFormTest::helpCommands()
         QCOMPARE(call.text, helpFile);
         QCOMPARE(call.args, QStringList{QString()});
     }
+}
+
+void MainFormTest::f1ShowsTheTopicOfTheFocus_data()
+{
+    // where: "field <control>", "tabs", "panel", "frame", "menu <menu>", or
+    // "window <command>" for the modal window a menu command opens.
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("topic"); // a help context, or "contents"
+    QTest::newRow("Infos Editeur") << "field Edit1"
+                                   << "71";
+    QTest::newRow("Infos Logiciel") << "field Edit17"
+                                    << "72";
+    QTest::newRow("Descriptions, English page") << "field Memo4"
+                                                << "73";
+    QTest::newRow("Infos Web") << "field Edit47"
+                               << "74";
+    QTest::newRow("Autorisations") << "field Memo7"
+                                   << "75";
+    QTest::newRow("AFAS") << "field CheckBox5"
+                          << "76";
+    QTest::newRow("Extensions") << "field Memo9"
+                                << "77";
+    QTest::newRow("Source") << "field Memo10"
+                            << "78";
+    QTest::newRow("the sheet's tabs") << "tabs"
+                                      << "7";
+    QTest::newRow("findings") << "panel"
+                              << "8";
+    QTest::newRow("the frame alone") << "frame"
+                                     << "contents";
+    QTest::newRow("open Options menu") << "menu Options1"
+                                       << "4";
+    QTest::newRow("open Aide menu") << "menu Help1"
+                                    << "6";
+    QTest::newRow("calendar") << "window Clendrier1"
+                              << "51";
+    QTest::newRow("clock") << "window Horloge1"
+                           << "52";
+    QTest::newRow("calculator") << "window Calculatrice1"
+                                << "53";
+    QTest::newRow("notepad") << "window Blocnotes1"
+                             << "54";
+    QTest::newRow("list editor") << "window Type1"
+                                 << "41";
+    QTest::newRow("browser path") << "window Fixernavigateur1"
+                                  << "42";
+    QTest::newRow("supported systems") << "window SpeedButton3"
+                                       << "72";
+}
+
+void MainFormTest::f1ShowsTheTopicOfTheFocus()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, topic);
+    form()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form().get()));
+    TZuzuva *sheet = form()->sheet();
+    const QString kind = where.section(u' ', 0, 0);
+    const QString name = where.section(u' ', 1);
+    const auto pressF1 = [](QWidget *w) { QTest::keyClick(w, Qt::Key_F1); };
+    if (kind == QLatin1String("field")) {
+        sheet->showField(name);
+        sheet->control(qPrintable(name))->setFocus();
+        pressF1(QApplication::focusWidget());
+    } else if (kind == QLatin1String("tabs")) {
+        sheet->PageControl1->tabBar()->setFocus();
+        pressF1(sheet->PageControl1->tabBar());
+    } else if (kind == QLatin1String("panel")) {
+        form()->action("Verifier1")->trigger();
+        pressF1(form()->checkPanel()->list());
+    } else if (kind == QLatin1String("frame")) {
+        form()->setFocus();
+        pressF1(form().get());
+    } else if (kind == QLatin1String("menu")) {
+        auto *menu = form()->menuBar()->findChild<QMenu *>(name);
+        menu->popup(form()->mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        pressF1(menu);
+        // The help opens over the window, not under the menu.
+        QVERIFY(!menu->isVisible());
+    } else {
+        m_platform->answerModal([&](QDialog &dialog) {
+            pressF1(dialog.focusWidget() ? dialog.focusWidget() : &dialog);
+            return int(QDialog::Rejected);
+        });
+        if (QAction *command = form()->action(qPrintable(name)))
+            command->trigger();
+        else
+            sheet->button(qPrintable(name))->click();
+    }
+
+    QList<FakePlatform::Call> help;
+    for (const FakePlatform::Call &call : m_platform->calls) {
+        if (call.kind.startsWith(QLatin1String("help-")))
+            help.append(call);
+    }
+    QCOMPARE(help.size(), 1);
+    if (topic == QLatin1String("contents")) {
+        QCOMPARE(help.at(0).kind, QStringLiteral("help-contents"));
+        return;
+    }
+    QCOMPARE(help.at(0).kind, QStringLiteral("help-context"));
+    QCOMPARE(help.at(0).args.value(0), topic);
+    QCOMPARE(help.at(0).text, QDir(form()->RepDepart).filePath(QStringLiteral("Kivro.hlp")));
+    // The built-in help has the topic.
+    QVERIFY(HelpWindow::loadDocument(QString()).contains(QStringLiteral("name=\"contexte%1\"").arg(topic)));
 }
 
 void MainFormTest::automaticOpeningToggle()

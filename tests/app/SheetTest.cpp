@@ -1,10 +1,10 @@
 #include "MainFormFixture.h"
-#include "widgets/Memo.h"
-#include "widgets/RadioGroup.h"
+#include "app/SheetValues.h"
 #include "app/TMainForm.h"
 #include "app/TZuzuva.h"
+#include "widgets/Memo.h"
+#include "widgets/RadioGroup.h"
 #include "widgets/TypingLimit.h"
-#include "app/SheetValues.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,6 +30,8 @@ private slots:
     void initialContents();
     void accessibleNames_data();
     void accessibleNames();
+    void descriptionLabelsStayBesideTheirBoxes_data();
+    void descriptionLabelsStayBesideTheirBoxes();
     void typingLimits_data();
     void typingLimits();
     void programTextStaysWhole();
@@ -69,7 +71,7 @@ void SheetTest::cleanup()
 void SheetTest::pagesInOrder()
 {
     const QStringList expected = {"Infos Editeur", "Infos Logiciel", "Descriptions", "Infos Web",
-                                  "Autorisations", "AFAS", "Extensions", "Source"};
+                                  "Autorisations", "AFAS",           "Extensions",   "Source"};
     const QStringList names = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",
                                "TabSheet5", "TabSheet6", "TabSheet9", "TabSheet10"};
     QTabWidget *pages = m_sheet->PageControl1;
@@ -142,20 +144,25 @@ void SheetTest::initialContents_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("ComboBox1") << "ComboBox1" << "Shareware"
+    QTest::newRow("ComboBox1") << "ComboBox1"
+                               << "Shareware"
                                << QStringList{"Shareware", "Freeware", "Adware", "Demo", "Commercial", "Data Only"};
-    QTest::newRow("ComboBox2") << "ComboBox2" << "Major Update"
-                               << QStringList{"MAJ majeure", "MAJ Mineure", "Nouvelle release", "Major Update",
-                                              "Minor Update", "New Release", "Beta", "Alpha", "Media Only"};
-    QTest::newRow("ComboBox3") << "ComboBox3" << "EUR" << QStringList{"EUR"};
-    QTest::newRow("ComboBox4") << "ComboBox4" << "Install ans Uninstall"
-                               << QStringList{"Install et Unistall", "Install Seulement", "Pas d'Install",
+    QTest::newRow("ComboBox2") << "ComboBox2"
+                               << "Major Update" << QStringList{"MAJ majeure",  "MAJ Mineure",  "Nouvelle release",
+                                                                "Major Update", "Minor Update", "New Release",
+                                                                "Beta",         "Alpha",        "Media Only"};
+    QTest::newRow("ComboBox3") << "ComboBox3"
+                               << "EUR" << QStringList{"EUR"};
+    QTest::newRow("ComboBox4") << "ComboBox4"
+                               << "Install ans Uninstall"
+                               << QStringList{"Install et Unistall", "Install Seulement",    "Pas d'Install",
                                               "Uninstall Seulement", "Install and Unistall", "Install Only",
-                                              "No Install Support", "Unistall Only"};
-    QTest::newRow("ComboBox5") << "ComboBox5" << ""
-                               << QStringList{"Audio", "Business", "Developpement Tools", "Education", "Games",
-                                              "Graphics", "Home/Hobby", "Internet", "Miscellanous",
-                                              "Screen Savers", "Utilities"};
+                                              "No Install Support",  "Unistall Only"};
+    QTest::newRow("ComboBox5") << "ComboBox5"
+                               << "" << QStringList{"Audio",         "Business", "Developpement Tools",
+                                                    "Education",     "Games",    "Graphics",
+                                                    "Home/Hobby",    "Internet", "Miscellanous",
+                                                    "Screen Savers", "Utilities"};
 }
 
 void SheetTest::initialContents()
@@ -180,12 +187,18 @@ void SheetTest::accessibleNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessible");
-    QTest::newRow("label buddy") << "Edit17" << "Nom prog";
-    QTest::newRow("publisher") << "Edit1" << "Société";
-    QTest::newRow("day box") << "Edit19" << "Date version, jour";
-    QTest::newRow("amount") << "Edit23" << "Prix (Autre), montant";
-    QTest::newRow("english memo") << "Memo6" << "Descr. 2000 car, anglais";
-    QTest::newRow("web") << "Edit53" << "URL Secondaitre";
+    QTest::newRow("label buddy") << "Edit17"
+                                 << "Nom prog";
+    QTest::newRow("publisher") << "Edit1"
+                               << "Société";
+    QTest::newRow("day box") << "Edit19"
+                             << "Date version, jour";
+    QTest::newRow("amount") << "Edit23"
+                            << "Prix (Autre), montant";
+    QTest::newRow("english memo") << "Memo6"
+                                  << "Descr. 2000 car, anglais";
+    QTest::newRow("web") << "Edit53"
+                         << "URL Secondaitre";
 }
 
 void SheetTest::accessibleNames()
@@ -201,6 +214,69 @@ void SheetTest::accessibleNames()
         }
     }
     QCOMPARE(actual, accessible);
+}
+
+void SheetTest::descriptionLabelsStayBesideTheirBoxes_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("450, English") << "Descr. 450 car"
+                                  << "TabSheet8"
+                                  << "Memo5";
+    QTest::newRow("2000, English") << "Descr. 2000 car"
+                                   << "TabSheet8"
+                                   << "Memo6";
+    QTest::newRow("250, English") << "Descr. 250 car"
+                                  << "TabSheet8"
+                                  << "Memo4";
+    QTest::newRow("keywords, English") << "Mots-Clé"
+                                       << "TabSheet8"
+                                       << "Edit44";
+    QTest::newRow("450, French") << "Descr. 450 car"
+                                 << "TabSheet7"
+                                 << "Memo2";
+    QTest::newRow("2000, French") << "Descr. 2000 car"
+                                  << "TabSheet7"
+                                  << "Memo3";
+}
+
+// The six labels serve both language pages: after the window changes size
+// they stand beside the boxes of the page on show, not where the other
+// page's boxes were.
+void SheetTest::descriptionLabelsStayBesideTheirBoxes()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    QFETCH(QString, box);
+    m_sheet->PageControl1->setCurrentWidget(m_sheet->page("TabSheet3"));
+    // The other language first, then this one, then a larger window.
+    m_sheet->PageControl2->setCurrentIndex(shown == QLatin1String("TabSheet7") ? 1 : 0);
+    QVERIFY(QTest::qWaitForWindowExposed(form().get()));
+    m_sheet->PageControl2->setCurrentWidget(m_sheet->page(qPrintable(shown)));
+    form()->resize(900, 720);
+    QWidget *target = m_sheet->control(qPrintable(box));
+    QLabel *label = nullptr;
+    for (QLabel *l : m_sheet->page("TabSheet3")->findChildren<QLabel *>()) {
+        if (l->text() == caption)
+            label = l;
+    }
+    QVERIFY(label);
+    const auto span = [this](QWidget *w) {
+        const int top = w->mapTo(m_sheet, QPoint(0, 0)).y();
+        return std::pair{top, top + w->height()};
+    };
+    const auto beside = [&] {
+        return span(label).first >= span(target).first && span(label).second <= span(target).second;
+    };
+    // Layouts settle on the next turns of the event loop.
+    QTRY_VERIFY2_WITH_TIMEOUT(beside(),
+                              qPrintable(QStringLiteral("label %1-%2, box %3-%4")
+                                             .arg(span(label).first)
+                                             .arg(span(label).second)
+                                             .arg(span(target).first)
+                                             .arg(span(target).second)),
+                              2000);
 }
 
 void SheetTest::typingLimits_data()

@@ -16,6 +16,8 @@ private slots:
     void monthSteps_data();
     void monthSteps();
     void keysOnButtons();
+    void arrowsStayInMonth_data();
+    void arrowsStayInMonth();
     void escapeCloses_data();
     void escapeCloses();
 
@@ -30,10 +32,7 @@ QCalendarWidget *grid(TCalendrier &calendar)
     return calendar.findChild<QCalendarWidget *>(QStringLiteral("Calendar1"));
 }
 
-QString label(TCalendrier &calendar)
-{
-    return calendar.findChild<QLabel *>(QStringLiteral("Label1"))->text();
-}
+QString label(TCalendrier &calendar) { return calendar.findChild<QLabel *>(QStringLiteral("Label1"))->text(); }
 
 QWidget *child(TCalendrier &calendar, const QString &name)
 {
@@ -105,6 +104,40 @@ void CalendarTest::keysOnButtons()
     QTest::keyClick(child(calendar, QStringLiteral("BitBtn2")), Qt::Key_PageUp);
     QCOMPARE(grid(calendar)->selectedDate(), QDate(1998, 11, 20));
     QCOMPARE(rejected.size(), 0);
+}
+
+void CalendarTest::arrowsStayInMonth_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QDate>("end");
+    // March 2024 starts on a Friday and ends on a Sunday.
+    QTest::newRow("left inside") << QDate(2024, 3, 15) << int(Qt::Key_Left) << QDate(2024, 3, 14);
+    QTest::newRow("right inside") << QDate(2024, 3, 15) << int(Qt::Key_Right) << QDate(2024, 3, 16);
+    QTest::newRow("up inside") << QDate(2024, 3, 15) << int(Qt::Key_Up) << QDate(2024, 3, 8);
+    QTest::newRow("down inside") << QDate(2024, 3, 15) << int(Qt::Key_Down) << QDate(2024, 3, 22);
+    QTest::newRow("left on the first") << QDate(2024, 3, 1) << int(Qt::Key_Left) << QDate(2024, 3, 1);
+    QTest::newRow("right on the last") << QDate(2024, 3, 31) << int(Qt::Key_Right) << QDate(2024, 3, 31);
+    QTest::newRow("up in the first week") << QDate(2024, 3, 6) << int(Qt::Key_Up) << QDate(2024, 3, 6);
+    QTest::newRow("down in the last week") << QDate(2024, 3, 25) << int(Qt::Key_Down) << QDate(2024, 3, 25);
+    QTest::newRow("right on 31 December") << QDate(1998, 12, 31) << int(Qt::Key_Right) << QDate(1998, 12, 31);
+}
+
+// The arrows move the day within the month on show; the month changes only
+// through the buttons and Page Up / Page Down.
+void CalendarTest::arrowsStayInMonth()
+{
+    QFETCH(QDate, start);
+    QFETCH(int, key);
+    QFETCH(QDate, end);
+    m_platform.fixedNow = QDateTime(start, QTime(12, 0));
+    TCalendrier calendar(m_platform);
+    const QString caption = label(calendar);
+    QTest::keyClick(child(calendar, QStringLiteral("Calendar1")), Qt::Key(key));
+    QCOMPARE(grid(calendar)->selectedDate(), end);
+    QCOMPARE(grid(calendar)->monthShown(), start.month());
+    QCOMPARE(grid(calendar)->yearShown(), start.year());
+    QCOMPARE(label(calendar), caption);
 }
 
 void CalendarTest::escapeCloses_data()
