@@ -1,10 +1,10 @@
 #include "MainFormFixture.h"
-#include "widgets/Memo.h"
-#include "widgets/RadioGroup.h"
+#include "app/SheetValues.h"
 #include "app/TMainForm.h"
 #include "app/TZuzuva.h"
+#include "widgets/Memo.h"
+#include "widgets/RadioGroup.h"
 #include "widgets/TypingLimit.h"
-#include "app/SheetValues.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -69,7 +69,7 @@ void SheetTest::cleanup()
 void SheetTest::pagesInOrder()
 {
     const QStringList expected = {"Infos Editeur", "Infos Logiciel", "Descriptions", "Infos Web",
-                                  "Autorisations", "AFAS", "Extensions", "Source"};
+                                  "Autorisations", "AFAS",           "Extensions",   "Source"};
     const QStringList names = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",
                                "TabSheet5", "TabSheet6", "TabSheet9", "TabSheet10"};
     QTabWidget *pages = m_sheet->PageControl1;
@@ -94,9 +94,11 @@ void SheetTest::everyControlAsTheTableGivesIt()
     int count = 0;
     for (const FieldDef &field : FieldTable::fields()) {
         const QString name = QString::fromLatin1(field.name);
+        // Asking for a control builds its page.
+        QWidget *widget = m_sheet->control(field.name);
         const auto found = m_sheet->findChildren<QWidget *>(name);
         QCOMPARE(found.size(), 1);
-        QWidget *widget = found.constFirst();
+        QCOMPARE(found.constFirst(), widget);
         QVERIFY2(m_sheet->page(field.page)->isAncestorOf(widget), field.name);
         switch (field.kind) {
         case FieldKind::Edit:
@@ -142,20 +144,25 @@ void SheetTest::initialContents_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("ComboBox1") << "ComboBox1" << "Shareware"
+    QTest::newRow("ComboBox1") << "ComboBox1"
+                               << "Shareware"
                                << QStringList{"Shareware", "Freeware", "Adware", "Demo", "Commercial", "Data Only"};
-    QTest::newRow("ComboBox2") << "ComboBox2" << "Major Update"
-                               << QStringList{"MAJ majeure", "MAJ Mineure", "Nouvelle release", "Major Update",
-                                              "Minor Update", "New Release", "Beta", "Alpha", "Media Only"};
-    QTest::newRow("ComboBox3") << "ComboBox3" << "EUR" << QStringList{"EUR"};
-    QTest::newRow("ComboBox4") << "ComboBox4" << "Install ans Uninstall"
-                               << QStringList{"Install et Unistall", "Install Seulement", "Pas d'Install",
+    QTest::newRow("ComboBox2") << "ComboBox2"
+                               << "Major Update" << QStringList{"MAJ majeure",  "MAJ Mineure",  "Nouvelle release",
+                                                                "Major Update", "Minor Update", "New Release",
+                                                                "Beta",         "Alpha",        "Media Only"};
+    QTest::newRow("ComboBox3") << "ComboBox3"
+                               << "EUR" << QStringList{"EUR"};
+    QTest::newRow("ComboBox4") << "ComboBox4"
+                               << "Install ans Uninstall"
+                               << QStringList{"Install et Unistall", "Install Seulement",    "Pas d'Install",
                                               "Uninstall Seulement", "Install and Unistall", "Install Only",
-                                              "No Install Support", "Unistall Only"};
-    QTest::newRow("ComboBox5") << "ComboBox5" << ""
-                               << QStringList{"Audio", "Business", "Developpement Tools", "Education", "Games",
-                                              "Graphics", "Home/Hobby", "Internet", "Miscellanous",
-                                              "Screen Savers", "Utilities"};
+                                              "No Install Support",  "Unistall Only"};
+    QTest::newRow("ComboBox5") << "ComboBox5"
+                               << "" << QStringList{"Audio",         "Business", "Developpement Tools",
+                                                    "Education",     "Games",    "Graphics",
+                                                    "Home/Hobby",    "Internet", "Miscellanous",
+                                                    "Screen Savers", "Utilities"};
 }
 
 void SheetTest::initialContents()
@@ -180,12 +187,18 @@ void SheetTest::accessibleNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessible");
-    QTest::newRow("label buddy") << "Edit17" << "Nom prog";
-    QTest::newRow("publisher") << "Edit1" << "Société";
-    QTest::newRow("day box") << "Edit19" << "Date version, jour";
-    QTest::newRow("amount") << "Edit23" << "Prix (Autre), montant";
-    QTest::newRow("english memo") << "Memo6" << "Descr. 2000 car, anglais";
-    QTest::newRow("web") << "Edit53" << "URL Secondaitre";
+    QTest::newRow("label buddy") << "Edit17"
+                                 << "Nom prog";
+    QTest::newRow("publisher") << "Edit1"
+                               << "Société";
+    QTest::newRow("day box") << "Edit19"
+                             << "Date version, jour";
+    QTest::newRow("amount") << "Edit23"
+                            << "Prix (Autre), montant";
+    QTest::newRow("english memo") << "Memo6"
+                                  << "Descr. 2000 car, anglais";
+    QTest::newRow("web") << "Edit53"
+                         << "URL Secondaitre";
 }
 
 void SheetTest::accessibleNames()
