@@ -5,6 +5,7 @@
 #include "app/Pictures.h"
 #include "app/SheetPage.h"
 #include "app/TZuzuva.h"
+#include "widgets/FocusScrollArea.h"
 #include "widgets/Memo.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/TypingLimit.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -48,9 +48,8 @@ std::vector<const FieldDef *> fieldsOf(const char *block)
 
 QWidget *scrolled(QWidget *content)
 {
-    auto *area = new QScrollArea;
-    area->setWidget(content);
-    area->setWidgetResizable(true);
+    // The field with the focus stays in view, also when the findings panel puts it there.
+    auto *area = new FocusScrollArea(content);
     area->setFrameShape(QFrame::NoFrame);
     return area;
 }

@@ -17,6 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -84,6 +87,8 @@ private slots:
     void openedAtStartSavesAsBuilt();
     void pickListsWaitForTheirPage();
     void lateBuiltPageTakesTheFocus();
+    void focusedFieldScrolledIntoView_data();
+    void focusedFieldScrolledIntoView();
 };
 
 void SheetPagesTest::startBuildsTheFirstPageOnly()
@@ -255,6 +260,52 @@ void SheetPagesTest::lateBuiltPageTakesTheFocus()
     for (int i = 47; i <= 55; ++i)
         expected << QStringLiteral("Edit%1").arg(i) << QStringLiteral("SpeedButton%1").arg(i - 42);
     QCOMPARE(order, expected);
+    QVERIFY(fixture.finish().isEmpty());
+}
+
+void SheetPagesTest::focusedFieldScrolledIntoView_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const FieldDef &field : FieldTable::fields()) {
+        if (QLatin1StringView(field.page) == QLatin1StringView("TabSheet2"))
+            QTest::newRow(field.name) << QString::fromLatin1(field.name);
+    }
+    QTest::newRow("SpeedButton3") << QStringLiteral("SpeedButton3");
+}
+
+void SheetPagesTest::focusedFieldScrolledIntoView()
+{
+    // "Infos Logiciel" is taller than the window at its start size: however
+    // a field gets the focus, it is scrolled into view.
+    QFETCH(QString, name);
+    MainFormFixture fixture;
+    TMainForm &form = *fixture.form;
+    QCOMPARE(form.size(), QSize(640, 500));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    TZuzuva *sheet = form.sheet();
+    sheet->PageControl1->setCurrentWidget(sheet->page("TabSheet2"));
+    auto *area = sheet->page("TabSheet2")->findChild<QScrollArea *>();
+    QVERIFY(area);
+    QWidget *field = sheet->control(qPrintable(name));
+    // A radio group takes the focus in its buttons.
+    if (auto *first = field->findChild<QRadioButton *>())
+        field = first;
+    QTRY_VERIFY(area->viewport()->height() > 100);
+    QVERIFY2(area->verticalScrollBar()->maximum() > 0, "the page fits: nothing to scroll");
+
+    field->setFocus();
+    QCOMPARE(QApplication::focusWidget(), field);
+    const QRect place(field->mapTo(area->viewport(), QPoint(0, 0)), field->size());
+    QVERIFY2(area->viewport()->rect().contains(place),
+             qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside the view %6x%7")
+                            .arg(name)
+                            .arg(place.x())
+                            .arg(place.y())
+                            .arg(place.width())
+                            .arg(place.height())
+                            .arg(area->viewport()->width())
+                            .arg(area->viewport()->height())));
     QVERIFY(fixture.finish().isEmpty());
 }
 
