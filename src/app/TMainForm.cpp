@@ -21,7 +21,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -186,12 +185,12 @@ void TMainForm::buildSpeedPanel(QWidget *panel)
         const char *sameAs;
     };
     const Button buttons[] = {
-        {"SpeedButton11", "Nouveau fichier", style()->standardIcon(QStyle::SP_FileIcon), "Nouveau1"},
-        {"SpeedButton1", "Ouvrir", style()->standardIcon(QStyle::SP_DialogOpenButton), "OpenItem"},
-        {"SaveBtn", "Enregistrer", style()->standardIcon(QStyle::SP_DialogSaveButton), "SaveItem"},
+        {"SpeedButton11", "Nouveau fichier", Pictures::newFile(), "Nouveau1"},
+        {"SpeedButton1", "Ouvrir", Pictures::openFile(), "OpenItem"},
+        {"SaveBtn", "Enregistrer", Pictures::saveFile(), "SaveItem"},
         {"SpeedButton3", "Exporter en XML", Pictures::xmlExport(), "Exporter1"},
         {"SpeedButton2", "Lancer navigateur", Pictures::globe(), "Aperudansnavigateur1"},
-        {"VerifierBtn", "Vérifier le fichier PAD", style()->standardIcon(QStyle::SP_DialogApplyButton), "Verifier1"},
+        {"VerifierBtn", "Vérifier le fichier PAD", Pictures::check(), "Verifier1"},
     };
     int x = 8;
     for (const Button &b : buttons) {
@@ -243,10 +242,7 @@ QToolButton *TMainForm::toolButton(const char *name) const
     return m_speedPanel->findChild<QToolButton *>(QString::fromLatin1(name));
 }
 
-QLabel *TMainForm::statusPanel(int index) const
-{
-    return m_panels[index];
-}
+QLabel *TMainForm::statusPanel(int index) const { return m_panels[index]; }
 
 void TMainForm::start()
 {
@@ -282,10 +278,7 @@ void TMainForm::FormShow()
     }
 }
 
-QString TMainForm::helpFile() const
-{
-    return QDir(RepDepart).filePath(QStringLiteral("Kivro.hlp"));
-}
+QString TMainForm::helpFile() const { return QDir(RepDepart).filePath(QStringLiteral("Kivro.hlp")); }
 
 void TMainForm::Valide()
 {
@@ -295,10 +288,7 @@ void TMainForm::Valide()
         action(name)->setEnabled(true);
 }
 
-void TMainForm::ShowHint(const QString &hint)
-{
-    m_panels[0]->setText(hint);
-}
+void TMainForm::ShowHint(const QString &hint) { m_panels[0]->setText(hint); }
 
 bool TMainForm::event(QEvent *event)
 {
@@ -386,15 +376,9 @@ void TMainForm::Blocnotes1Click()
     m_platform.runModal(window);
 }
 
-void TMainForm::HContents()
-{
-    m_platform.helpContents(this, helpFile());
-}
+void TMainForm::HContents() { m_platform.helpContents(this, helpFile()); }
 
-void TMainForm::HSearch()
-{
-    m_platform.helpSearch(this, helpFile(), QString());
-}
+void TMainForm::HSearch() { m_platform.helpSearch(this, helpFile(), QString()); }
 
 void TMainForm::About1Click()
 {

@@ -169,9 +169,10 @@ void MainFormTest::shortcuts()
 
 void MainFormTest::speedPanel()
 {
-    const QStringList names = {"SpeedButton11", "SpeedButton1", "SaveBtn", "SpeedButton3", "SpeedButton2", "VerifierBtn"};
-    const QStringList hints = {"Nouveau fichier",   "Ouvrir", "Enregistrer", "Exporter en XML", "Lancer navigateur",
-                               "Vérifier le fichier PAD"};
+    const QStringList names = {"SpeedButton11", "SpeedButton1", "SaveBtn",
+                               "SpeedButton3",  "SpeedButton2", "VerifierBtn"};
+    const QStringList hints = {
+        "Nouveau fichier", "Ouvrir", "Enregistrer", "Exporter en XML", "Lancer navigateur", "Vérifier le fichier PAD"};
     const QList<bool> enabled = {true, true, false, false, false, true};
     for (int i = 0; i < names.size(); ++i) {
         QToolButton *button = form()->toolButton(qPrintable(names.at(i)));
@@ -179,7 +180,13 @@ void MainFormTest::speedPanel()
         QCOMPARE(button->geometry(), QRect(8 + 25 * i, 4, 25, 25));
         QCOMPARE(button->toolTip(), hints.at(i));
         QCOMPARE(button->isEnabled(), enabled.at(i));
-        QVERIFY(!button->icon().isNull());
+        // Drawn at the size shown, greyed when disabled.
+        const QImage picture = button->icon().pixmap(button->iconSize()).toImage();
+        QCOMPARE(picture.size(), button->iconSize());
+        QImage blank(picture.size(), QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::transparent);
+        QVERIFY(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied) != blank);
+        QVERIFY(button->icon().pixmap(button->iconSize(), QIcon::Disabled).toImage() != picture);
         QVERIFY(button->autoRaise());
     }
     QCOMPARE(form()->toolButton("SpeedButton11")->parentWidget()->height(), 33);
