@@ -3,7 +3,9 @@
 #include "app/AssociationLogos.h"
 #include "app/DescriptionLabels.h"
 #include "app/Pictures.h"
+#include "app/SheetPage.h"
 #include "app/TZuzuva.h"
+#include "widgets/FocusScrollArea.h"
 #include "widgets/Memo.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/TypingLimit.h"
@@ -17,9 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
-#include <QScrollArea>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -49,9 +48,8 @@ std::vector<const FieldDef *> fieldsOf(const char *block)
 
 QWidget *scrolled(QWidget *content)
 {
-    auto *area = new QScrollArea;
-    area->setWidget(content);
-    area->setWidgetResizable(true);
+    // The field with the focus stays in view, also when the findings panel puts it there.
+    auto *area = new FocusScrollArea(content);
     area->setFrameShape(QFrame::NoFrame);
     return area;
 }
@@ -77,31 +75,38 @@ void SheetBuilder::build()
     // Narrower tabs, so that all eight fit the window's start width.
     pages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 5px; }"));
     for (const PageDef &def : FieldTable::mainPages()) {
-        QWidget *content = nullptr;
-        if (same(def.name, "TabSheet3"))
-            content = buildDescriptions();
-        else if (same(def.name, "TabSheet9") || same(def.name, "TabSheet10"))
-            content = buildFillingMemo(def.name);
-        else
-            content = buildFormPage(def.name);
-        auto *page = new QWidget;
+        TZuzuva *sheet = &m_sheet;
+        auto *page = new SheetPage([sheet, name = def.name] { sheet->ensurePage(name); });
         page->setObjectName(text(def.name));
         page->setProperty("helpContext", def.helpContext);
-        auto *layout = new QVBoxLayout(page);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(content);
-        pages->addTab(page, text(def.caption));
+        // Known before it is added: the first page added is shown, and so built, at once.
         registerControl(page);
+        pages->addTab(page, text(def.caption));
     }
     auto *layout = new QVBoxLayout(&m_sheet);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(pages);
 }
 
+void SheetBuilder::buildPage(const char *page)
+{
+    QWidget *content = nullptr;
+    if (same(page, "TabSheet3"))
+        content = buildDescriptions();
+    else if (same(page, "TabSheet9") || same(page, "TabSheet10"))
+        content = buildFillingMemo(page);
+    else
+        content = buildFormPage(page);
+    auto *layout = new QVBoxLayout(m_sheet.page(page));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+}
+
 void SheetBuilder::registerControl(QWidget *widget) { m_sheet.m_controls.insert(widget->objectName(), widget); }
 
 QWidget *SheetBuilder::createControl(const FieldDef &field)
 {
+    const UnbuiltFields &values = m_sheet.m_unbuilt;
     QWidget *widget = nullptr;
     switch (field.kind) {
     case FieldKind::Edit: {
@@ -114,8 +119,7 @@ QWidget *SheetBuilder::createControl(const FieldDef &field)
             if (!edit->hasFocus())
                 edit->setCursorPosition(0);
         });
-        if (field.initialText)
-            edit->setText(text(field.initialText));
+        edit->setText(values.text(field.name));
         widget = edit;
         break;
     }
@@ -125,35 +129,38 @@ QWidget *SheetBuilder::createControl(const FieldDef &field)
         // Its line edit has Qt's limit of 32767 too.
         combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->addItems(items(field.items));
-        combo->setEditText(field.initialText ? text(field.initialText) : QString());
+        combo->addItems(values.items(field));
+        combo->setEditText(values.text(field.name));
         widget = combo;
         break;
     }
     case FieldKind::Memo: {
         auto *memo = new Memo;
         memo->setMaxLength(field.limit);
+        memo->setText(values.memoText(field));
         widget = memo;
         break;
     }
-    case FieldKind::CheckBox:
-        widget = new QCheckBox(text(field.label));
+    case FieldKind::CheckBox: {
+        auto *box = new QCheckBox(text(field.label));
+        box->setChecked(values.isChecked(field.name));
+        widget = box;
         break;
+    }
     case FieldKind::CheckList: {
         auto *list = new QListWidget;
-        for (const QString &item : items(field.items)) {
-            auto *entry = new QListWidgetItem(item, list);
+        for (const LanguageItem &language : values.languages()) {
+            auto *entry = new QListWidgetItem(language.text, list);
             entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
-            entry->setCheckState(Qt::Unchecked);
+            entry->setCheckState(language.ticked ? Qt::Checked : Qt::Unchecked);
         }
         list->setMaximumHeight(list->fontMetrics().height() * 4);
-        m_sheet.CheckListBox1 = list;
         widget = list;
         break;
     }
     case FieldKind::RadioGroup: {
         auto *group = new RadioGroup(text(field.label), items(field.items));
-        m_sheet.RadioGroup1 = group;
+        group->setItemIndex(values.criterion());
         widget = group;
         break;
     }
@@ -347,7 +354,6 @@ QWidget *SheetBuilder::buildDescriptions()
 {
     auto *tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("PageControl2"));
-    m_sheet.PageControl2 = tabs;
     registerControl(tabs);
     for (const PageDef &def : FieldTable::descriptionPages()) {
         auto *page = new QWidget;
@@ -371,6 +377,7 @@ QWidget *SheetBuilder::buildDescriptions()
     }
 
     // The six labels serve both languages: they follow the French boxes.
+    const UnbuiltFields &values = m_sheet.m_unbuilt;
     auto *labels = new DescriptionLabels;
     int counterNumber = 84;
     for (const FieldDef &field : FieldTable::fields()) {
@@ -378,8 +385,12 @@ QWidget *SheetBuilder::buildDescriptions()
             continue;
         QLabel *counter = nullptr;
         if (field.kind == FieldKind::Memo) {
-            counter = new QLabel(QStringLiteral("0 car"));
-            counter->setObjectName(QStringLiteral("Label%1").arg(counterNumber++));
+            const QString name = QStringLiteral("Label%1").arg(counterNumber++);
+            // A memo changed before the page was built left its length to show.
+            const char *counted = values.counted(qPrintable(name));
+            counter =
+                new QLabel(counted ? QString::number(m_sheet.memo(counted)->countedLength()) : QStringLiteral("0 car"));
+            counter->setObjectName(name);
             counter->setFixedWidth(85);
             registerControl(counter);
         }

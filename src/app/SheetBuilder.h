@@ -13,7 +13,11 @@ class TZuzuva;
 class SheetBuilder {
 public:
     explicit SheetBuilder(TZuzuva &sheet);
+    /// PageControl1 with its pages, each empty until built.
     void build();
+    /// The content of a page of PageControl1, its controls holding the
+    /// values their fields hold.
+    void buildPage(const char *page);
 
 private:
     QWidget *buildFormPage(const char *page);

@@ -42,7 +42,10 @@ void TZuzuva::LitOnglet2() { readLines(*this, Pad::LitOnglet2); }
 void TZuzuva::LitOnglet3()
 {
     readLines(*this, Pad::LitOnglet3);
-    // The typing limits hold from the start; giving them again keeps the rule visible.
+    // The typing limits hold from the start; giving them again keeps the rule
+    // visible. A page not built yet gets them when built.
+    if (!isPageBuilt("TabSheet3"))
+        return;
     for (const char *name : {"Memo1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6"})
         memo(name)->setMaxLength(FieldTable::find(name)->limit);
 }
@@ -76,8 +79,7 @@ void TZuzuva::Importer(const QString &fileName)
 {
     // Load first: a file that cannot be opened changes nothing.
     QStringList lines = TextFile::readLines(fileName);
-    PageControl1->setCurrentIndex(0);
-    PageControl2->setCurrentIndex(0);
+    showFirstPages();
     Lignes = std::move(lines);
     LitCodage();
     readAllParts();

@@ -191,8 +191,7 @@ void TZuzuva::OpenFile(const QString &path)
     const SheetPart kind = FileNames::partOf(path);
     // Pages first: leaving the Source page reads its text back into the
     // fields, which must not overwrite what the file brings.
-    PageControl1->setCurrentIndex(0);
-    PageControl2->setCurrentIndex(0);
+    showFirstPages();
     // Each part's flag is cleared by its own loading: unsaved work of the
     // other part stays marked.
     if (kind == SheetPart::Program)
@@ -205,8 +204,7 @@ void TZuzuva::OpenFile(const QString &path)
 void TZuzuva::Nouveau()
 {
     // Pages first, as in OpenFile: the Source page's read-back would refill Lignes.
-    PageControl1->setCurrentIndex(0);
-    PageControl2->setCurrentIndex(0);
+    showFirstPages();
     Lignes.clear();
     readProgramPart();
     edit("Edit1")->setFocus();

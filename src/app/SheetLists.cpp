@@ -62,6 +62,13 @@ void TZuzuva::ChargeCombo()
     }
     const auto lists = PickLists::lists();
     for (size_t i = 0; i < lists.size(); ++i) {
+        // A page not built yet takes its lists when built.
+        const FieldDef &field = *FieldTable::find(lists[i].control);
+        if (!isPageBuilt(field.page)) {
+            if (m_unbuilt.setItems(field, items->at(qsizetype(i))))
+                reportChange(field);
+            continue;
+        }
         if (QComboBox *combo = this->combo(lists[i].control)) {
             combo->clear();
             combo->addItems(items->at(qsizetype(i)));
@@ -78,8 +85,10 @@ void TZuzuva::SauveCombo()
     if (m_pickListFileUnknown)
         return;
     QList<QStringList> items;
-    for (const PickListDef &list : PickLists::lists())
-        items.append(PickLists::itemsOf(control(list.control)));
+    for (const PickListDef &list : PickLists::lists()) {
+        const FieldDef &field = *FieldTable::find(list.control);
+        items.append(isPageBuilt(field.page) ? PickLists::itemsOf(control(list.control)) : m_unbuilt.items(field));
+    }
     TextFile::writeLines(PickLists::fileName(), PickLists::format(items));
 }
 

@@ -23,7 +23,7 @@ public:
     explicit FrozenMemos(const TZuzuva &sheet)
     {
         for (const FieldDef &field : FieldTable::fields()) {
-            if (field.kind == FieldKind::Memo && field.report != ChangeReport::None) {
+            if (field.kind == FieldKind::Memo && field.report != ChangeReport::None && sheet.isPageBuilt(field.page)) {
                 Memo *memo = sheet.memo(field.name);
                 if (memo->updatesEnabled()) {
                     m_memos.push_back(memo);
@@ -98,6 +98,10 @@ PadDocument TZuzuva::document() const
         // The Source page holds no value of its own.
         if (field.report == ChangeReport::None)
             continue;
+        if (!isPageBuilt(field.page)) {
+            m_unbuilt.read(field, document);
+            continue;
+        }
         switch (field.kind) {
         case FieldKind::Edit:
         case FieldKind::Combo:
@@ -127,6 +131,11 @@ void TZuzuva::show(const PadDocument &document)
     for (const FieldDef &field : FieldTable::fields()) {
         if (field.report == ChangeReport::None)
             continue;
+        if (!isPageBuilt(field.page)) {
+            if (m_unbuilt.show(field, document))
+                reportChange(field);
+            continue;
+        }
         // Every setter below reports nothing when the value stays the same.
         switch (field.kind) {
         case FieldKind::Edit:

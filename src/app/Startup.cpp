@@ -5,7 +5,10 @@
 #include <QLibraryInfo>
 #include <QList>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
+#include <QWindow>
 
 #include "KivroVersion.h"
 #include "app/Pictures.h"
@@ -67,15 +70,38 @@ void prepareApplication(QApplication &app)
     for (int size : {16, 32, 48, 64, 128})
         icon.addPixmap(Pictures::programIcon(size));
     QApplication::setWindowIcon(icon);
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+}
 
-    // Buttons, context menus and file dialogs in French.
-    for (const char *catalogue : {"qtbase", "qt"}) {
-        auto *translator = new QTranslator(&app);
-        if (translator->load(QLocale(QLocale::French, QLocale::France), QString::fromLatin1(catalogue),
-                             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QApplication::installTranslator(translator);
-        else
-            delete translator;
+namespace {
+
+// Waits for the first exposure of a window, which paints its first frame.
+class FirstFrameWatch : public QObject {
+public:
+    FirstFrameWatch(QWindow *window, std::function<void()> step) : QObject(window), m_step(std::move(step))
+    {
+        window->installEventFilter(this);
     }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            // Queued: the window paints the frame as it handles this event.
+            QTimer::singleShot(0, parent(), std::move(m_step));
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
+} // namespace
+
+void afterFirstFrame(QWidget &window, std::function<void()> step)
+{
+    window.winId();
+    new FirstFrameWatch(window.windowHandle(), std::move(step));
 }

@@ -22,7 +22,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -217,12 +216,12 @@ void TMainForm::buildSpeedPanel(QWidget *panel)
         const char *sameAs;
     };
     const Button buttons[] = {
-        {"SpeedButton11", "Nouveau fichier", style()->standardIcon(QStyle::SP_FileIcon), "Nouveau1"},
-        {"SpeedButton1", "Ouvrir", style()->standardIcon(QStyle::SP_DialogOpenButton), "OpenItem"},
-        {"SaveBtn", "Enregistrer", style()->standardIcon(QStyle::SP_DialogSaveButton), "SaveItem"},
+        {"SpeedButton11", "Nouveau fichier", Pictures::newFile(), "Nouveau1"},
+        {"SpeedButton1", "Ouvrir", Pictures::openFile(), "OpenItem"},
+        {"SaveBtn", "Enregistrer", Pictures::saveFile(), "SaveItem"},
         {"SpeedButton3", "Exporter en XML", Pictures::xmlExport(), "Exporter1"},
         {"SpeedButton2", "Lancer navigateur", Pictures::globe(), "Aperudansnavigateur1"},
-        {"VerifierBtn", "Vérifier le fichier PAD", style()->standardIcon(QStyle::SP_DialogApplyButton), "Verifier1"},
+        {"VerifierBtn", "Vérifier le fichier PAD", Pictures::check(), "Verifier1"},
     };
     int x = 8;
     for (const Button &b : buttons) {

@@ -1,10 +1,10 @@
 #include "app/TZuzuva.h"
 
-#include "widgets/Memo.h"
-#include "widgets/RadioGroup.h"
 #include "app/SheetBuilder.h"
 #include "app/TMainForm.h"
 #include "platform/CommandGuard.h"
+#include "widgets/Memo.h"
+#include "widgets/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,8 +16,77 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <cstring>
+
+namespace {
+
+bool same(const char *a, const char *b) { return std::strcmp(a, b) == 0; }
+
+/// The page of PageControl1 that holds a page: the languages are on "Descriptions".
+const char *mainPage(const char *page)
+{
+    for (const PageDef &def : FieldTable::descriptionPages()) {
+        if (same(def.name, page))
+            return "TabSheet3";
+    }
+    return page;
+}
+
+/// The index of a page of PageControl1 (or of a language page's), -1 for none.
+int pageIndex(const char *page)
+{
+    const auto pages = FieldTable::mainPages();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (same(pages[i].name, mainPage(page)))
+            return int(i);
+    }
+    return -1;
+}
+
+/// The field a control belongs to: the field itself or the field of its button.
+const FieldDef *fieldOfControl(const char *name)
+{
+    if (const FieldDef *field = FieldTable::find(name))
+        return field;
+    for (const FieldDef &field : FieldTable::fields()) {
+        if (field.button && same(field.button, name))
+            return &field;
+    }
+    return nullptr;
+}
+
+using Handler = void (TZuzuva::*)();
+
+/// The change handler a field's control reports to, nullptr for none.
+Handler changeHandler(const FieldDef &field)
+{
+    static const std::pair<const char *, Handler> descriptions[] = {
+        {"Memo1", &TZuzuva::Memo1Change}, {"Memo2", &TZuzuva::Memo2Change}, {"Memo3", &TZuzuva::Memo3Change},
+        {"Memo4", &TZuzuva::Memo4Change}, {"Memo5", &TZuzuva::Memo5Change}, {"Memo6", &TZuzuva::Memo6Change}};
+    switch (field.report) {
+    case ChangeReport::Publisher:
+        return &TZuzuva::Edit1Change;
+    case ChangeReport::Program:
+        return &TZuzuva::Edit17Change;
+    case ChangeReport::Description:
+        for (const auto &[memo, handler] : descriptions) {
+            if (same(memo, field.name))
+                return handler;
+        }
+        return nullptr;
+    case ChangeReport::None:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QWidget *sheetControl(const TZuzuva &sheet, const char *name) { return sheet.control(name); }
+
 TZuzuva::TZuzuva(Platform &platform, TMainForm *mainForm, QWidget *parent)
-    : QWidget(parent), m_platform(platform), m_mainForm(mainForm)
+    : QWidget(parent), m_platform(platform), m_mainForm(mainForm),
+      m_pageBuilt(qsizetype(FieldTable::mainPages().size()), false)
 {
     setObjectName(QStringLiteral("Zuzuva"));
     setWindowTitle(QStringLiteral("Fiche logiciel"));
@@ -26,55 +95,72 @@ TZuzuva::TZuzuva(Platform &platform, TMainForm *mainForm, QWidget *parent)
     setProperty("helpContext", 7);
 
     SheetBuilder(*this).build();
-    connectChangeTracking();
-    connectButtons();
+    connectSourcePage();
+    // The page shown at start; the others wait until they are shown.
+    buildPage(FieldTable::mainPages().front().name);
     FormCreate();
 }
 
-TZuzuva::~TZuzuva()
-{
-    FormDestroy();
-}
+TZuzuva::~TZuzuva() { FormDestroy(); }
 
 QWidget *TZuzuva::control(const char *name) const
 {
-    return m_controls.value(QString::fromLatin1(name));
+    const QString key = QString::fromLatin1(name);
+    if (QWidget *widget = m_controls.value(key))
+        return widget;
+    // On a page not built yet: the field's page, a language page's, or for
+    // any other name every page.
+    if (const FieldDef *field = fieldOfControl(name)) {
+        if (isPageBuilt(field->page))
+            return nullptr;
+        ensurePage(field->page);
+    } else if (pageIndex(name) >= 0) {
+        ensurePage(name);
+    } else {
+        for (const PageDef &page : FieldTable::mainPages())
+            ensurePage(page.name);
+    }
+    return m_controls.value(key);
 }
 
-QLineEdit *TZuzuva::edit(const char *name) const
+bool TZuzuva::isPageBuilt(const char *page) const
 {
-    return qobject_cast<QLineEdit *>(control(name));
+    const int index = pageIndex(page);
+    return index >= 0 && m_pageBuilt.at(index);
 }
 
-QComboBox *TZuzuva::combo(const char *name) const
+void TZuzuva::ensurePage(const char *page) const
 {
-    return qobject_cast<QComboBox *>(control(name));
+    // Building a page changes no value of the sheet, so a const sheet may build one.
+    if (!isPageBuilt(page))
+        const_cast<TZuzuva *>(this)->buildPage(mainPage(page));
 }
 
-Memo *TZuzuva::memo(const char *name) const
+void TZuzuva::buildPage(const char *page)
 {
-    return qobject_cast<Memo *>(control(name));
+    const int index = pageIndex(page);
+    if (index < 0 || m_pageBuilt.at(index))
+        return;
+    // Marked first: the page's controls are reached while it is built.
+    m_pageBuilt[index] = true;
+    SheetBuilder(*this).buildPage(page);
+    connectChangeTracking(page);
+    connectButtons(page);
 }
 
-QCheckBox *TZuzuva::checkBox(const char *name) const
-{
-    return qobject_cast<QCheckBox *>(control(name));
-}
+QLineEdit *TZuzuva::edit(const char *name) const { return qobject_cast<QLineEdit *>(control(name)); }
 
-QToolButton *TZuzuva::button(const char *name) const
-{
-    return qobject_cast<QToolButton *>(control(name));
-}
+QComboBox *TZuzuva::combo(const char *name) const { return qobject_cast<QComboBox *>(control(name)); }
 
-QLabel *TZuzuva::label(const char *name) const
-{
-    return qobject_cast<QLabel *>(control(name));
-}
+Memo *TZuzuva::memo(const char *name) const { return qobject_cast<Memo *>(control(name)); }
 
-QWidget *TZuzuva::page(const char *name) const
-{
-    return control(name);
-}
+QCheckBox *TZuzuva::checkBox(const char *name) const { return qobject_cast<QCheckBox *>(control(name)); }
+
+QToolButton *TZuzuva::button(const char *name) const { return qobject_cast<QToolButton *>(control(name)); }
+
+QLabel *TZuzuva::label(const char *name) const { return qobject_cast<QLabel *>(control(name)); }
+
+QWidget *TZuzuva::page(const char *name) const { return control(name); }
 
 QFont TZuzuva::sheetFont()
 {
@@ -94,8 +180,7 @@ void TZuzuva::FormCreate()
 {
     Lignes.clear();
     AutoOuvre = 0;
-    PageControl1->setCurrentIndex(0);
-    PageControl2->setCurrentIndex(0);
+    showFirstPages();
     Codage = QStringLiteral("\"Windows-1252\"");
 }
 
@@ -130,23 +215,28 @@ void TZuzuva::Edit1Change()
         m_mainForm->Valide();
 }
 
-void TZuzuva::Edit17Change()
+void TZuzuva::Edit17Change() { ProgModifie = true; }
+
+void TZuzuva::showFirstPages()
 {
-    ProgModifie = true;
+    PageControl1->setCurrentIndex(0);
+    // A page built later starts on its first language anyway.
+    if (isPageBuilt("TabSheet3"))
+        PageControl2->setCurrentIndex(0);
 }
 
-void TZuzuva::connectChangeTracking()
+void TZuzuva::reportChange(const FieldDef &field)
 {
-    using Handler = void (TZuzuva::*)();
-    static const Handler memoHandlers[] = {&TZuzuva::Memo1Change, &TZuzuva::Memo2Change, &TZuzuva::Memo3Change,
-                                           &TZuzuva::Memo4Change, &TZuzuva::Memo5Change, &TZuzuva::Memo6Change};
-    int description = 0;
+    if (const Handler handler = changeHandler(field))
+        (this->*handler)();
+}
+
+void TZuzuva::connectChangeTracking(const char *page)
+{
     for (const FieldDef &field : FieldTable::fields()) {
-        if (field.report == ChangeReport::None)
+        const Handler handler = changeHandler(field);
+        if (!handler || !same(mainPage(field.page), page))
             continue;
-        Handler handler = field.report == ChangeReport::Publisher ? &TZuzuva::Edit1Change
-                          : field.report == ChangeReport::Program ? &TZuzuva::Edit17Change
-                                                                  : memoHandlers[description++];
         auto run = [this, handler] { runGuarded(m_platform, this, [this, handler] { (this->*handler)(); }); };
         QWidget *widget = control(field.name);
         switch (field.kind) {
@@ -173,19 +263,31 @@ void TZuzuva::connectChangeTracking()
     }
 }
 
-void TZuzuva::connectButtons()
+void TZuzuva::connectButtons(const char *page)
 {
-    connectCommand(button("SpeedButton1"), &QToolButton::clicked, m_platform, this, [this] { SpeedButton1Click(); });
-    connectCommand(button("SpeedButton2"), &QToolButton::clicked, m_platform, this, [this] { SpeedButton2Click(); });
-    connectCommand(button("SpeedButton3"), &QToolButton::clicked, m_platform, this, [this] { SpeedButton3Click(); });
+    static const std::pair<const char *, Handler> dialogs[] = {{"SpeedButton1", &TZuzuva::SpeedButton1Click},
+                                                               {"SpeedButton2", &TZuzuva::SpeedButton2Click},
+                                                               {"SpeedButton3", &TZuzuva::SpeedButton3Click}};
     for (const FieldDef &field : FieldTable::fields()) {
-        if (field.buttonKind != ButtonKind::LinkCheck)
+        if (field.buttonKind == ButtonKind::None || !same(mainPage(field.page), page))
             continue;
-        QLineEdit *address = edit(field.name);
-        connectCommand(button(field.button), &QToolButton::clicked, m_platform, this,
-                       [this, address] { Exec(address->text()); });
+        QToolButton *fieldButton = button(field.button);
+        if (field.buttonKind == ButtonKind::LinkCheck) {
+            QLineEdit *address = edit(field.name);
+            connectCommand(fieldButton, &QToolButton::clicked, m_platform, this,
+                           [this, address] { Exec(address->text()); });
+            continue;
+        }
+        for (const auto &[name, handler] : dialogs) {
+            if (same(name, field.button))
+                connectCommand(fieldButton, &QToolButton::clicked, m_platform, this,
+                               [this, h = handler] { (this->*h)(); });
+        }
     }
+}
 
+void TZuzuva::connectSourcePage()
+{
     // The Source page rebuilds its text on entry and reads it back on exit.
     const int source = PageControl1->indexOf(page("TabSheet10"));
     connect(PageControl1, &QTabWidget::currentChanged, this, [this, source, previous = 0](int index) mutable {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SheetControl.h"
+#include "app/UnbuiltFields.h"
 #include "pad/FieldTable.h"
 #include "pad/PadDocument.h"
 #include "platform/Platform.h"
@@ -27,6 +29,10 @@ class TMainForm;
 /// back (show()). Controls are found by the names the document gives them
 /// (`Edit17`, `Memo3`, ...). Operations keep their given names; each is a
 /// thin step over the core.
+///
+/// A page is built when it is first shown or one of its controls is asked
+/// for; until then its fields' values are held as plain values, which the
+/// document reads and shown documents change like the controls would.
 class TZuzuva : public QWidget {
     Q_OBJECT
 public:
@@ -42,10 +48,17 @@ public:
     QLabel *label(const char *name) const;
     QWidget *control(const char *name) const;
     QTabWidget *PageControl1 = nullptr;
-    QTabWidget *PageControl2 = nullptr;
-    QListWidget *CheckListBox1 = nullptr;
-    RadioGroup *RadioGroup1 = nullptr;
+    SheetControl<QTabWidget> PageControl2{*this, "PageControl2"};
+    SheetControl<QListWidget> CheckListBox1{*this, "CheckListBox1"};
+    SheetControl<RadioGroup> RadioGroup1{*this, "RadioGroup1"};
+    /// A page of PageControl1 or PageControl2, built or not.
     QWidget *page(const char *name) const;
+
+    /// Whether the page (of PageControl1, or a language page) was built.
+    bool isPageBuilt(const char *page) const;
+    /// Builds the page unless it was built: its controls are created with
+    /// the values their fields hold, and nothing reports a change.
+    void ensurePage(const char *page) const;
 
     /// The sheet's caption: "Fiche logiciel" until a file is opened, imported or saved.
     QString caption() const { return windowTitle(); }
@@ -180,12 +193,22 @@ public:
 
 private:
     friend class SheetBuilder;
-    void connectChangeTracking();
-    void connectButtons();
+    void buildPage(const char *page);
+    void connectChangeTracking(const char *page);
+    void connectButtons(const char *page);
+    void connectSourcePage();
+    /// Runs the change handler the field's control reports to.
+    void reportChange(const FieldDef &field);
+    /// Shows the memo's length in a description counter.
+    void countInto(const char *memo, const char *counter);
+    /// PageControl1 and PageControl2 on their first pages.
+    void showFirstPages();
 
     Platform &m_platform;
     TMainForm *m_mainForm;
     QHash<QString, QWidget *> m_controls;
+    QList<bool> m_pageBuilt; // by page of PageControl1
+    UnbuiltFields m_unbuilt;
     bool m_activated = false;
     QString m_sourceShown; // the Source page's text at its last entry
     // "Kivro.cbx" held no list: it is never written over.

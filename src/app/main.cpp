@@ -11,5 +11,7 @@ int main(int argc, char *argv[])
     QtPlatform platform;
     TMainForm mainForm(platform);
     mainForm.start();
+    // Drawn after the window appears: the window manager takes it then.
+    afterFirstFrame(mainForm, setProgramIcon);
     return app->exec();
 }

@@ -147,11 +147,26 @@ QStringList Memo::lines() const
     return result;
 }
 
-void Memo::setText(const QString &text)
+QString Memo::normalText(const QString &text)
 {
     QString normal = text;
     normal.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     normal.replace(u'\r', u'\n');
+    return normal;
+}
+
+QStringList Memo::linesOf(const QString &text)
+{
+    // Each paragraph is a line; an empty box has none and a final empty paragraph does not count.
+    QStringList lines = text.split(u'\n');
+    if (lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void Memo::setText(const QString &text)
+{
+    const QString normal = normalText(text);
     // setPlainText reports a change even for the same text.
     if (normal == this->text())
         return;

@@ -25,6 +25,11 @@ public:
     /// Characters of the text, each line break counting two (CR and LF).
     int countedLength() const;
 
+    /// The text a box holds once given `text`: CR LF and CR become LF.
+    static QString normalText(const QString &text);
+    /// The lines lines() gives for a box whose text() is `text`.
+    static QStringList linesOf(const QString &text);
+
     /// Greatest counted length the user may type or paste; 0 for no limit.
     /// Text set by the program stays whole, and so does what undo brings back.
     void setMaxLength(int limit) { m_maxLength = limit; }

@@ -187,7 +187,13 @@ void MainFormTest::speedPanel()
         QCOMPARE(button->geometry(), QRect(8 + 25 * i, 4, 25, 25));
         QCOMPARE(button->toolTip(), hints.at(i));
         QCOMPARE(button->isEnabled(), enabled.at(i));
-        QVERIFY(!button->icon().isNull());
+        // Drawn at the size shown, greyed when disabled.
+        const QImage picture = button->icon().pixmap(button->iconSize()).toImage();
+        QCOMPARE(picture.size(), button->iconSize());
+        QImage blank(picture.size(), QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::transparent);
+        QVERIFY(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied) != blank);
+        QVERIFY(button->icon().pixmap(button->iconSize(), QIcon::Disabled).toImage() != picture);
         QVERIFY(button->autoRaise());
     }
     QCOMPARE(form()->toolButton("SpeedButton11")->parentWidget()->height(), 33);

@@ -96,9 +96,11 @@ void SheetTest::everyControlAsTheTableGivesIt()
     int count = 0;
     for (const FieldDef &field : FieldTable::fields()) {
         const QString name = QString::fromLatin1(field.name);
+        // Asking for a control builds its page.
+        QWidget *widget = m_sheet->control(field.name);
         const auto found = m_sheet->findChildren<QWidget *>(name);
         QCOMPARE(found.size(), 1);
-        QWidget *widget = found.constFirst();
+        QCOMPARE(found.constFirst(), widget);
         QVERIFY2(m_sheet->page(field.page)->isAncestorOf(widget), field.name);
         switch (field.kind) {
         case FieldKind::Edit:

@@ -27,6 +27,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     prepareApplication(app);
+    setProgramIcon();
     QtPlatform platform;
     TMainForm form(platform);
     form.start();
