@@ -66,6 +66,20 @@ void prepareApplication(QApplication &app)
     initKivroResources();
     QApplication::setApplicationName(QStringLiteral("Kivro"));
     QApplication::setApplicationVersion(QStringLiteral(KIVRO_VERSION));
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+
+    // Buttons, context menus and file dialogs in French. All of them are in
+    // "qtbase"; the "qt" catalogue would load it a second time.
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+void setProgramIcon()
+{
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128})
         icon.addPixmap(Pictures::programIcon(size));
