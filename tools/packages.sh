@@ -4,6 +4,6 @@ set -e
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
 apt-get install -y --no-install-recommends \
-    cmake g++ ninja-build qt6-base-dev qt6-translations-l10n \
+    cmake g++ ninja-build clang-format qt6-base-dev qt6-translations-l10n \
     fonts-dejavu-core fontconfig poppler-utils \
     librsvg2-bin dpkg-dev file desktop-file-utils appstream groff-base

@@ -10,8 +10,7 @@
 /// Runs one user command; a KivroError stops it and shows its message in the
 /// error box. Qt is not exception-safe across signals, so every command
 /// handler runs through here.
-template <typename F>
-void runGuarded(Platform &platform, QWidget *parent, F &&command)
+template <typename F> void runGuarded(Platform &platform, QWidget *parent, F &&command)
 {
     try {
         std::forward<F>(command)();
@@ -22,9 +21,9 @@ void runGuarded(Platform &platform, QWidget *parent, F &&command)
 
 /// Connects a signal to a command that runs inside the error guard.
 template <typename Sender, typename Signal, typename F>
-QMetaObject::Connection connectCommand(Sender *sender, Signal signal, Platform &platform, QWidget *parent,
-                                       F command)
+QMetaObject::Connection connectCommand(Sender *sender, Signal signal, Platform &platform, QWidget *parent, F command)
 {
-    return QObject::connect(sender, signal, parent,
-                            [&platform, parent, command = std::move(command)] { runGuarded(platform, parent, command); });
+    return QObject::connect(sender, signal, parent, [&platform, parent, command = std::move(command)] {
+        runGuarded(platform, parent, command);
+    });
 }

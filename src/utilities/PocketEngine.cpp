@@ -9,15 +9,9 @@
 
 namespace {
 
-KivroError divisionByZero()
-{
-    return KivroError(QStringLiteral("Division par zéro en virgule flottante"));
-}
+KivroError divisionByZero() { return KivroError(QStringLiteral("Division par zéro en virgule flottante")); }
 
-KivroError invalidOperation()
-{
-    return KivroError(QStringLiteral("Opération en virgule flottante incorrecte"));
-}
+KivroError invalidOperation() { return KivroError(QStringLiteral("Opération en virgule flottante incorrecte")); }
 
 /// A finite result, or the error a floating-point unit would raise for it.
 double checked(double value)

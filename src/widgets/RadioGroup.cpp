@@ -20,10 +20,7 @@ RadioGroup::RadioGroup(const QString &caption, const QStringList &items, QWidget
     });
 }
 
-int RadioGroup::itemIndex() const
-{
-    return m_buttons->checkedId();
-}
+int RadioGroup::itemIndex() const { return m_buttons->checkedId(); }
 
 void RadioGroup::setItemIndex(int index)
 {

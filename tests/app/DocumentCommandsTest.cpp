@@ -1,8 +1,8 @@
 #include "MainFormFixture.h"
 #include "TestFiles.h"
-#include "widgets/Memo.h"
 #include "app/TMainForm.h"
 #include "app/TZuzuva.h"
+#include "widgets/Memo.h"
 
 #include <QAction>
 #include <QDir>

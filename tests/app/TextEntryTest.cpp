@@ -1,6 +1,6 @@
 #include "SheetFixture.h"
-#include "widgets/Memo.h"
 #include "app/TZuzuva.h"
+#include "widgets/Memo.h"
 
 #include <QApplication>
 #include <QClipboard>

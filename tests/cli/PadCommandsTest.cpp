@@ -212,8 +212,7 @@ void PadCommandsTest::set_data()
     row("criterion", "prog.pml", {"Expire_Based_On=Days"}, "Expire_Based_On", "Days");
     row("languages", "prog.pml", {"Program_Language=English, French"}, "Program_Language", "French,English");
     row("language in any case", "prog.pml", {"Program_Language=english"}, "Program_Language", "English");
-    row("language not listed", "prog.pml", {"Program_Language=Klingon,English"}, "Program_Language",
-        "English,Klingon");
+    row("language not listed", "prog.pml", {"Program_Language=Klingon,English"}, "Program_Language", "English,Klingon");
     row("later assignment wins", "prog.pml", {"Program_Version=2", "Program_Version=3"}, "Program_Version", "3");
     row("distributor with account", "release.pml", {"YASKIFO_AUTHOR_ACCOUNT=A-1", "YASKIFO_PRODUCT_ID=77"},
         "YASKIFO_PRODUCT_ID", "77");

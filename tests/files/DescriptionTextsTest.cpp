@@ -1,9 +1,9 @@
 #include "FakePlatform.h"
 #include "FilesTestSupport.h"
 #include "TestDir.h"
-#include "widgets/Memo.h"
 #include "app/TZuzuva.h"
 #include "platform/TextFile.h"
+#include "widgets/Memo.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -30,15 +30,9 @@ private slots:
     void memosKeepEveryCharacter();
 };
 
-void DescriptionTextsTest::init()
-{
-    setUpSheet();
-}
+void DescriptionTextsTest::init() { setUpSheet(); }
 
-void DescriptionTextsTest::cleanup()
-{
-    tearDownSheet();
-}
+void DescriptionTextsTest::cleanup() { tearDownSheet(); }
 
 void DescriptionTextsTest::counters_data()
 {

@@ -2,10 +2,10 @@
 #include "FileSizeLimit.h"
 #include "FilesTestSupport.h"
 #include "TestDir.h"
-#include "widgets/Memo.h"
 #include "app/TZuzuva.h"
 #include "platform/KivroError.h"
 #include "platform/TextFile.h"
+#include "widgets/Memo.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -71,10 +71,7 @@ ParsedXml parseXml(const QByteArray &bytes, QStringView element)
 
 void ExportTest::init() { setUpSheet(); }
 
-void ExportTest::cleanup()
-{
-    tearDownSheet();
-}
+void ExportTest::cleanup() { tearDownSheet(); }
 
 void ExportTest::writesChosenKind_data()
 {

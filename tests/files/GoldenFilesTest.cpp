@@ -1,10 +1,10 @@
 #include "FakePlatform.h"
 #include "FilesTestSupport.h"
 #include "TestDir.h"
-#include "widgets/Memo.h"
-#include "widgets/RadioGroup.h"
 #include "app/TZuzuva.h"
 #include "pad/FieldTable.h"
+#include "widgets/Memo.h"
+#include "widgets/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,10 +65,7 @@ void fillSheet(TZuzuva &sheet)
     }
 }
 
-QString golden(const QString &name)
-{
-    return testData("files/" + name);
-}
+QString golden(const QString &name) { return testData("files/" + name); }
 
 } // namespace
 
@@ -84,15 +81,9 @@ private slots:
     void characterOutsideWindows1252();
 };
 
-void GoldenFilesTest::init()
-{
-    setUpSheet();
-}
+void GoldenFilesTest::init() { setUpSheet(); }
 
-void GoldenFilesTest::cleanup()
-{
-    tearDownSheet();
-}
+void GoldenFilesTest::cleanup() { tearDownSheet(); }
 
 void GoldenFilesTest::filledSheet_data()
 {

@@ -1,10 +1,10 @@
 #include "FakePlatform.h"
 #include "FilesTestSupport.h"
 #include "TestDir.h"
-#include "widgets/Memo.h"
 #include "app/TMainForm.h"
 #include "app/TZuzuva.h"
 #include "platform/KivroError.h"
+#include "widgets/Memo.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -48,15 +48,9 @@ private:
     void saveBoth(const QString &prog, const QString &soc);
 };
 
-void ProgramFilesTest::init()
-{
-    setUpSheet();
-}
+void ProgramFilesTest::init() { setUpSheet(); }
 
-void ProgramFilesTest::cleanup()
-{
-    tearDownSheet();
-}
+void ProgramFilesTest::cleanup() { tearDownSheet(); }
 
 void ProgramFilesTest::saveBoth(const QString &prog, const QString &soc)
 {

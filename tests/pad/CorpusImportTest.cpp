@@ -1,10 +1,10 @@
 #include "FakePlatform.h"
 #include "SheetControls.h"
 #include "TestDir.h"
+#include "app/SheetValues.h"
 #include "app/TZuzuva.h"
 #include "pad/PadReader.h"
 #include "pad/PadSections.h"
-#include "app/SheetValues.h"
 #include "platform/TextFile.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 // The core on its own: documents read, written and compared without a widget.
-#include "pad/FieldTable.h"
 #include "pad/PadDocument.h"
 #include "FailingDevice.h"
 #include "TestDir.h"
 #include "TestFiles.h"
+#include "pad/FieldTable.h"
 #include "pad/PadReader.h"
 #include "pad/PadWriter.h"
 #include "platform/TextFile.h"
@@ -56,11 +56,11 @@ void PadDocumentTest::wholeReadMatchesLineRead_data()
     QTest::newRow("carriage returns") << QByteArray(golden).replace("\r\n", "\r");
     QTest::newRow("mixed, no end") << QByteArray(golden).replace("\r\n<", "\n\r<").chopped(2);
     // A line end written as an entity next to the file's own.
-    QTest::newRow("entity line ends")
-        << QByteArray("<?xml version=\"1.0\"?>\n<Program_Info>\n<Program_Name>a&#13;\nb</Program_Name>\n"
-                      "<Program_Version>1&#10;\r2</Program_Version>\n</Program_Info>\n<Program_Descriptions>\n"
-                      "<English>\n<Char_Desc_250>un&#13;\n deux &amp; \r\n\n trois</Char_Desc_250>\n</English>\n"
-                      "</Program_Descriptions>\n<Permissions>\n</Permissions>\n<Extra>x</Extra>\r<More/>\n");
+    QTest::newRow("entity line ends") << QByteArray(
+        "<?xml version=\"1.0\"?>\n<Program_Info>\n<Program_Name>a&#13;\nb</Program_Name>\n"
+        "<Program_Version>1&#10;\r2</Program_Version>\n</Program_Info>\n<Program_Descriptions>\n"
+        "<English>\n<Char_Desc_250>un&#13;\n deux &amp; \r\n\n trois</Char_Desc_250>\n</English>\n"
+        "</Program_Descriptions>\n<Permissions>\n</Permissions>\n<Extra>x</Extra>\r<More/>\n");
 }
 
 // The import reads the bytes as one text whatever their line ends; the

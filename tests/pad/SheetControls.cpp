@@ -1,10 +1,10 @@
 #include "SheetControls.h"
 
-#include "widgets/Memo.h"
-#include "widgets/RadioGroup.h"
 #include "app/TZuzuva.h"
 #include "pad/FieldTable.h"
 #include "platform/TextFile.h"
+#include "widgets/Memo.h"
+#include "widgets/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QComboBox>

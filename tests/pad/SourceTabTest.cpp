@@ -1,8 +1,8 @@
 #include "FakePlatform.h"
 #include "SheetControls.h"
-#include "widgets/Memo.h"
 #include "app/TZuzuva.h"
 #include "platform/TextFile.h"
+#include "widgets/Memo.h"
 
 #include <QTabWidget>
 #include <QTest>
@@ -33,10 +33,7 @@ private:
     std::unique_ptr<TZuzuva> m_sheet;
 };
 
-void SourceTabTest::init()
-{
-    m_sheet = std::make_unique<TZuzuva>(m_platform, nullptr);
-}
+void SourceTabTest::init() { m_sheet = std::make_unique<TZuzuva>(m_platform, nullptr); }
 
 void SourceTabTest::showsDocument()
 {

@@ -5,7 +5,6 @@
 #include "TestDir.h"
 #include "TestFiles.h"
 #include "app/TZuzuva.h"
-#include "pad/PadWriter.h"
 #include "pad/FieldTable.h"
 #include "pad/PadReader.h"
 #include "pad/PadWriter.h"

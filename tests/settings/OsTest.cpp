@@ -20,18 +20,11 @@ private slots:
     void reading();
     void writing_data();
     void writing();
-
 };
 
-void OsTest::init()
-{
-    setUpSheet();
-}
+void OsTest::init() { setUpSheet(); }
 
-void OsTest::cleanup()
-{
-    tearDownSheet();
-}
+void OsTest::cleanup() { tearDownSheet(); }
 
 void OsTest::dialog()
 {

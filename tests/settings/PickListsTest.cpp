@@ -1,10 +1,10 @@
-#include "settings/PickListControls.h"
 #include "settings/PickLists.h"
 #include "SheetFixture.h"
 #include "TestFiles.h"
 #include "app/TMainForm.h"
 #include "app/TZuzuva.h"
 #include "platform/KivroError.h"
+#include "settings/PickListControls.h"
 #include "settings/TCombo.h"
 
 #include <QAction>
@@ -92,18 +92,11 @@ private slots:
     void enterIsConsumed();
     void sixLists_data();
     void sixLists();
-
 };
 
-void PickListsTest::init()
-{
-    setUpSheet();
-}
+void PickListsTest::init() { setUpSheet(); }
 
-void PickListsTest::cleanup()
-{
-    tearDownSheet();
-}
+void PickListsTest::cleanup() { tearDownSheet(); }
 
 void PickListsTest::parse_data()
 {
@@ -139,7 +132,9 @@ void PickListsTest::parse_data()
                                                      "ducatifs \x80\r\n")
                                        << Lists{none, none, none, none, {QStringLiteral("Jeux éducatifs €")}, none};
     QTest::newRow("UTF-16 with a byte 26 inside a letter")
-        << QByteArray("\xFF\xFE[\0L\0A\0N\0G\0U\0E\0S\0]\0\r\0\n\0\x1A\x04""a\0\r\0\n\0", 32)
+        << QByteArray("\xFF\xFE[\0L\0A\0N\0G\0U\0E\0S\0]\0\r\0\n\0\x1A\x04"
+                      "a\0\r\0\n\0",
+                      32)
         << Lists{none, none, none, none, none, {QStringLiteral("Кa")}};
     QTest::newRow("empty file") << QByteArray() << Lists{none, none, none, none, none, none};
 }

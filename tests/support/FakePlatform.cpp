@@ -82,8 +82,7 @@ std::optional<FakePlatform::Answer> FakePlatform::take(const QString &kind, cons
     return a;
 }
 
-QMessageBox::StandardButton FakePlatform::question(QWidget *, const QString &text,
-                                                   QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton FakePlatform::question(QWidget *, const QString &text, QMessageBox::StandardButtons buttons,
                                                    QMessageBox::StandardButton defaultButton)
 {
     Call call{QStringLiteral("question"), QStringLiteral("Avertissement"), text};
@@ -145,8 +144,7 @@ bool FakePlatform::openUrl(const QString &url)
     return shellResult;
 }
 
-bool FakePlatform::startProgram(const QString &program, const QStringList &arguments,
-                                const QString &workingDirectory)
+bool FakePlatform::startProgram(const QString &program, const QStringList &arguments, const QString &workingDirectory)
 {
     calls.append(Call{QStringLiteral("start"), workingDirectory, program, arguments});
     return shellResult;
@@ -173,10 +171,7 @@ void FakePlatform::helpContext(QWidget *, const QString &helpFile, int context)
     calls.append(Call{QStringLiteral("help-context"), {}, helpFile, {QString::number(context)}});
 }
 
-QDateTime FakePlatform::now()
-{
-    return fixedNow;
-}
+QDateTime FakePlatform::now() { return fixedNow; }
 
 bool FakePlatform::setSystemTime(const QDateTime &utc)
 {

@@ -18,9 +18,9 @@ public:
             : kind(std::move(kind_)), caption(std::move(caption_)), text(std::move(text_)), args(std::move(args_))
         {
         }
-        QString kind;        // "question", "error", "input", "open", "save", "modal", "url",
-                             // "start", "associated", "help-contents", "help-search",
-                             // "help-context", "set-time", "print"
+        QString kind; // "question", "error", "input", "open", "save", "modal", "url",
+                      // "start", "associated", "help-contents", "help-search",
+                      // "help-context", "set-time", "print"
         QString caption;
         QString text;
         QStringList args;
@@ -62,8 +62,7 @@ public:
     FileDialogResult saveFileDialog(QWidget *parent, const FileDialogRequest &request) override;
     int runModal(QDialog &dialog) override;
     bool openUrl(const QString &url) override;
-    bool startProgram(const QString &program, const QStringList &arguments,
-                      const QString &workingDirectory) override;
+    bool startProgram(const QString &program, const QStringList &arguments, const QString &workingDirectory) override;
     bool openWithAssociatedProgram(const QString &path) override;
     void helpContents(QWidget *parent, const QString &helpFile) override;
     void helpSearch(QWidget *parent, const QString &helpFile, const QString &keyword) override;

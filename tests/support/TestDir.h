@@ -22,7 +22,4 @@ private:
 };
 
 /// Path of a file under tests/data.
-inline QString testData(const QString &name)
-{
-    return QDir(QStringLiteral(KIVRO_TEST_DATA)).filePath(name);
-}
+inline QString testData(const QString &name) { return QDir(QStringLiteral(KIVRO_TEST_DATA)).filePath(name); }

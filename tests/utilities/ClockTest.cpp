@@ -1,7 +1,7 @@
 #include "FakePlatform.h"
+#include "utilities/THorloge.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinButton.h"
-#include "utilities/THorloge.h"
 
 #include <QAbstractButton>
 #include <QApplication>

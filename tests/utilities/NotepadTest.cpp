@@ -32,10 +32,7 @@ private:
 
 namespace {
 
-QPlainTextEdit *memo(TBlocnotes &notes)
-{
-    return notes.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
-}
+QPlainTextEdit *memo(TBlocnotes &notes) { return notes.findChild<QPlainTextEdit *>(QStringLiteral("Memo1")); }
 
 /// Types the text into the memo as keys, line breaks as Return.
 void type(TBlocnotes &notes, const QString &text)
@@ -89,11 +86,13 @@ void NotepadTest::typedTextComesBack_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("bytes");
+    // clang-format off
     QTest::newRow("one line") << "abc" << QByteArray("abc");
     QTest::newRow("lines") << "ab\ncé €" << QByteArray("ab\r\nc\xE9 \x80");
     QTest::newRow("final line break") << "ab\n" << QByteArray("ab\r\n");
     QTest::newRow("empty lines and no-break space") << "\n\na\u00A0b" << QByteArray("\r\n\r\na\xA0" "b");
     QTest::newRow("beyond Windows-1252") << "\u0153 \u2713" << QByteArray("\xC5\x93 \xE2\x9C\x93");
+    // clang-format on
 }
 
 void NotepadTest::typedTextComesBack()
@@ -194,7 +193,8 @@ void NotepadTest::printsShownLines()
         QVERIFY(metrics.horizontalAdvance(line.trimmed()) <= memo(notes)->viewport()->width());
 
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), m_platform.printPdfPath, QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), m_platform.printPdfPath, QStringLiteral("-")});
     QVERIFY(pdftotext.waitForFinished(30000));
     const QStringList printed = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n');
     QCOMPARE(printed.value(0).trimmed(), lines.at(0));

@@ -68,6 +68,7 @@ void PocketTest::keys_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("error");
+    // clang-format off
     QTest::newRow("divide") << "7/2=" << "3,5" << QString();
     QTest::newRow("equals") << "2+3=" << "5" << QString();
     QTest::newRow("equals again repeats") << "2+3==" << "10" << QString();
@@ -90,6 +91,7 @@ void PocketTest::keys_data()
     QTest::newRow("huge result in E form") << "99999999999999999999*=" << "1E40" << QString();
     QTest::newRow("reciprocal of empty") << "X" << "" << BadNumber.arg("");
     QTest::newRow("negative zero") << "0-1=*0=" << "0" << QString();
+    // clang-format on
 }
 
 void PocketTest::keys()
@@ -109,6 +111,7 @@ void PocketTest::format_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("general");
     QTest::addColumn<QString>("result");
+    // clang-format off
     QTest::newRow("integer") << 100.0 << "100" << "100";
     QTest::newRow("decimal") << -2.5 << "-2,5" << "-2,5";
     QTest::newRow("binary noise") << 0.1 + 0.2 << "0,3" << "0,3";
@@ -122,6 +125,7 @@ void PocketTest::format_data()
     QTest::newRow("rounds last digit") << 2.0 / 3 << "0,666666666666667" << "0,6666666666667";
     QTest::newRow("negative shortened") << -1.0 / 3 << "-0,333333333333333" << "-0,333333333333";
     QTest::newRow("zero") << 0.0 << "0" << "0";
+    // clang-format on
 }
 
 void PocketTest::format()
