@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -40,6 +41,8 @@ private slots:
     void tabOrder();
     void tabReachesEveryField_data();
     void tabReachesEveryField();
+    void tabFromThePagesTabEntersItsFirstField_data();
+    void tabFromThePagesTabEntersItsFirstField();
 
 private:
     TMainForm &form() { return *m_fixture->form; }
@@ -264,6 +267,35 @@ void AccessibilityTest::tabReachesEveryField()
     QStringList reached = tabWalk(sheet().page(qPrintable(page)), fields.constFirst());
     reached.removeIf([](const QString &name) { return name.startsWith(QLatin1String("SpeedButton")); });
     QCOMPARE(reached, fields);
+}
+
+void AccessibilityTest::tabFromThePagesTabEntersItsFirstField_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("first");
+    for (const PageDef &page : FieldTable::mainPages()) {
+        for (const FieldDef &field : FieldTable::fields()) {
+            if (QLatin1StringView(field.page) == QLatin1StringView(page.name)) {
+                QTest::newRow(page.caption) << page.name << field.name;
+                break;
+            }
+        }
+    }
+}
+
+// No invisible stop between a page's tab and its first field.
+void AccessibilityTest::tabFromThePagesTabEntersItsFirstField()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, first);
+    sheet().PageControl1->setCurrentWidget(sheet().page(qPrintable(page)));
+    QTabBar *tabs = sheet().PageControl1->tabBar();
+    tabs->setFocus();
+    QVERIFY(tabs->hasFocus());
+    QTest::keyClick(tabs, Qt::Key_Tab);
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(focus->objectName(), first);
 }
 
 QTEST_MAIN(AccessibilityTest)
