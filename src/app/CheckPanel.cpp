@@ -5,15 +5,6 @@
 #include <QStyle>
 #include <QTreeWidget>
 
-namespace {
-
-QString counted(qsizetype count, const char *one, const char *many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count > 1 ? many : one));
-}
-
-} // namespace
-
 CheckPanel::CheckPanel(QWidget *parent) : QDockWidget(QStringLiteral("Vérification"), parent)
 {
     setObjectName(QStringLiteral("CheckPanel"));
@@ -72,4 +63,9 @@ QString CheckPanel::summary(const QList<Finding> &findings)
     if (warnings)
         parts << counted(warnings, "avertissement", "avertissements");
     return parts.join(QStringLiteral(", "));
+}
+
+QString CheckPanel::counted(qsizetype count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count > 1 ? many : one));
 }

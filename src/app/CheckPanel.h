@@ -20,6 +20,8 @@ public:
 
     /// "2 erreurs, 1 avertissement", or "Aucun problème trouvé".
     static QString summary(const QList<Finding> &findings);
+    /// "1 erreur", "3 erreurs": the count and its word, singular up to one.
+    static QString counted(qsizetype count, const char *one, const char *many);
 
 signals:
     /// The control name of the field of the finding the user chose.

@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTabWidget>
 
 #include <vector>
 
@@ -157,19 +156,4 @@ void TZuzuva::show(const PadDocument &document)
         }
     }
     Codage = document.codage;
-}
-
-void TZuzuva::showField(const QString &name)
-{
-    const FieldDef *field = FieldTable::find(name.toLatin1().constData());
-    if (!field)
-        return;
-    const QLatin1StringView page(field->page);
-    if (page == QLatin1StringView("TabSheet7") || page == QLatin1StringView("TabSheet8")) {
-        PageControl1->setCurrentWidget(this->page("TabSheet3"));
-        PageControl2->setCurrentWidget(this->page(field->page));
-    } else {
-        PageControl1->setCurrentWidget(this->page(field->page));
-    }
-    control(field->name)->setFocus();
 }

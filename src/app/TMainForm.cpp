@@ -72,22 +72,23 @@ TMainForm::TMainForm(Platform &platform, QWidget *parent) : QMainWindow(parent),
     });
 }
 
-void TMainForm::Verifier1Click()
+QList<Finding> TMainForm::checkSheet()
 {
+    // Text changed on the Source page counts.
     m_sheet->applySourceEdits();
-    showFindings(PadRules::checkDocument(m_sheet->document(), m_platform.now().date()));
+    return PadRules::checkDocument(m_sheet->document(), m_platform.now().date());
 }
+
+void TMainForm::Verifier1Click() { showFindings(checkSheet()); }
 
 // Errors are what a download site rejects: the user is told before exporting
 // and, on Non, sees them. Warnings never hold an export back.
 void TMainForm::Exporter1Click()
 {
-    m_sheet->applySourceEdits();
-    const QList<Finding> findings = PadRules::checkDocument(m_sheet->document(), m_platform.now().date());
+    const QList<Finding> findings = checkSheet();
     if (const qsizetype errors = PadRules::errorCount(findings)) {
-        const QString question = QStringLiteral("Le fichier PAD contient %1 %2. Exporter quand même ?")
-                                     .arg(errors)
-                                     .arg(errors == 1 ? QStringLiteral("erreur") : QStringLiteral("erreurs"));
+        const QString question = QStringLiteral("Le fichier PAD contient %1. Exporter quand même ?")
+                                     .arg(CheckPanel::counted(errors, "erreur", "erreurs"));
         if (m_platform.question(this, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=
             QMessageBox::Yes) {
             showFindings(findings);

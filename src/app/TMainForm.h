@@ -69,6 +69,8 @@ protected:
 private:
     void FormShow();
     void FormClose();
+    /// The findings of the rules on the sheet as it stands.
+    QList<Finding> checkSheet();
     void buildMenus();
     void buildSpeedPanel(QWidget *panel);
     void buildStatusBar();

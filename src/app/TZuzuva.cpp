@@ -301,3 +301,15 @@ void TZuzuva::connectSourcePage()
         });
     });
 }
+
+void TZuzuva::showField(const QString &name)
+{
+    const FieldDef *field = FieldTable::find(name.toLatin1().constData());
+    if (!field)
+        return;
+    const char *main = mainPage(field->page);
+    PageControl1->setCurrentWidget(page(main));
+    if (!same(main, field->page))
+        PageControl2->setCurrentWidget(page(field->page));
+    control(field->name)->setFocus();
+}
