@@ -35,6 +35,9 @@ const QStringList &valuesOf(const RuleInput &in) { return PadFormat::values(*in.
 
 QStringList nearest(const RuleInput &in, QStringView name, int count)
 {
+    // No name of a list comes near a text this long: the search would only cost time.
+    if (name.size() > 64)
+        return {};
     thread_local std::unordered_map<const FormatField *, NameList> lists;
     auto found = lists.find(in.format);
     if (found == lists.end())
@@ -125,8 +128,11 @@ qsizetype longestNameAt(QStringView text, const QStringList &names)
 
 QString unknownName(const RuleInput &in, const QString &name, const char *what)
 {
-    return QStringLiteral("%1 n'est pas %2 de %3 ; les plus proches : %4")
-        .arg(excerpt(name), QString::fromUtf8(what), versionName(in), nearest(in, name, 3).join(QStringLiteral(", ")));
+    const QStringList near = nearest(in, name, 3);
+    const QString problem =
+        QStringLiteral("%1 n'est pas %2 de %3").arg(excerpt(name), QString::fromUtf8(what), versionName(in));
+    return near.isEmpty() ? problem
+                          : problem + QStringLiteral(" ; les plus proches : ") + near.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -142,8 +148,11 @@ QStringList listed(const RuleInput &in)
     const QStringList &values = valuesOf(in);
     const QString choices = values.size() <= 12 ? QStringLiteral("valeurs : ") + values.join(QStringLiteral(", "))
                                                 : QString::fromUtf8(in.rule.expected);
+    const QStringList near = nearest(in, in.value, 1);
+    if (near.isEmpty())
+        return one(QStringLiteral("%1 n'est pas dans la liste (%2)").arg(excerpt(in.value), choices));
     return one(QStringLiteral("%1 n'est pas dans la liste ; la plus proche : « %2 » (%3)")
-                   .arg(excerpt(in.value), nearest(in, in.value, 1).value(0), choices));
+                   .arg(excerpt(in.value), near.constFirst(), choices));
 }
 
 QStringList oneOf(const RuleInput &in)
