@@ -119,7 +119,7 @@ std::optional<PadXml::Problem> encodingProblem(const QByteArray &bytes, const En
         encoding.declared
             ? QStringLiteral("%1, l'encodage que déclare le fichier").arg(QLatin1StringView(encoding.name))
             : QStringLiteral("UTF-8, l'encodage d'un fichier qui n'en déclare pas");
-    return PadXml::Problem{QStringLiteral("encodage (ligne %1, colonne %2) : l'octet %3 n'est pas du %4 ; "
+    return PadXml::Problem{QStringLiteral("encodage (ligne %1, colonne %2) : l'octet %3 n'est pas valide en %4 ; "
                                           "enregistrer le fichier dans cet encodage ou déclarer le sien")
                                .arg(line)
                                .arg(column)
@@ -157,7 +157,10 @@ PadXml::Problem describe(const Stop &stop, QStringView text)
             ++at;
         what = QStringLiteral("du texte après la fin du document, « </XML_DIZ_INFO> »");
     } else if (stop.error == QXmlStreamReader::PrematureEndOfDocumentError) {
+        // Where the last line ends: the fault is that nothing follows.
         at = text.size();
+        while (at > 0 && isXmlSpace(text[at - 1]))
+            --at;
         what = stop.open.isEmpty() ? QStringLiteral("le document est vide")
                                    : QStringLiteral("le fichier finit avant « </%1> »").arg(stop.open);
     } else {
@@ -177,8 +180,7 @@ PadXml::Problem describe(const Stop &stop, QStringView text)
             what = QStringLiteral("« %1 » ne ferme pas « <%2> »").arg(closing, stop.open);
         } else if (end > 0 && !isXmlCharacter(text[end - 1].unicode())) {
             what = QStringLiteral("caractère interdit en XML (U+%1)")
-                       .arg(text[end - 1].unicode(), 4, 16, QChar(u'0'))
-                       .toUpper();
+                       .arg(QString::number(text[end - 1].unicode(), 16).toUpper().rightJustified(4, u'0'));
         } else {
             what = QStringLiteral("ce texte n'est pas du XML bien formé");
         }

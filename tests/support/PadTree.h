@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -113,11 +114,27 @@ public:
         node->value = text;
     }
 
-    /// The document in UTF-8, declaration first.
+    /// Takes the element at `path` out of the document.
+    void remove(const QString &path)
+    {
+        const qsizetype slash = path.lastIndexOf(u'/');
+        auto *parent = const_cast<Node *>(slash < 0 ? &m_root : find(path.left(slash)));
+        if (!parent)
+            return;
+        auto &children = parent->children;
+        const QString name = path.mid(slash + 1);
+        const auto it = std::find_if(children.begin(), children.end(),
+                                     [&](const std::unique_ptr<Node> &child) { return child->name == name; });
+        if (it != children.end())
+            children.erase(it);
+    }
+
+    /// The document in UTF-8, declaration first, an element a line.
     QByteArray toXml() const
     {
         QByteArray bytes;
         QXmlStreamWriter writer(&bytes);
+        writer.setAutoFormatting(true);
         writer.writeStartDocument();
         write(writer, m_root);
         writer.writeEndDocument();
@@ -135,7 +152,9 @@ private:
     static void write(QXmlStreamWriter &writer, const Node &node)
     {
         writer.writeStartElement(node.name);
-        writer.writeCharacters(node.value);
+        // An element holding text is written on one line: its children too.
+        if (!node.value.isEmpty())
+            writer.writeCharacters(node.value);
         for (const auto &child : node.children)
             write(writer, *child);
         writer.writeEndElement();
