@@ -96,8 +96,9 @@ const Advice kAdvice[] = {
 /// The value to write for a system name, in the document's version; empty when nothing is known of it.
 QString advice(const RuleInput &in, QStringView name)
 {
+    static const QRegularExpression separators(QStringLiteral("[\\s.\\-_]"));
     QString folded = name.toString().toLower();
-    folded.remove(QRegularExpression(QStringLiteral("[\\s.\\-_]")));
+    folded.remove(separators);
     for (const Advice &each : kAdvice) {
         if (!folded.startsWith(QLatin1StringView(each.folded)))
             continue;

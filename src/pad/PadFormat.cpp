@@ -3,6 +3,7 @@
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -183,6 +184,47 @@ QStringList alternatives(QStringView regex)
 
 qsizetype indexOf(const FormatField &field) { return &field - kFields; }
 
+/// The expressions of text fields, "^[^<\x09]{2,40}\Z": characters but a few, counted. A long description or
+/// licence is told at the speed of a search for those few characters, with the expression's verdict.
+struct PlainText {
+    QString refused;
+    int least;
+    int most;
+
+    bool accepts(QStringView value) const
+    {
+        for (const QChar c : refused) {
+            if (value.contains(c))
+                return false;
+        }
+        // Characters as the expression counts them: a pair of surrogates is one.
+        qsizetype count = value.size();
+        for (qsizetype i = 1; i < value.size(); ++i)
+            count -= value[i].isLowSurrogate() && value[i - 1].isHighSurrogate() ? 1 : 0;
+        return count >= least && count <= most;
+    }
+};
+
+std::optional<PlainText> plainText(const QString &regex)
+{
+    static const QRegularExpression shape(
+        QStringLiteral("^\\^\\[\\^((?:<|\\\\x[0-9a-f]{2})+)\\]\\{(\\d+),(\\d+)\\}\\\\Z$"));
+    const QRegularExpressionMatch match = shape.match(regex);
+    if (!match.hasMatch())
+        return std::nullopt;
+    PlainText text{QString(), match.captured(2).toInt(), match.captured(3).toInt()};
+    const QString set = match.captured(1);
+    for (qsizetype i = 0; i < set.size(); ++i) {
+        if (set[i] == u'\\') {
+            text.refused += QChar(set.mid(i + 2, 2).toUShort(nullptr, 16));
+            i += 3;
+        } else {
+            text.refused += set[i];
+        }
+    }
+    return text;
+}
+
 const char *const kDescriptionFields[] = {"Keywords",      "Char_Desc_45",  "Char_Desc_80",
                                           "Char_Desc_250", "Char_Desc_450", "Char_Desc_2000"};
 
@@ -220,7 +262,18 @@ const QRegularExpression &expression(const FormatField &field)
     return expressions[size_t(indexOf(field))];
 }
 
-bool accepts(const FormatField &field, const QString &value) { return expression(field).match(value).hasMatch(); }
+bool accepts(const FormatField &field, const QString &value)
+{
+    static const std::vector<std::optional<PlainText>> plain = [] {
+        std::vector<std::optional<PlainText>> all;
+        for (const FormatField &each : kFields)
+            all.push_back(plainText(QString::fromUtf8(each.regex)));
+        return all;
+    }();
+    if (const std::optional<PlainText> &text = plain[size_t(indexOf(field))])
+        return text->accepts(value);
+    return expression(field).match(value).hasMatch();
+}
 
 const QStringList &values(const FormatField &field)
 {

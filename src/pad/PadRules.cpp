@@ -1,7 +1,6 @@
 #include "pad/PadRules.h"
 #include "pad/FieldPaths.h"
 #include "pad/PadDocument.h"
-#include "pad/PadWriter.h"
 #include "pad/PadXml.h"
 #include "pad/RuleMessages.h"
 
@@ -106,13 +105,16 @@ QString misplaced(const QString &path, const PadXml::Element &found)
 void checkField(const RuleContext &context, const Checked &field, QList<Finding> &findings)
 {
     const PadXml &xml = context.xml();
+    const FormatField *format = field.format[context.version() == PadVersion::V4 ? 1 : 0];
     const PadXml::Element *element = xml.element(field.path);
+    // Of an element the version does not have, only what stands there is looked at.
+    if (!format && !element)
+        return;
     const PadXml::Element *found = element ? nullptr : xml.elsewhere(field.path);
     // A document read only up to a fault says nothing of what it did not reach.
     if (!element && !found && !xml.complete())
         return;
     const QString value = element ? element->text : QString();
-    const FormatField *format = field.format[context.version() == PadVersion::V4 ? 1 : 0];
     const int line = element ? element->line : found ? found->line : 0;
     const qsizetype name = field.path.lastIndexOf(u'/') + 1;
     const auto run = [&](const RuleDef &rule) {
@@ -214,8 +216,7 @@ QList<Finding> checkDocument(const PadDocument &document, const QDate &today)
 
 QList<Finding> checkDocument(const PadDocument &document, const QDate &today, std::optional<SheetPart> part)
 {
-    // The document as the writer writes it: its line ends do not change what a parser reads.
-    const PadXml xml = PadXml::fromText(Pad::Result(document).join(u'\n'));
+    const PadXml xml = PadXml::fromDocument(document);
     QList<Finding> findings = check(xml, today);
     if (xml.problem()) {
         // Every value is written encoded: only the user's extension lines can make the document ill-formed.

@@ -5,6 +5,7 @@
 #include "pad/PadFormat.h"
 #include "platform/TextFile.h"
 
+#include <QBuffer>
 #include <QList>
 #include <QRegularExpression>
 #include <QSet>
@@ -199,7 +200,11 @@ PadXml PadXml::fromBytes(const QByteArray &bytes)
         return xml;
     }
     PadXml xml;
-    QXmlStreamReader reader(bytes);
+    // Through a device the parser decodes a block at a time; given the bytes whole, it decodes them whole first.
+    QByteArray shared = bytes;
+    QBuffer device(&shared);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&device);
     Reading reading(xml);
     xml.m_complete = reading.run(reader);
     // The text is decoded only for a document with a fault: to find it, and to read past it.
@@ -229,8 +234,18 @@ PadXml PadXml::fromText(const QString &text)
 
 const PadXml::Element *PadXml::element(QStringView path) const
 {
-    const auto found = m_elements.constFind(path.toString());
-    return found == m_elements.cend() ? nullptr : &*found;
+    const QString key = path.toString();
+    if (const auto found = m_elements.constFind(key); found != m_elements.cend())
+        return &*found;
+    const auto found = m_extension.constFind(key);
+    return found == m_extension.cend() ? nullptr : &*found;
+}
+
+QHash<QString, PadXml::Element> PadXml::elements() const
+{
+    QHash<QString, Element> all = m_elements;
+    all.insert(m_extension);
+    return all;
 }
 
 const PadXml::Element *PadXml::elsewhere(QStringView path) const

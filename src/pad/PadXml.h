@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class PadDocument;
+
 /// A PAD XML document as the format's validators read it, through one XML
 /// parser (QXmlStreamReader): a field is the first element of its name at
 /// each step of its path from the root, its value that element's own text
@@ -21,6 +23,7 @@ public:
         QString path; ///< under the root, "Company_Info/Contact_Email"
         QString text; ///< its own text, trimmed
         int line = 0; ///< where its start tag ends, from 1
+        friend bool operator==(const Element &, const Element &) = default;
     };
 
     /// What stops an XML parser: bytes that are not in the declared encoding,
@@ -30,14 +33,19 @@ public:
         QString element; ///< the innermost element open there, empty at the top
         int line = 0;
         int column = 0;
+        friend bool operator==(const Problem &, const Problem &) = default;
     };
 
     /// The bytes of a file. A byte order mark, else the declaration, else
     /// UTF-8 decides the encoding; bytes it cannot read are the problem and
     /// the text is then read as the program imports it.
     static PadXml fromBytes(const QByteArray &bytes);
-    /// A document already decoded, such as the writer's.
+    /// A document already decoded.
     static PadXml fromText(const QString &text);
+    /// The document the writer makes of a sheet, read as fromText reads the
+    /// writer's text, without writing the sheet's values out: only the
+    /// declaration, the header and the user's extension lines are parsed.
+    static PadXml fromDocument(const PadDocument &document);
 
     /// The element at `path` under the root, or nullptr when a validator finds none there.
     const Element *element(QStringView path) const;
@@ -54,11 +62,22 @@ public:
     /// not reach is not known to be absent.
     bool complete() const { return m_complete; }
 
+    /// Whether both read the same: the same elements, wherever each keeps them.
+    friend bool operator==(const PadXml &a, const PadXml &b)
+    {
+        return a.elements() == b.elements() && a.m_elsewhere == b.m_elsewhere && a.m_languages == b.m_languages &&
+               a.m_problem == b.m_problem && a.m_complete == b.m_complete;
+    }
+
 private:
     class Reading;
     friend class Reading;
 
+    /// Every element read at its path.
+    QHash<QString, Element> elements() const;
+
     QHash<QString, Element> m_elements;  // by path
+    QHash<QString, Element> m_extension; // by path: those of a sheet's extension lines, read apart
     QHash<QString, Element> m_elsewhere; // by name, "English/Keywords" for a description field
     QStringList m_languages;
     std::optional<Problem> m_problem;

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <utility>
 
 using namespace RuleMessages;
 
@@ -17,12 +18,14 @@ const char *const kMonths[] = {"janvier", "février", "mars",      "avril",   "m
 /// A number written with a comma, a unit or a currency, as the bare number the format wants.
 QString bareNumber(const QString &value, bool twoDecimals)
 {
+    static const QRegularExpression units(QStringLiteral("[\\s\\x{a0}$€£]|[A-Za-z]+"));
+    static const QRegularExpression number(QStringLiteral("^\\d+(\\.\\d+)?$"));
     QString text = value;
-    text.remove(QRegularExpression(QStringLiteral("[\\s\\x{a0}$€£]|[A-Za-z]+")));
+    text.remove(units);
     if (text.contains(u',') && text.contains(u'.'))
         text.remove(u',');
     text.replace(u',', u'.');
-    if (!QRegularExpression(QStringLiteral("^\\d+(\\.\\d+)?$")).match(text).hasMatch())
+    if (!number.match(text).hasMatch())
         return {};
     if (twoDecimals && text.contains(u'.'))
         return QString::number(text.toDouble(), 'f', 2);
@@ -147,8 +150,9 @@ QStringList byteCount(const RuleInput &in)
 {
     if (in.value.isEmpty())
         return {};
+    static const QRegularExpression separators(QStringLiteral("[\\s\\x{a0}.,']"));
     QString digits = in.value;
-    digits.remove(QRegularExpression(QStringLiteral("[\\s\\x{a0}.,']")));
+    digits.remove(separators);
     const bool fixable = matches("[0-9]{3,16}", digits);
     return one(withExpected(quoted(in.value), in) + (fixable ? QStringLiteral(" : ") + digits : QString()));
 }
@@ -267,15 +271,19 @@ QStringList keywordsEnd(const RuleInput &in)
 
 QStringList nameWithoutVersion(const RuleInput &in)
 {
+    static const QRegularExpression anyVersion(QStringLiteral("(?<=\\s)[vV]?[0-9]+(\\.[0-9]+)+\\s*$"));
+    // The expression of the last version looked for, kept: a sheet is checked again and again.
+    thread_local std::pair<QString, QRegularExpression> written;
     const QString version = related(in, 0);
     QRegularExpressionMatch found;
     if (!version.isEmpty()) {
-        found = QRegularExpression(QStringLiteral("(?<![0-9A-Za-z.])[vV]?\\.? ?") +
-                                   QRegularExpression::escape(version) + QStringLiteral("(?![0-9])"))
-                    .match(in.value);
+        if (written.first != version)
+            written = {version, QRegularExpression(QStringLiteral("(?<![0-9A-Za-z.])[vV]?\\.? ?") +
+                                                   QRegularExpression::escape(version) + QStringLiteral("(?![0-9])"))};
+        found = written.second.match(in.value);
     }
     if (!found.hasMatch())
-        found = QRegularExpression(QStringLiteral("(?<=\\s)[vV]?[0-9]+(\\.[0-9]+)+\\s*$")).match(in.value);
+        found = anyVersion.match(in.value);
     if (!found.hasMatch())
         return {};
     return one(withExpected(

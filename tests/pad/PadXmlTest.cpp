@@ -2,7 +2,16 @@
 // XML parser gives them, at their path, and the faults that stop a parser,
 // with their place.
 #include "pad/PadXml.h"
+#include "TestDir.h"
+#include "TestFiles.h"
+#include "pad/FieldPaths.h"
+#include "pad/PadDocument.h"
+#include "pad/PadFormat.h"
+#include "pad/PadReader.h"
 #include "pad/PadRules.h"
+#include "pad/PadWriter.h"
+
+#include <QDir>
 
 #include <QTest>
 
@@ -15,6 +24,8 @@ private slots:
     void faults_data();
     void faults();
     void unreadPartIsNotMissing();
+    void sheetReadWithoutWriting_data();
+    void sheetReadWithoutWriting();
 };
 
 namespace {
@@ -158,6 +169,57 @@ void PadXmlTest::unreadPartIsNotMissing()
     QCOMPARE(findings.at(1).element, QStringLiteral("Company_Name"));
     QCOMPARE(findings.at(1).message, QStringLiteral("« Z » : 1 caractère ; 2 au moins"));
     QCOMPARE(findings.at(1).line, 4);
+}
+
+void PadXmlTest::sheetReadWithoutWriting_data()
+{
+    QTest::addColumn<PadDocument>("document");
+    const QDir dir(testData(QStringLiteral("corpus")));
+    for (const QString &file : dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
+        PadDocument document = PadDocument::initial();
+        Pad::importBytes(document, fileBytes(dir.filePath(file)));
+        QTest::newRow(qPrintable(file)) << document;
+    }
+    PadDocument edges = PadDocument::initial();
+    edges.setText("Edit1", QStringLiteral("  A \x01B & <C>\r\nD\rE "));
+    edges.setText("Edit17", QStringLiteral("\t"));
+    edges.setLines("Memo4",
+                   {QStringLiteral("  first  "), QString(), QStringLiteral(" \x02 "), QStringLiteral("l\rast")});
+    edges.setLines("Memo5", {QString(), QString()});
+    edges.setChecked("CheckBox9", true);
+    edges.criterion = 2;
+    edges.setLines("Memo9", {QStringLiteral("<Program_Info><Program_Name>Again</Program_Name></Program_Info>"),
+                             QStringLiteral("<Press_Release><Headline>Out now & more</Headline></Press_Release>"),
+                             QStringLiteral("  "), QStringLiteral("<Company_Info><Fax_Phone>0</Fax_Phone>")});
+    QTest::newRow("edges") << edges;
+    PadDocument declaration = PadDocument::initial();
+    declaration.codage = QStringLiteral("\"UTF 8\"");
+    QTest::newRow("declaration") << declaration;
+}
+
+// What the check reads of a sheet is what a parser reads of the writer's document.
+void PadXmlTest::sheetReadWithoutWriting()
+{
+    QFETCH(PadDocument, document);
+    const PadXml written = PadXml::fromText(Pad::Result(document).join(u'\n'));
+    const PadXml read = PadXml::fromDocument(document);
+    QStringList paths;
+    for (const FieldDef &field : FieldTable::fields())
+        paths << FieldPaths::pathOf(field);
+    for (const FormatField &field : PadFormat::fields())
+        paths << QString::fromLatin1(field.path);
+    for (const QString &path : std::as_const(paths)) {
+        const auto describe = [](const PadXml::Element *element) {
+            return element ? QStringLiteral("%1 « %2 » line %3").arg(element->path, element->text).arg(element->line)
+                           : QStringLiteral("none");
+        };
+        QCOMPARE(describe(read.element(path)), describe(written.element(path)));
+        QCOMPARE(describe(read.elsewhere(path)), describe(written.elsewhere(path)));
+    }
+    QCOMPARE(read.problem().has_value(), written.problem().has_value());
+    if (written.problem())
+        QCOMPARE(read.problem()->message, written.problem()->message);
+    QVERIFY(read == written);
 }
 
 QTEST_GUILESS_MAIN(PadXmlTest)
