@@ -6,6 +6,7 @@
 #include "app/TAboutBox.h"
 #include "app/TZuzuva.h"
 #include "files/FileNames.h"
+#include "files/PartFile.h"
 #include "platform/CommandGuard.h"
 #include "utilities/TBlocnotes.h"
 #include "utilities/TCalendrier.h"
@@ -348,8 +349,11 @@ void TMainForm::OpenItemClick()
     const FileDialogResult chosen = m_platform.openFileDialog(this, request);
     if (chosen.accepted) {
         m_openFilterIndex = chosen.filterIndex;
-        // A file of neither part is refused before anything changes.
+        // A file of neither part, or not the part's own file, is refused
+        // before anything changes or is asked.
         const SheetPart part = FileNames::partOf(chosen.path);
+        if (QFileInfo(chosen.path).isFile())
+            PartFile::read(chosen.path, part);
         if (m_sheet->askToSave(part == SheetPart::Program, part == SheetPart::Publisher)) {
             m_sheet->setCaption(QFileInfo(chosen.path).fileName());
             m_sheet->OpenFile(chosen.path);

@@ -3,6 +3,7 @@
 #include "cli/CommandError.h"
 #include "cli/Console.h"
 #include "files/FileNames.h"
+#include "files/PartFile.h"
 #include "pad/PadReader.h"
 #include "platform/KivroError.h"
 #include "platform/TextFile.h"
@@ -14,13 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-/// A NUL byte is part of the text only in UTF-16 and UTF-32.
-bool hasWideByteOrderMark(const QByteArray &bytes)
-{
-    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
-           bytes.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4));
-}
 
 QString asciiUpper(const QString &text)
 {
@@ -61,22 +55,18 @@ QString readText(const QString &path, InputKind kind)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw CommandError::failure(path, QStringLiteral("impossible de lire le fichier"));
-    if (bytes.isEmpty())
-        throw CommandError::failure(path, QStringLiteral("fichier vide"));
-    if (bytes.contains('\0') && !hasWideByteOrderMark(bytes))
-        throw CommandError::failure(path, QStringLiteral("fichier binaire : ce n'est pas un fichier texte"));
+    if (const QString reason = PartFile::notText(bytes); !reason.isEmpty())
+        throw CommandError::failure(path, reason);
 
     const QString text = TextFile::decode(bytes);
     switch (kind) {
     case InputKind::Program:
-        if (!text.contains(QLatin1StringView("<Program_Info>")))
-            throw CommandError::failure(path, QStringLiteral("ce n'est pas un fichier d'infos programme : "
-                                                             "aucun élément <Program_Info>"));
-        break;
     case InputKind::Publisher:
-        if (!text.contains(QLatin1StringView("<Company_Info>")))
-            throw CommandError::failure(path, QStringLiteral("ce n'est pas un fichier d'infos éditeur : "
-                                                             "aucun élément <Company_Info>"));
+        // The window refuses the same files.
+        if (const QString reason =
+                PartFile::notPart(text, kind == InputKind::Program ? SheetPart::Program : SheetPart::Publisher);
+            !reason.isEmpty())
+            throw CommandError::failure(path, reason);
         break;
     case InputKind::Document:
         if (!text.contains(QLatin1StringView("<XML_DIZ_INFO>")))
