@@ -12,22 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-
-namespace {
-
-QString asciiUpper(const QString &text)
-{
-    QString upper = text;
-    for (QChar &c : upper) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    }
-    return upper;
-}
-
-} // namespace
-
 namespace PadFiles {
 
 InputKind kindOf(const QString &path)
@@ -104,17 +88,11 @@ QList<LanguageItem> startLanguages()
 
 void addNamedLanguages(QList<LanguageItem> &languages, const QString &text)
 {
-    const QString value = Contenu(text, u"<Program_Language>");
-    for (const QString &part : value.split(u',')) {
-        const QString name = trimText(part);
-        if (name.isEmpty())
-            continue;
-        const QString upper = asciiUpper(name);
-        const bool known = std::any_of(languages.cbegin(), languages.cend(),
-                                       [&](const LanguageItem &item) { return asciiUpper(item.text) == upper; });
-        if (!known)
-            languages.append({name, false});
-    }
+    // The reader's own matching, so that both agree on which names are new.
+    QList<LanguageItem> read = languages;
+    Pad::tickLanguages(read, Contenu(text, u"<Program_Language>"));
+    for (qsizetype i = languages.size(); i < read.size(); ++i)
+        languages.append({read.at(i).text, false});
 }
 
 PadDocument start(const QList<LanguageItem> &languages)

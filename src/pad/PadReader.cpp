@@ -6,6 +6,8 @@
 #include "pad/PadSections.h"
 #include "platform/TextFile.h"
 
+#include <QSet>
+
 #include <optional>
 #include <vector>
 
@@ -42,23 +44,6 @@ QString withCrLf(QStringView text)
     return TextFile::normalizeLines(text.toString()).chopped(text.endsWith(u'\r') || text.endsWith(u'\n') ? 0 : 2);
 }
 
-QString asciiUpper(QString text)
-{
-    for (QChar &c : text) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    }
-    return text;
-}
-
-/// Ticks the languages whose names the value holds, in any case, and unticks the others.
-void setLanguages(QList<LanguageItem> &languages, const QString &value)
-{
-    const QString upper = asciiUpper(value);
-    for (LanguageItem &item : languages)
-        item.ticked = upper.contains(asciiUpper(item.text));
-}
-
 /// Formate(TextFile::splitLines(value)) as one memo text, each line followed
 /// by "\n", in one pass and one string.
 QString formatedText(QStringView value)
@@ -90,7 +75,7 @@ void readField(PadDocument &document, const FieldDef &field, const QString &valu
         document.setChecked(field.name, value == u"Y");
         break;
     case FieldKind::CheckList:
-        setLanguages(document.languages, value);
+        Pad::tickLanguages(document.languages, value);
         break;
     case FieldKind::RadioGroup: {
         // An absent or unknown criterion selects "Utilisations".
@@ -275,6 +260,33 @@ QString textCodage(QStringView text, const QString &current)
 }
 
 } // namespace
+
+void tickLanguages(QList<LanguageItem> &languages, const QString &value)
+{
+    // Names meet through hash sets, in any case: thousands of languages take
+    // no longer than reading them.
+    const auto key = [](QStringView name) { return trimmedView(name).toString().toCaseFolded(); };
+    QSet<QString> named;
+    QStringList newNames; // each name once, as the value first spells it
+    for (const QStringView part : QStringView(value).tokenize(u',')) {
+        const QStringView name = trimmedView(part);
+        const QString nameKey = key(name);
+        if (name.isEmpty() || named.contains(nameKey))
+            continue;
+        named.insert(nameKey);
+        newNames.append(name.toString());
+    }
+    QSet<QString> listed;
+    for (LanguageItem &item : languages) {
+        const QString itemKey = key(item.text);
+        item.ticked = named.contains(itemKey);
+        listed.insert(itemKey);
+    }
+    for (const QString &name : std::as_const(newNames)) {
+        if (!listed.contains(key(name)))
+            languages.append({name, true});
+    }
+}
 
 QString LitCodage(const QStringList &lines, const QString &current)
 {

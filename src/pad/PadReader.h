@@ -8,6 +8,7 @@
 #include "pad/TagIndex.h"
 
 class PadDocument;
+struct LanguageItem;
 
 /// The value of the first element `tag` of the text, or of the first one
 /// inside the first element `parent` when `parent` is given (both as opening
@@ -32,6 +33,11 @@ QString extensionText(const QString &document);
 /// first element has a value, which then ticks the box, and otherwise keep
 /// their values.
 namespace Pad {
+
+/// Ticks the languages a Program_Language value names (its items split at
+/// commas and trimmed, compared in any case) and unticks the others; a named
+/// language the list lacks joins it, ticked, so that reading loses none.
+void tickLanguages(QList<LanguageItem> &languages, const QString &value);
 
 /// The encoding a line's "encoding=" names, with its quotes; `current` when no line names one.
 QString LitCodage(const QStringList &lines, const QString &current);

@@ -1,6 +1,7 @@
-// Which files the window opens and writes: only the program and publisher
-// files Kivro wrote are opened, only the parts that changed are written, and
-// an import leaves the files opened before alone.
+// Which files the window opens and writes, and that nothing is lost on the
+// way: only the program and publisher files Kivro wrote are opened, only the
+// parts that changed are written, an import leaves the files opened before
+// alone, and every language a file names stays.
 #include "MainFormFixture.h"
 #include "TestFiles.h"
 #include "app/TMainForm.h"
@@ -9,13 +10,37 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
 
 namespace {
+
 const QString kCloseQuestion = QStringLiteral("Enregistrer les fichiers ?");
+
+/// The languages a PAD text's Program_Language names, trimmed.
+QStringList namedLanguages(const QString &text)
+{
+    static const QRegularExpression element(QStringLiteral("<Program_Language>([^<]*)<"));
+    QStringList names = element.match(text).captured(1).split(u',', Qt::SkipEmptyParts);
+    for (QString &name : names)
+        name = name.trimmed();
+    return names;
+}
+
+/// The sheet's languages as "French+,English-", ticked (+) or not (-).
+QString languageList(const QListWidget &list)
+{
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items << list.item(i)->text() + (list.item(i)->checkState() == Qt::Checked ? u'+' : u'-');
+    return items.join(u',');
+}
+
 } // namespace
 
 class PartFilesTest : public QObject {
@@ -28,6 +53,9 @@ private slots:
     void openRefusesFilesNotKivros();
     void saveWritesOnlyChangedParts();
     void importForgetsOpenFiles();
+    void everyLanguageOfAFileStays_data();
+    void everyLanguageOfAFileStays();
+    void thousandsOfLanguagesImportQuickly();
 
 private:
     std::unique_ptr<MainFormFixture> m_fixture;
@@ -198,6 +226,82 @@ void PartFilesTest::importForgetsOpenFiles()
     QCOMPARE(fileBytes(path("soc.cml")), publisher);
     QVERIFY(fileText("importe.pml").contains(QStringLiteral("<Program_Name>Importe</Program_Name>")));
     QVERIFY(fileText("importe.cml").contains(QStringLiteral("<Company_Name>Importe</Company_Name>")));
+}
+
+void PartFilesTest::everyLanguageOfAFileStays_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("pageBuilt");
+    for (const bool built : {false, true}) {
+        const char *page = built ? ", page built" : ", page not built";
+        QTest::addRow("36 languages%s", page) << "corpus/31-smplayer-appvisor-pad40-41langs-fr.xml"
+                                              << "Importer1" << built;
+        QTest::addRow("13 languages%s", page) << "corpus/26-pwsafe-pad311.xml"
+                                              << "Importer1" << built;
+        QTest::addRow("program file%s", page) << "langues.pml"
+                                              << "OpenItem" << built;
+    }
+}
+
+// A language the pick list lacks joins the sheet's list, ticked, and is
+// saved again: no language of a file is lost, none is ticked for another.
+void PartFilesTest::everyLanguageOfAFileStays()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, command);
+    QFETCH(bool, pageBuilt);
+    QString source = testData(file);
+    if (command == QLatin1String("OpenItem")) {
+        source = path(file);
+        putFile(source, "  <Program_Info>\r\n    <Program_Language>ChineseSimplified, malayalam,French,"
+                        "Klingon</Program_Language>\r\n  </Program_Info>\r\n");
+    }
+    TZuzuva *sheet = form()->sheet();
+    if (pageBuilt)
+        sheet->ensurePage("TabSheet2");
+    m_platform->answerOpenDialog(FileDialogResult{true, source, 1});
+    trigger(qPrintable(command));
+    QCOMPARE(sheet->isPageBuilt("TabSheet2"), pageBuilt);
+    const QStringList named = namedLanguages(TextFile::decode(fileBytes(source)));
+    QVERIFY(named.size() > 2);
+
+    QStringList expected{QStringLiteral("French"), QStringLiteral("English")};
+    for (const QString &name : named) {
+        if (!expected.contains(name, Qt::CaseInsensitive))
+            expected << name;
+    }
+    for (QString &item : expected)
+        item += named.contains(item, Qt::CaseInsensitive) ? u'+' : u'-';
+    QCOMPARE(languageList(*sheet->CheckListBox1), expected.join(u','));
+
+    m_platform->answerSaveDialog(FileDialogResult{true, path("sauve"), 1});
+    trigger("Enregistrersous1");
+    QStringList saved = namedLanguages(fileText("sauve.pml"));
+    QStringList wanted = named;
+    saved.sort(Qt::CaseInsensitive);
+    wanted.sort(Qt::CaseInsensitive);
+    QCOMPARE(saved.join(u',').toLower(), wanted.join(u',').toLower());
+}
+
+// 8,000 languages: matched by name, not each against each, they import in
+// far less than the seconds a search through the list took.
+void PartFilesTest::thousandsOfLanguagesImportQuickly()
+{
+    QStringList names;
+    for (int i = 0; i < 8000; ++i)
+        names << QStringLiteral("Langue%1").arg(i);
+    putFile(path("langues.xml"), "<Program_Language>" + names.join(u',').toLatin1() + "</Program_Language>");
+    TZuzuva *sheet = form()->sheet();
+    sheet->ensurePage("TabSheet2");
+    m_platform->answerOpenDialog(FileDialogResult{true, path("langues.xml"), 1});
+    QElapsedTimer timer;
+    timer.start();
+    trigger("Importer1");
+    const qint64 elapsed = timer.elapsed();
+    QCOMPARE(sheet->CheckListBox1->count(), 8002);
+    QCOMPARE(sheet->CheckListBox1->item(8001)->checkState(), Qt::Checked);
+    QVERIFY2(elapsed < 5000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
 }
 
 QTEST_MAIN(PartFilesTest)

@@ -10,6 +10,7 @@
 #include "settings/SettingsFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 class PadDocumentTest : public QObject {
@@ -23,7 +24,23 @@ private slots:
     void failingDeviceStopsTheWrite();
     void settingsLines_data();
     void settingsLines();
+    void languagesTickedByItem_data();
+    void languagesTickedByItem();
+    void manyLanguagesTakeLinearTime();
 };
+
+namespace {
+
+/// "French+,English-": the items of a language list, ticked (+) or not (-).
+QString languageList(const QList<LanguageItem> &languages)
+{
+    QStringList items;
+    for (const LanguageItem &language : languages)
+        items << language.text + (language.ticked ? u'+' : u'-');
+    return items.join(u',');
+}
+
+} // namespace
 
 // The program and publisher files of the golden set give back their own
 // lines (less the extension's blank line, which the reader drops) and,
@@ -132,6 +149,62 @@ void PadDocumentTest::settingsLines()
     const Settings settings = SettingsFile::parse(lines);
     QCOMPARE(settings.autoOpen, autoOpen);
     QCOMPARE(SettingsFile::format(settings), written);
+}
+
+void PadDocumentTest::languagesTickedByItem_data()
+{
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("result");
+    const QStringList initial{"French", "English"};
+    QTest::newRow("an item equals, never contains")
+        << QStringList{"Chinese", "ChineseSimplified", "Malay", "Malayalam"} << "ChineseSimplified,Malayalam"
+        << "Chinese-,ChineseSimplified+,Malay-,Malayalam+";
+    QTest::newRow("trimmed, any case") << initial << " english ,\tFRENCH"
+                                       << "French+,English+";
+    QTest::newRow("case beyond ASCII") << QStringList{"Français"} << "FRANÇAIS"
+                                       << "Français+";
+    QTest::newRow("unknown ones join, ticked, once, in order") << initial << "German,French,german,Italian"
+                                                               << "French+,English-,German+,Italian+";
+    QTest::newRow("a longer name is another language") << initial << "FrenchCanadian"
+                                                       << "French-,English-,FrenchCanadian+";
+    QTest::newRow("empty items") << initial << ", ,,"
+                                 << "French-,English-";
+    QTest::newRow("empty value unticks") << initial << ""
+                                         << "French-,English-";
+}
+
+// Program_Language ticks the languages its comma-separated items name, and
+// a language the list lacks joins it: no language of a file is lost.
+void PadDocumentTest::languagesTickedByItem()
+{
+    QFETCH(QStringList, list);
+    QFETCH(QString, value);
+    QFETCH(QString, result);
+    QList<LanguageItem> languages;
+    for (const QString &name : list)
+        languages.append({name, true});
+    Pad::tickLanguages(languages, value);
+    QCOMPARE(languageList(languages), result);
+}
+
+// 8,000 languages, new and then all listed, in far less than the seconds a
+// name-by-name search of the list took.
+void PadDocumentTest::manyLanguagesTakeLinearTime()
+{
+    QStringList names;
+    for (int i = 0; i < 8000; ++i)
+        names << QStringLiteral("Langue%1").arg(i);
+    const QString value = names.join(u',');
+    QList<LanguageItem> languages = PadDocument::initial().languages;
+    QElapsedTimer timer;
+    timer.start();
+    Pad::tickLanguages(languages, value);
+    Pad::tickLanguages(languages, value);
+    const qint64 elapsed = timer.elapsed();
+    QCOMPARE(languages.size(), 8002);
+    QVERIFY(languages.constLast().ticked);
+    QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
 }
 
 QTEST_GUILESS_MAIN(PadDocumentTest)

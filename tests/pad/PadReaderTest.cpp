@@ -155,8 +155,11 @@ void PadReaderTest::sections_data()
     QTest::newRow("language case") << QStringList{"CheckListBox1=French"}
                                    << "<Program_Language>english</Program_Language>"
                                    << QStringList{"CheckListBox1=English"};
+    QTest::newRow("other language joins the list")
+        << QStringList{"CheckListBox1=French,English"} << "<Program_Language>German</Program_Language>"
+        << QStringList{"CheckListBox1=German"};
     QTest::newRow("no language") << QStringList{"CheckListBox1=French,English"}
-                                 << "<Program_Language>German</Program_Language>" << QStringList{"CheckListBox1="};
+                                 << "<Program_Language></Program_Language>" << QStringList{"CheckListBox1="};
     QTest::newRow("criterion absent") << QStringList{"RadioGroup1=-1"} << "" << QStringList{"RadioGroup1=1"};
     QTest::newRow("criterion case") << QStringList{"RadioGroup1=2"} << "<Expire_Based_On>days</Expire_Based_On>"
                                     << QStringList{"RadioGroup1=1"};
