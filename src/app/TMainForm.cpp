@@ -103,6 +103,7 @@ void TMainForm::showFindings(const QList<Finding> &findings)
 {
     m_checkPanel->setFindings(findings);
     m_checkCount->setText(CheckPanel::summary(findings));
+    m_checkPanel->setWindowTitle(QStringLiteral("Vérification : ") + CheckPanel::summary(findings));
     if (m_checkPanel->isHidden()) {
         m_checkPanel->show();
         // A third of the window, so that several findings show at once.
@@ -257,10 +258,15 @@ void TMainForm::buildStatusBar()
         m_panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_panels[i]->setFixedWidth(50);
         m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+        m_panels[i]->setTextFormat(Qt::PlainText);
         bar->addWidget(m_panels[i]);
     }
     m_checkCount = new QLabel;
     m_checkCount->setObjectName(QStringLiteral("CheckCount"));
+    m_checkCount->setTextFormat(Qt::PlainText);
+    // The count takes the room the panels leave and never widens the window;
+    // the check panel's title says it too.
+    m_checkCount->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addPermanentWidget(m_checkCount);
     setStatusBar(bar);
 }
