@@ -9,8 +9,10 @@
 #include "platform/TextFile.h"
 #include "settings/PickLists.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 namespace PadFiles {
 
@@ -120,13 +122,45 @@ void readInto(PadDocument &document, InputKind kind, const QString &text)
     }
 }
 
+std::unique_ptr<QLockFile> lock(const QString &path)
+{
+    // Beside the file itself, so that every name of it shares one lock.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    auto lockFile = std::make_unique<QLockFile>((canonical.isEmpty() ? path : canonical) + QStringLiteral(".lock"));
+    // A lock is stale only when its process has gone, however long the other command takes.
+    lockFile->setStaleLockTime(0);
+    if (lockFile->tryLock(kLockWait))
+        return lockFile;
+    switch (lockFile->error()) {
+    case QLockFile::LockFailedError:
+        throw CommandError::failure(path, QStringLiteral("le fichier est en cours de modification par un autre "
+                                                         "programme (verrou %1)")
+                                              .arg(QDir::toNativeSeparators(lockFile->fileName())));
+    case QLockFile::PermissionError:
+        throw CommandError::failure(path, QStringLiteral("impossible d'écrire le fichier : permission refusée "
+                                                         "dans son dossier"));
+    default:
+        throw CommandError::failure(
+            path,
+            QStringLiteral("impossible de poser le verrou %1").arg(QDir::toNativeSeparators(lockFile->fileName())));
+    }
+}
+
+CommandError writeFailure(const QString &path, const KivroError &error)
+{
+    // Reported in the command line's own form, the file named once.
+    QString message = QStringLiteral("impossible d'écrire le fichier");
+    if (!error.cause().isEmpty())
+        message += QStringLiteral(" : ") + error.cause();
+    return CommandError::failure(path, message);
+}
+
 void write(const QString &path, const QByteArray &bytes)
 {
     try {
         TextFile::writeBytes(path, bytes);
-    } catch (const KivroError &) {
-        // Reported in the command line's own form, the file named once.
-        throw CommandError::failure(path, QStringLiteral("impossible d'écrire le fichier"));
+    } catch (const KivroError &error) {
+        throw writeFailure(path, error);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "pad/PadReader.h"
 
 #include "pad/EntityCodec.h"
+#include "pad/ExtensionText.h"
 #include "pad/FieldTable.h"
 #include "pad/PadDocument.h"
 #include "pad/PadSections.h"
@@ -197,29 +198,6 @@ QStringList Formate(QStringList lines)
         lines[i] = text.isEmpty() ? text : text + u' ';
     }
     return lines;
-}
-
-QString extensionText(const QString &document)
-{
-    QStringView kept(document);
-    const QLatin1StringView permissionsEnd("</Permissions>");
-    if (const qsizetype at = kept.indexOf(permissionsEnd); at >= 0)
-        kept = kept.mid(at + permissionsEnd.size());
-    if (const qsizetype at = kept.indexOf(QLatin1StringView("</XML_DIZ_INFO>")); at >= 0)
-        kept = kept.left(at);
-    QString text = kept.toString();
-    for (const char *block : PadSections::associationBlocks()) {
-        const QString opening = openingTag(block);
-        const qsizetype start = text.indexOf(opening);
-        if (start < 0)
-            continue;
-        const QString closing = QLatin1StringView("</") + QLatin1StringView(block) + u'>';
-        const qsizetype close = text.indexOf(closing, start + opening.size());
-        // A block never closed runs to the end: what follows its opening tag is its own.
-        const qsizetype end = close < 0 ? text.size() : close + closing.size();
-        text.remove(start, end - start);
-    }
-    return text;
 }
 
 namespace Pad {

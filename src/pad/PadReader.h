@@ -22,11 +22,6 @@ QString Contenu(QStringView text, QStringView tag, QStringView parent = {});
 /// is trimmed and, when something is left, ends with one space.
 QStringList Formate(QStringList lines);
 
-/// The text the extension reader keeps of a document: what follows
-/// "</Permissions>" and precedes "</XML_DIZ_INFO>", without the association
-/// blocks. A block opened and never closed is cut to the end of the text.
-QString extensionText(const QString &document);
-
 /// The PAD XML readers: each sets the fields of its section from a text.
 /// Every field of the section is set, to empty when its element is absent;
 /// rows written only when a check box is ticked are read only when their
