@@ -164,18 +164,15 @@ QStringView rawValue(const TagIndex &index, QStringView tag, QStringView parent)
     qsizetype from = 0;
     qsizetype to = TagIndex::npos;
     if (!parent.isEmpty()) {
-        const qsizetype start = index.find(parent);
-        if (start < 0)
+        if (index.find(parent, 0, TagIndex::npos, &from) < 0)
             return {};
-        from = start + parent.size();
         const QString closing = QLatin1StringView("</") + parent.mid(1).toString();
         if (const qsizetype end = index.find(closing, from); end >= 0)
             to = end;
     }
-    const qsizetype at = index.find(tag, from, to);
-    if (at < 0)
+    qsizetype valueStart = 0;
+    if (index.find(tag, from, to, &valueStart) < 0)
         return {};
-    const qsizetype valueStart = at + tag.size();
     const qsizetype end = index.closing(valueStart, to);
     if (end < 0)
         return {};

@@ -21,6 +21,7 @@ private slots:
     void wholeReadMatchesLineRead();
     void normalizedLines_data();
     void normalizedLines();
+    void tagsWithSpaces();
     void failingDeviceStopsTheWrite();
     void settingsLines_data();
     void settingsLines();
@@ -116,6 +117,20 @@ void PadDocumentTest::normalizedLines()
 {
     QFETCH(QString, text);
     QCOMPARE(TextFile::normalizeLines(text), TextFile::joinLines(TextFile::splitLines(text)));
+}
+
+// XML lets a tag end with spaces before its ">": the import reads the value, so the export keeps it.
+void PadDocumentTest::tagsWithSpaces()
+{
+    PadDocument document = PadDocument::initial();
+    Pad::importBytes(document, "<XML_DIZ_INFO>\r\n<Program_Info>\r\n  <Program_Name >Notes</Program_Name >\r\n"
+                               "  <Program_Version\t>2.1</Program_Version>\r\n</Program_Info>\r\n"
+                               "<Program_Descriptions><French ><Keywords >notes</Keywords></French>"
+                               "</Program_Descriptions>\r\n</XML_DIZ_INFO>\r\n");
+    QCOMPARE(document.text("Edit17"), QStringLiteral("Notes"));
+    QCOMPARE(document.text("Edit18"), QStringLiteral("2.1"));
+    QCOMPARE(document.text("Edit41"), QStringLiteral("notes"));
+    QVERIFY(Pad::Result(document).contains(QStringLiteral("    <Program_Name>Notes</Program_Name>")));
 }
 
 void PadDocumentTest::failingDeviceStopsTheWrite()
