@@ -86,13 +86,8 @@ QList<LanguageItem> namedLanguages(const QByteArray &bytes)
     QSet<QString> known;
     for (const LanguageItem &item : std::as_const(languages))
         known.insert(item.text.toLower());
-    const QString text = TextFile::decode(bytes);
-    const qsizetype open = text.indexOf(QLatin1StringView("<Program_Language>"));
-    const qsizetype close = text.indexOf(QLatin1StringView("</Program_Language>"), open);
-    if (open < 0 || close < 0)
-        return languages;
-    const qsizetype start = open + qsizetype(std::strlen("<Program_Language>"));
-    for (const QStringView part : QStringView(text).sliced(start, close - start).split(u',')) {
+    const QString value = Contenu(TextFile::decode(bytes), u"<Program_Language>");
+    for (const QStringView part : QStringView(value).split(u',')) {
         const QString name = trimmedView(part).toString();
         if (!name.isEmpty() && !known.contains(name.toLower())) {
             known.insert(name.toLower());
