@@ -180,7 +180,7 @@ void TZuzuva::OpenSoc(const QString &path)
         return;
     }
     Lignes = TextFile::readLines(path);
-    LitOnglet1();
+    readPublisherPart();
     takeFile(*this, SheetPart::Publisher, path);
     SocModifie = false;
 }

@@ -94,6 +94,23 @@ QString withExpected(const QString &problem, const RuleInput &in)
     return problem + QStringLiteral(" ; ") + QString::fromUtf8(in.rule.expected);
 }
 
+/// One message for each unknown name, with the names nearest to it, up to a
+/// few; one message tells how many more there are. A list of thousands
+/// helps no one, and finding the nearest names of each would take longer
+/// than reading the file.
+template <typename Explain>
+QStringList explained(const QStringList &unknown, const RuleInput &in, Explain explain, const QString &rest)
+{
+    constexpr qsizetype kExplained = 10;
+    const qsizetype shown = unknown.size() <= kExplained + 1 ? unknown.size() : kExplained;
+    QStringList messages;
+    for (qsizetype i = 0; i < shown; ++i)
+        messages << withExpected(explain(unknown.at(i)), in);
+    if (shown < unknown.size())
+        messages << withExpected(rest.arg(unknown.size() - shown), in);
+    return messages;
+}
+
 /// A number written with a comma, a unit or a currency, as the bare number the format wants.
 QString bareNumber(const QString &value, bool twoDecimals)
 {
@@ -229,29 +246,31 @@ QStringList listed(const RuleInput &in)
 
 QStringList languagesKnown(const RuleInput &in)
 {
-    QStringList messages;
+    QStringList unknown;
     for (const QString &name : in.document.tickedLanguages()) {
         if (!PadValueLists::contains(PadValueLists::languages(), name))
-            messages << withExpected(
-                QStringLiteral("%1 n'est pas un nom de langue PAD ; les plus proches : %2")
-                    .arg(quoted(name),
-                         PadValueLists::nearest(PadValueLists::languages(), name).join(QStringLiteral(", "))),
-                in);
+            unknown << name;
     }
-    return messages;
+    return explained(
+        unknown, in,
+        [](const QString &name) {
+            return QStringLiteral("%1 n'est pas un nom de langue PAD ; les plus proches : %2")
+                .arg(excerpt(name),
+                     PadValueLists::nearest(PadValueLists::languages(), name).join(QStringLiteral(", ")));
+        },
+        QStringLiteral("%1 autres noms ne sont pas des noms de langue PAD"));
 }
 
 QStringList operatingSystemsKnown(const RuleInput &in)
 {
-    QStringList messages;
-    for (const QString &name : PadValueLists::unknownOperatingSystems(in.value)) {
-        messages << withExpected(
-            QStringLiteral("%1 n'est dans aucune liste de systèmes PAD ; les plus proches : %2")
+    return explained(
+        PadValueLists::unknownOperatingSystems(in.value), in,
+        [](const QString &name) {
+            return QStringLiteral("%1 n'est dans aucune liste de systèmes PAD ; les plus proches : %2")
                 .arg(excerpt(name),
-                     PadValueLists::nearest(PadValueLists::operatingSystems(), name).join(QStringLiteral(", "))),
-            in);
-    }
-    return messages;
+                     PadValueLists::nearest(PadValueLists::operatingSystems(), name).join(QStringLiteral(", ")));
+        },
+        QStringLiteral("%1 autres noms ne sont dans aucune liste de systèmes PAD"));
 }
 
 QStringList twoDigits(const RuleInput &in)

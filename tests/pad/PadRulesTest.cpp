@@ -5,6 +5,7 @@
 #include "pad/FieldTable.h"
 #include "pad/PadDocument.h"
 #include "pad/PadReader.h"
+#include "pad/PadWriter.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -17,6 +18,8 @@ private slots:
     void filledSheetPasses();
     void rules_data();
     void rules();
+    void defaultListItems_data();
+    void defaultListItems();
     void findingNamesPageAndLabel();
     void initialSheet();
     void corpusFiles_data();
@@ -234,17 +237,41 @@ void PadRulesTest::rules_data()
         {e + "« freeware » ; écrire « Freeware », la casse compte"});
     row("type not listed", {"ComboBox1=OpenSource"}, "ComboBox1",
         {e + "« OpenSource » n'est pas dans la liste ; la plus proche"});
-    row("release status in French", {"ComboBox2=MAJ majeure"}, "ComboBox2",
-        {e + "« MAJ majeure » n'est pas dans la liste"});
-    row("the sheet's install value", {"ComboBox4=Install ans Uninstall"}, "ComboBox4",
-        {e +
-         "« Install ans Uninstall » n'est pas dans la liste ; la plus proche : « Install and Uninstall » (valeurs : "
-         "Install and Uninstall, Install Only, No Install Support, Uninstall Only)"});
+    row("release status in French", {"ComboBox2=MAJ majeure"}, "ComboBox2", {});
+    row("the install value older sheets began with", {"ComboBox4=Install ans Uninstall"}, "ComboBox4", {});
+    row("install value mistyped", {"ComboBox4=Install and Uninstal"}, "ComboBox4",
+        {e + "« Install and Uninstal » n'est pas dans la liste ; la plus proche : « Install and Uninstall » (valeurs : "
+             "Install and Uninstall, Install Only, No Install Support, Uninstall Only)"});
+    row("either criterion", {"criterion=2"}, "RadioGroup1", {});
     row("unknown system", {"Edit24=Win10,WinXP"}, "Edit24",
         {w + "« Win10 » n'est dans aucune liste de systèmes PAD ; les plus proches : "});
     row("systems separated by spaces", {"Edit24=WinXP Linux Mac OS X"}, "Edit24", {});
     row("systems with spaces in their names", {"Edit24=Windows Vista Home Basic x64, Linux Console"}, "Edit24", {});
     row("no system", {"Edit24="}, "Edit24", {e + "vide"});
+    // A megabyte of accented names, one value: its beginning is explained, at once.
+    QString accented;
+    while (accented.size() < 1'000'000)
+        accented += QStringLiteral("Wíndows Vísta Lìnux ");
+    row("a megabyte of accented systems", {"Edit24=" + accented}, "Edit24",
+        {w + "« Wíndows Vísta Lìnux Wíndows Vísta Lìnux Wíndows Vísta Lìnux … » n'est dans aucune liste de "
+             "systèmes PAD ; les plus proches : Windows Vista Business x64, Windows Vista Home Basic x64, "
+             "Windows Vista Business"});
+    // Beyond ten unknown names, one finding counts the others.
+    QStringList systems, languages, someSystems, someLanguages;
+    for (int i = 0; i < 12; ++i) {
+        systems << QStringLiteral("Système%1").arg(i);
+        languages << QStringLiteral("Langue%1").arg(i);
+        if (i < 10) {
+            someSystems << w + QStringLiteral("« Système%1 » n'est dans aucune liste").arg(i);
+            someLanguages << w + QStringLiteral("« Langue%1 » n'est pas un nom de langue PAD").arg(i);
+        }
+    }
+    row("eleven unknown systems", {"Edit24=" + systems.mid(0, 11).join(u',')}, "Edit24",
+        someSystems + QStringList{w + "« Système10 » n'est dans aucune liste"});
+    row("twelve unknown systems", {"Edit24=" + systems.join(u',')}, "Edit24",
+        someSystems + QStringList{w + "2 autres noms ne sont dans aucune liste de systèmes PAD ; les sites"});
+    row("twelve unknown languages", {"languages=" + languages.join(u',')}, "CheckListBox1",
+        someLanguages + QStringList{w + "2 autres noms ne sont pas des noms de langue PAD ; les sites"});
     row("unknown language", {"languages=French,Français"}, "CheckListBox1",
         {w + "« Français » n'est pas un nom de langue PAD ; les plus proches : French"});
     row("no language ticked", {"languages="}, "CheckListBox1", {e + "vide ; cocher au moins une langue"});
@@ -328,6 +355,52 @@ void PadRulesTest::rules()
     }
 }
 
+void PadRulesTest::defaultListItems_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<int>("index");
+    for (const FieldDef &field : FieldTable::fields()) {
+        const QStringList items = FieldTable::items(field);
+        for (int i = 0; i < items.size(); ++i)
+            QTest::addRow("%s: %s", field.name, qPrintable(items.at(i))) << QByteArray(field.name) << i;
+    }
+}
+
+// Whatever a list offers, chosen on a fresh sheet, is a value of the format:
+// the check finds no error on its field, nor on the document exported and read back.
+void PadRulesTest::defaultListItems()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(int, index);
+    const FieldDef &def = *FieldTable::find(field.constData());
+    PadDocument document = PadDocument::initial();
+    switch (def.kind) {
+    case FieldKind::Combo:
+        document.setText(field.constData(), FieldTable::items(def).at(index));
+        break;
+    case FieldKind::CheckList:
+        document.languages[index].ticked = true;
+        break;
+    case FieldKind::RadioGroup:
+        document.criterion = index;
+        break;
+    default:
+        QFAIL("a list field of a kind the test does not know");
+    }
+    const auto errors = [&](const PadDocument &checked) {
+        QStringList found;
+        for (const Finding &finding : PadRules::checkDocument(checked, kToday)) {
+            if (finding.field == QLatin1StringView(field) && finding.severity == Severity::Error)
+                found << finding.message;
+        }
+        return found;
+    };
+    QCOMPARE(errors(document), QStringList());
+    PadDocument exported = PadDocument::initial();
+    Pad::importBytes(exported, TextFile::encode(TextFile::joinLines(Pad::Result(document))));
+    QCOMPARE(errors(exported), QStringList());
+}
+
 // A finding says where to look: the page as captioned and the label that tells which field it is.
 void PadRulesTest::findingNamesPageAndLabel()
 {
@@ -345,7 +418,7 @@ void PadRulesTest::findingNamesPageAndLabel()
     QCOMPARE(PadRules::checkDocument(document, kToday, SheetPart::Publisher).size(), 1);
 }
 
-// The sheet as created is checked like any other: its own install value is not in the list.
+// The sheet as created is checked like any other.
 void PadRulesTest::initialSheet()
 {
     compareWithGolden(PadRules::checkDocument(PadDocument::initial(), kToday), QStringLiteral("initial.txt"));
