@@ -36,7 +36,10 @@ void TZuzuva::Onglet7(QStringList &lines) { Pad::Onglet7(document(), lines); }
 void TZuzuva::BalisesVides(QStringList &lines) { Pad::BalisesVides(lines); }
 void TZuzuva::Result() { Lignes << Pad::Result(document()); }
 void TZuzuva::LitCodage() { Codage = Pad::LitCodage(Lignes, Codage); }
-void TZuzuva::LitOnglet1() { readLines(*this, Pad::LitOnglet1); }
+void TZuzuva::LitOnglet1()
+{
+    readLines(*this, [](PadDocument &document, const TagIndex &text) { Pad::LitOnglet1(document, text); });
+}
 void TZuzuva::LitOnglet2() { readLines(*this, Pad::LitOnglet2); }
 
 void TZuzuva::LitOnglet3()
@@ -65,6 +68,13 @@ void TZuzuva::readProgramPart()
 {
     PadDocument document = this->document();
     Pad::readProgramPart(document, Lignes);
+    show(document);
+}
+
+void TZuzuva::readPublisherPart()
+{
+    PadDocument document = this->document();
+    Pad::readPublisherPart(document, Lignes);
     show(document);
 }
 

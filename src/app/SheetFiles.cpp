@@ -101,7 +101,7 @@ void openPart(TZuzuva &sheet, SheetPart kind, const QString &path, const std::op
     if (kind == SheetPart::Program)
         sheet.readProgramPart();
     else
-        sheet.LitOnglet1();
+        sheet.readPublisherPart();
     takeFile(sheet, kind, path);
     part.modified = false;
 }

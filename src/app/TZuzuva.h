@@ -113,6 +113,8 @@ public:
     void Importer(const QString &fileName);
     /// LitOnglet2 to LitOnglet7 on `Lignes`, the text indexed once.
     void readProgramPart();
+    /// LitOnglet1 on `Lignes` as a publisher file holds it.
+    void readPublisherPart();
     /// LitOnglet1 to LitOnglet7 on `Lignes`, the text indexed once.
     void readAllParts();
     void TabSheet10Enter();

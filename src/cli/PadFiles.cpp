@@ -38,7 +38,9 @@ QString readText(const QString &path, InputKind kind)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw CommandError::failure(path, QStringLiteral("impossible d'ouvrir le fichier en lecture"));
-    const QByteArray bytes = file.readAll();
+    // At its size when it has one: a growing buffer would hold up to twice a large file.
+    QByteArray bytes = file.isSequential() ? QByteArray() : file.read(info.size());
+    bytes += file.readAll(); // what a pipe holds, or what the file gained meanwhile
     if (file.error() != QFileDevice::NoError)
         throw CommandError::failure(path, QStringLiteral("impossible de lire le fichier"));
     if (const QString reason = PartFile::notText(bytes); !reason.isEmpty())
@@ -106,20 +108,17 @@ PadDocument start(const QList<LanguageItem> &languages)
 
 void readInto(PadDocument &document, InputKind kind, const QString &text)
 {
-    QStringList lines = TextFile::splitLines(text);
-    switch (kind) {
-    case InputKind::Program:
-        Pad::readProgramPart(document, lines);
-        break;
-    case InputKind::Publisher:
-        Pad::readPublisherPart(document, lines);
-        break;
-    case InputKind::Document:
-        // The import: the declaration's encoding first, then every section.
-        document.codage = Pad::LitCodage(lines, document.codage);
-        Pad::readAll(document, lines);
-        break;
+    if (kind == InputKind::Document) {
+        // The import: the declaration's encoding first, then every section,
+        // from the text itself (a large file is not copied line by line).
+        Pad::importText(document, text);
+        return;
     }
+    QStringList lines = TextFile::splitLines(text);
+    if (kind == InputKind::Program)
+        Pad::readProgramPart(document, lines);
+    else
+        Pad::readPublisherPart(document, lines);
 }
 
 std::unique_ptr<QLockFile> lock(const QString &path)

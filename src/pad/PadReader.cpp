@@ -117,7 +117,8 @@ QString fieldValue(const TagIndex &text, const FieldDef &field)
     return Contenu(text, tags.element, tags.scope);
 }
 
-void readSection(PadDocument &document, std::span<const SectionRow> rows, const TagIndex &text)
+void readSection(PadDocument &document, std::span<const SectionRow> rows, const TagIndex &text,
+                 SectionForm form = SectionForm::Document)
 {
     const SectionRow *firstConditional = nullptr;
     for (const SectionRow &row : rows) {
@@ -128,16 +129,18 @@ void readSection(PadDocument &document, std::span<const SectionRow> rows, const 
                 firstConditional = &row;
             continue;
         }
-        const FieldDef &field = *FieldTable::find(row.field);
+        // The row's element, read into the control the form puts there.
+        const FieldDef &source = *FieldTable::find(row.field);
+        const FieldDef &field = *FieldTable::find(rowField(row, form));
         if (field.kind == FieldKind::Memo) {
             // Long texts: decoded only when they hold an entity, formatted straight from the document.
-            const FieldTags &tags = tagsOf(field);
+            const FieldTags &tags = tagsOf(source);
             const QStringView raw = rawValue(text, tags.element, tags.scope);
             document.setMemoText(field.name,
                                  raw.contains(u'&') ? formatedText(DecodeEntites(withCrLf(raw))) : formatedText(raw));
             continue;
         }
-        readField(document, field, fieldValue(text, field));
+        readField(document, field, fieldValue(text, source));
     }
     if (!firstConditional)
         return;
@@ -273,9 +276,9 @@ QString LitCodage(const QStringList &lines, const QString &current)
     return codage;
 }
 
-void LitOnglet1(PadDocument &document, const TagIndex &text)
+void LitOnglet1(PadDocument &document, const TagIndex &text, SectionForm form)
 {
-    readSection(document, PadSections::companyInfo(), text);
+    readSection(document, PadSections::companyInfo(), text, form);
 }
 
 void LitOnglet2(PadDocument &document, const TagIndex &text)
@@ -346,7 +349,7 @@ void readProgramSections(PadDocument &document, const QString &text, const TagIn
 void readPublisherPart(PadDocument &document, const QStringList &lines)
 {
     const QString text = TextFile::joinLines(lines);
-    LitOnglet1(document, TagIndex(text));
+    LitOnglet1(document, TagIndex(text), SectionForm::Files);
 }
 
 void readProgramPart(PadDocument &document, QStringList &lines)
@@ -363,11 +366,12 @@ void readAll(PadDocument &document, QStringList &lines)
     readProgramSections(document, text, index, &lines);
 }
 
-void importBytes(PadDocument &document, const QByteArray &bytes)
+void importBytes(PadDocument &document, const QByteArray &bytes) { importText(document, TextFile::decode(bytes)); }
+
+void importText(PadDocument &document, const QString &text)
 {
     // The text as it comes, never split nor its line ends rewritten: values
     // holding a line end get CR LF when they are taken out.
-    const QString text = TextFile::decode(bytes);
     document.codage = textCodage(text, document.codage);
     const TagIndex index(text);
     LitOnglet1(document, index);

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "pad/PadSections.h"
 #include "pad/TagIndex.h"
 
 class PadDocument;
@@ -37,7 +38,8 @@ void tickLanguages(QList<LanguageItem> &languages, const QString &value);
 /// The encoding a line's "encoding=" names, with its quotes; `current` when no line names one.
 QString LitCodage(const QStringList &lines, const QString &current);
 
-void LitOnglet1(PadDocument &document, const TagIndex &text); ///< the publisher part
+/// The publisher part, of a PAD document unless the form says it is a publisher file's.
+void LitOnglet1(PadDocument &document, const TagIndex &text, SectionForm form = SectionForm::Document);
 void LitOnglet2(PadDocument &document, const TagIndex &text); ///< program information
 void LitOnglet3(PadDocument &document, const TagIndex &text); ///< descriptions
 void LitOnglet4(PadDocument &document, const TagIndex &text); ///< web addresses
@@ -47,7 +49,7 @@ void LitOnglet6(PadDocument &document, const TagIndex &text); ///< associations
 /// and sets `Memo9` to its lines that are not blank.
 void LitOnglet7(PadDocument &document, QStringList &lines);
 
-/// The publisher part from a file's lines (LitOnglet1).
+/// The publisher part from a publisher file's lines (LitOnglet1 in the files' form).
 void readPublisherPart(PadDocument &document, const QStringList &lines);
 /// The program part from a file's lines (LitOnglet2 to LitOnglet7; the
 /// extension reader cuts the lines, so it runs last).
@@ -57,5 +59,7 @@ void readAll(PadDocument &document, QStringList &lines);
 
 /// A PAD file's bytes read into `document` as the import reads them: LitCodage, then readAll.
 void importBytes(PadDocument &document, const QByteArray &bytes);
+/// The same on the file's text, decoded already: one pass over it, no copy of it line by line.
+void importText(PadDocument &document, const QString &text);
 
 } // namespace Pad

@@ -98,9 +98,7 @@ void CheckPanelTest::f7ListsTheSheetsFindings()
     QVERIFY(form().checkPanel()->isVisible());
     const QStringList shown = rows();
     QVERIFY(shown.size() > 10);
-    QVERIFY2(shown.contains(QStringLiteral("Infos Logiciel|Installation|« Install ans Uninstall » n'est pas dans la "
-                                           "liste ; la plus proche : « Install and Uninstall » (valeurs : Install "
-                                           "and Uninstall, Install Only, No Install Support, Uninstall Only)")),
+    QVERIFY2(shown.contains(QStringLiteral("Infos Logiciel|Langue|vide ; cocher au moins une langue")),
              qPrintable(shown.join(u'\n')));
     const QString count = form().findChild<QLabel *>(QStringLiteral("CheckCount"))->text();
     QVERIFY2(count.contains(QStringLiteral(" erreurs")) && count.contains(QStringLiteral(" avertissements")),
@@ -197,7 +195,7 @@ void CheckPanelTest::exportAsksOnErrors_data()
     QTest::newRow("Non shows the findings") << QMessageBox::No;
 }
 
-// The new sheet has errors (its own "Install ans Uninstall" among them): the
+// The new sheet has errors (its empty required fields): the
 // export says how many, defaults to Non, and on Non lists them instead.
 void CheckPanelTest::exportAsksOnErrors()
 {

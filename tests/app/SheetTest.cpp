@@ -156,7 +156,7 @@ void SheetTest::initialContents_data()
     QTest::newRow("ComboBox3") << "ComboBox3"
                                << "EUR" << QStringList{"EUR"};
     QTest::newRow("ComboBox4") << "ComboBox4"
-                               << "Install ans Uninstall"
+                               << "Install and Uninstall"
                                << QStringList{"Install et Unistall", "Install Seulement",    "Pas d'Install",
                                               "Uninstall Seulement", "Install and Unistall", "Install Only",
                                               "No Install Support",  "Unistall Only"};

@@ -81,6 +81,9 @@ void PadCommandsTest::init()
     writeProgramFile(m_dir->file("release.pml"), kRelease);
     writeProgramFile(m_dir->file("odd.pml"),
                      {{"Program_Name", "Kivro\r\nPad"}, {"Filename_Long", "C:\\app\\setup.exe"}});
+    putFile(m_dir->file("old.pml"), fileBytes(testData("files/filled.pml")).replace("Either/Or", "Other"));
+    writeProgramFile(m_dir->file("french.pml"),
+                     {{"Program_Release_Status", "MAJ majeure"}, {"Program_Install_Support", "Pas d'Install"}});
 }
 
 void PadCommandsTest::cleanup() { m_dir.reset(); }
@@ -113,7 +116,16 @@ void PadCommandsTest::show_data()
                                << "French";
     QTest::newRow("criterion") << "prog.pml"
                                << "Expire_Based_On"
-                               << "Other";
+                               << "Either/Or";
+    QTest::newRow("criterion as earlier versions wrote it") << "old.pml"
+                                                            << "Expire_Based_On"
+                                                            << "Either/Or";
+    QTest::newRow("French item of a list") << "french.pml"
+                                           << "Program_Release_Status"
+                                           << "Major Update";
+    QTest::newRow("author's last name, publisher file") << "soc.cml"
+                                                        << "Author_Last_Name"
+                                                        << "Edit8";
     QTest::newRow("line break in a one-line field") << "odd.pml"
                                                     << "Program_Name"
                                                     << "Kivro\\nPad";
@@ -214,6 +226,11 @@ void PadCommandsTest::set_data()
     row("check box", "prog.pml", {"Has_Expire_Info=N"}, "Has_Expire_Info", "N");
     row("check box in lower case", "prog.pml", {"Includes_DirectX=y"}, "Includes_DirectX", "Y");
     row("criterion", "prog.pml", {"Expire_Based_On=Days"}, "Expire_Based_On", "Days");
+    row("either criterion", "release.pml", {"Expire_Based_On=Either/Or"}, "Expire_Based_On", "Either/Or");
+    row("criterion as earlier versions wrote it", "release.pml", {"Expire_Based_On=Other"}, "Expire_Based_On",
+        "Either/Or");
+    row("item of the French list", "prog.pml", {"Program_Install_Support=Pas d'Install"}, "Program_Install_Support",
+        "No Install Support");
     row("languages", "prog.pml", {"Program_Language=English, French"}, "Program_Language", "French,English");
     row("language in any case", "prog.pml", {"Program_Language=english"}, "Program_Language", "English");
     row("language not listed", "prog.pml", {"Program_Language=Klingon,English"}, "Program_Language", "English,Klingon");
@@ -373,14 +390,19 @@ void PadCommandsTest::exportWritesWhatItIsAsked()
     QVERIFY(toOutput.out.contains("<Company_Name>Soci&#233;t&#233; A &amp; B</Company_Name>"));
     QCOMPARE(run({"export", "prog.pml", "soc.cml", "-o", "out.xml", "--html", "out.htm"}).status, 0);
     QCOMPARE(fileBytes(m_dir->file("out.xml")), toOutput.out);
-    // The page is titled with the program file's full path, as the program names it once opened.
-    const QString title = "<title>" + QDir::toNativeSeparators(m_dir->file("prog.pml")) + "</title>";
-    QVERIFY(fileBytes(m_dir->file("out.htm")).contains(title.toUtf8()));
+    // The format's values, whatever item the lists hold; the names where their labels say.
+    const QByteArray french = run({"export", "french.pml"}).out;
+    QVERIFY(french.contains("<Program_Release_Status>Major Update</"));
+    QVERIFY(french.contains("<Program_Install_Support>No Install Support</"));
+    QVERIFY(fileBytes(m_dir->file("french.pml")).contains("<Program_Install_Support>Pas d&#39;Install</"));
+    QVERIFY(toOutput.out.contains("<Author_Last_Name>Edit8</Author_Last_Name>"));
+    // The page is titled with the program file's name, never the folders it lies in.
+    QVERIFY(fileBytes(m_dir->file("out.htm")).contains("<title>prog.pml</title>"));
     // Only the files named are written, under the names given.
     QStringList files = QDir(m_dir->path()).entryList(QDir::Files);
     files.sort();
-    QCOMPARE(files, (QStringList{"odd.pml", "out.htm", "out.xml", "pad.xml", "prog.pml", "release.pml", "soc.cml",
-                                 "utf16.pml"}));
+    QCOMPARE(files, (QStringList{"french.pml", "odd.pml", "old.pml", "out.htm", "out.xml", "pad.xml", "prog.pml",
+                                 "release.pml", "soc.cml", "utf16.pml"}));
 }
 
 QTEST_GUILESS_MAIN(PadCommandsTest)

@@ -166,9 +166,9 @@ void ExportTest::htmlTitleIsProgramFile()
     m_sheet->SaveAs();
     m_fake->answerSaveDialog(chosen(m_dir->file("titled"), 2));
     m_sheet->Exporter();
+    // The file's name alone: a published page never shows the author's folders.
     QVERIFY(fileBytes(m_dir->file("titled.htm"))
-                .startsWith("<html>\r\n<head><meta charset=\"windows-1252\"><title>" +
-                            m_dir->file("prog.pml").toUtf8() + "</title>\r\n"));
+                .startsWith("<html>\r\n<head><meta charset=\"windows-1252\"><title>prog.pml</title>\r\n"));
 }
 
 void ExportTest::failureIsReported_data()
