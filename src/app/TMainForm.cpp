@@ -26,6 +26,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 TMainForm::TMainForm(Platform &platform, QWidget *parent) : QMainWindow(parent), m_platform(platform)
@@ -276,7 +277,7 @@ QToolButton *TMainForm::toolButton(const char *name) const
 
 QLabel *TMainForm::statusPanel(int index) const { return m_panels[index]; }
 
-void TMainForm::start()
+void TMainForm::start(const QStringList &files)
 {
     m_sheet = new TZuzuva(m_platform, this);
     m_sheetWindow = m_mdiArea->addSubWindow(m_sheet, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -285,13 +286,14 @@ void TMainForm::start()
     m_sheetWindow->showMaximized();
     m_mdiArea->setActiveSubWindow(m_sheetWindow);
     m_sheet->FormActivate();
+    showRecentFiles();
     show();
-    FormShow();
+    FormShow(files);
     // The user starts typing in the first publisher field.
     m_sheet->edit("Edit1")->setFocus();
 }
 
-void TMainForm::FormShow()
+void TMainForm::FormShow(const QStringList &files)
 {
     resize(width(), 500);
     resize(640, height());
@@ -302,15 +304,20 @@ void TMainForm::FormShow()
     if (autoOuvre == 1) {
         action("Ouvrirautomatiquement1")->setChecked(true);
         // Each file on its own: a publisher file that cannot be opened does
-        // not keep the program file closed. No path, nothing to open.
+        // not keep the program file closed. No path, nothing to open; a part
+        // named on the command line is opened from there instead.
         for (const QString &path : {DernierSoc, DernierProg}) {
-            if (!path.isEmpty())
+            const QString extension = FileNames::extension(path);
+            const auto named = [&](const QString &file) { return FileNames::extension(file) == extension; };
+            if (!path.isEmpty() && std::none_of(files.cbegin(), files.cend(), named))
                 runGuarded(m_platform, this, [this, &path] { m_sheet->OpenFile(path); });
         }
     }
+    for (const QString &file : files)
+        runGuarded(m_platform, this, [this, &file] { openNamedFile(QFileInfo(file).absoluteFilePath()); });
 }
 
-QString TMainForm::helpFile() const { return QDir(RepDepart).filePath(QStringLiteral("Kivro.hlp")); }
+QString TMainForm::helpFile() const { return QDir(m_platform.userFolder()).filePath(QStringLiteral("Kivro.hlp")); }
 
 void TMainForm::Valide()
 {
@@ -353,6 +360,7 @@ void TMainForm::OpenItemClick()
         if (m_sheet->askToSave(part == SheetPart::Program, part == SheetPart::Publisher)) {
             m_sheet->setCaption(QFileInfo(chosen.path).fileName());
             m_sheet->OpenFile(chosen.path);
+            rememberFile(chosen.path);
         }
     }
     Valide();
@@ -404,7 +412,9 @@ void TMainForm::Blocnotes1Click()
 {
     // The notepad saves its file itself as it closes, and stays open when it cannot.
     TBlocnotes window(m_platform, this);
-    window.Charge(QDir(RepDepart).filePath(QStringLiteral("Kivro.nte")));
+    // The notepad's own save reports a folder that cannot be made.
+    QDir().mkpath(m_platform.userFolder());
+    window.Charge(QDir(m_platform.userFolder()).filePath(QStringLiteral("Kivro.nte")));
     m_platform.runModal(window);
 }
 
@@ -438,8 +448,6 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 void TMainForm::FormClose()
 {
-    // The file dialogs may have moved the current directory during the run.
-    QDir::setCurrent(RepDepart);
-    runGuarded(m_platform, this, [this] { m_sheet->SauveIni(); });
-    runGuarded(m_platform, this, [this] { m_sheet->SauveCombo(); });
+    // One message, with its reason, when the user's folder takes neither file.
+    runGuarded(m_platform, this, [this] { m_sheet->saveSettingsAndLists(); });
 }

@@ -269,7 +269,8 @@ void DocumentCommandsTest::sourceEditsReachCommands()
         QVERIFY(form()->sheet()->ProgModifie);
         return;
     }
-    QVERIFY2(fileBytes(path(file)).contains("<Program_Name>Source</Program_Name>"), qPrintable(file));
+    const QString written = file == u"kivrotmp.xml" ? form()->sheet()->FichierTmp : path(file);
+    QVERIFY2(fileBytes(written).contains("<Program_Name>Source</Program_Name>"), qPrintable(file));
     // Saving clears the flag the edit set; exporting and previewing are not saving.
     QCOMPARE(form()->sheet()->ProgModifie, !file.endsWith(QLatin1String(".pml")));
 }
