@@ -1,5 +1,5 @@
-// The settings file "Kivro.ini": five lines in the user's folder, read at
-// the first activation and written at shut-down.
+// The settings file "Kivro.ini": five lines and the recent files, in the
+// user's folder, read at the first activation and written at shut-down.
 #include "app/TZuzuva.h"
 #include "platform/KivroError.h"
 #include "platform/TextFile.h"

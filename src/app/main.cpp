@@ -23,8 +23,13 @@ int main(int argc, char *argv[])
     prepareApplication(*app);
     QtPlatform platform;
     TMainForm mainForm(platform);
-    // The session ending closes the window as its close box does: nothing unsaved is lost unasked.
-    QuitSignals::onSignal(&mainForm, [&mainForm] { mainForm.close(); });
+    // The session ending closes the window as its close box does: nothing
+    // unsaved is lost unasked. While a dialog waits for the user (the close
+    // question among them), the user answers it first.
+    QuitSignals::onSignal(&mainForm, [&mainForm] {
+        if (!QApplication::activeModalWidget())
+            mainForm.close();
+    });
     mainForm.start(*files);
     // Drawn after the window appears: the window manager takes it then.
     afterFirstFrame(mainForm, setProgramIcon);
