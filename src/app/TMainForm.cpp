@@ -24,6 +24,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TMainForm::TMainForm(Platform &platform, QWidget *parent) : QMainWindow(parent), m_platform(platform)
 {
     setObjectName(QStringLiteral("MainForm"));
@@ -113,7 +115,7 @@ TMainForm::~TMainForm()
     delete m_sheetWindow;
 }
 
-void TMainForm::start()
+void TMainForm::start(const QStringList &files)
 {
     m_sheet = new TZuzuva(m_platform, this);
     m_sheetWindow = m_mdiArea->addSubWindow(m_sheet, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -122,13 +124,14 @@ void TMainForm::start()
     m_sheetWindow->showMaximized();
     m_mdiArea->setActiveSubWindow(m_sheetWindow);
     m_sheet->FormActivate();
+    showRecentFiles();
     show();
-    FormShow();
+    FormShow(files);
     // The user starts typing in the first publisher field.
     m_sheet->edit("Edit1")->setFocus();
 }
 
-void TMainForm::FormShow()
+void TMainForm::FormShow(const QStringList &files)
 {
     resize(width(), 500);
     resize(640, height());
@@ -139,15 +142,20 @@ void TMainForm::FormShow()
     if (autoOuvre == 1) {
         action("Ouvrirautomatiquement1")->setChecked(true);
         // Each file on its own: a publisher file that cannot be opened does
-        // not keep the program file closed. No path, nothing to open.
+        // not keep the program file closed. No path, nothing to open; a part
+        // named on the command line is opened from there instead.
         for (const QString &path : {DernierSoc, DernierProg}) {
-            if (!path.isEmpty())
+            const QString extension = FileNames::extension(path);
+            const auto named = [&](const QString &file) { return FileNames::extension(file) == extension; };
+            if (!path.isEmpty() && std::none_of(files.cbegin(), files.cend(), named))
                 runGuarded(m_platform, this, [this, &path] { m_sheet->OpenFile(path); });
         }
     }
+    for (const QString &file : files)
+        runGuarded(m_platform, this, [this, &file] { openNamedFile(QFileInfo(file).absoluteFilePath()); });
 }
 
-QString TMainForm::helpFile() const { return QDir(RepDepart).filePath(QStringLiteral("Kivro.hlp")); }
+QString TMainForm::helpFile() const { return QDir(m_platform.userFolder()).filePath(QStringLiteral("Kivro.hlp")); }
 
 void TMainForm::Valide()
 {
@@ -193,6 +201,7 @@ void TMainForm::OpenItemClick()
         if (m_sheet->askToSave(part == SheetPart::Program, part == SheetPart::Publisher)) {
             m_sheet->setCaption(QFileInfo(chosen.path).fileName());
             m_sheet->OpenFile(chosen.path);
+            rememberFile(chosen.path);
         }
     }
     Valide();
@@ -244,7 +253,9 @@ void TMainForm::Blocnotes1Click()
 {
     // The notepad saves its file itself as it closes, and stays open when it cannot.
     TBlocnotes window(m_platform, this);
-    window.Charge(QDir(RepDepart).filePath(QStringLiteral("Kivro.nte")));
+    // The notepad's own save reports a folder that cannot be made.
+    QDir().mkpath(m_platform.userFolder());
+    window.Charge(QDir(m_platform.userFolder()).filePath(QStringLiteral("Kivro.nte")));
     m_platform.runModal(window);
 }
 
@@ -278,8 +289,6 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 void TMainForm::FormClose()
 {
-    // The file dialogs may have moved the current directory during the run.
-    QDir::setCurrent(RepDepart);
-    runGuarded(m_platform, this, [this] { m_sheet->SauveIni(); });
-    runGuarded(m_platform, this, [this] { m_sheet->SauveCombo(); });
+    // One message, with its reason, when the user's folder takes neither file.
+    runGuarded(m_platform, this, [this] { m_sheet->saveSettingsAndLists(); });
 }

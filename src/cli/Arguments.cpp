@@ -47,6 +47,27 @@ std::optional<QString> Arguments::value(const QString &option) const
     return *found;
 }
 
+std::optional<QString> takeListsOption(QStringList &words)
+{
+    const QString option = QStringLiteral("--lists");
+    std::optional<QString> file;
+    for (qsizetype i = 0; i < words.size() && words.at(i) != u"--";) {
+        const QString &word = words.at(i);
+        const bool joined = word.startsWith(option + u'=');
+        if (word != option && !joined) {
+            ++i;
+            continue;
+        }
+        if (file)
+            throw CommandError::usage(QStringLiteral("option donnée deux fois : %1").arg(option));
+        if (!joined && i + 1 >= words.size())
+            throw CommandError::usage(QStringLiteral("l'option %1 attend une valeur").arg(option));
+        file = joined ? word.mid(option.size() + 1) : words.at(i + 1);
+        words.remove(i, joined ? 1 : 2);
+    }
+    return file;
+}
+
 bool asksForHelp(const QStringList &words)
 {
     for (const QString &word : words) {
@@ -107,13 +128,17 @@ QString helpText()
                           "Options :\n"
                           "  -h, --help     affiche cette aide\n"
                           "  --version      affiche la version (sans commande)\n"
+                          "  --lists FICHIER\n"
+                          "                 lit la liste des langues dans ce fichier de listes de choix\n"
+                          "                 (avec toute commande)\n"
                           "\n"
-                          "La liste des langues est lue dans Kivro.cbx, dans le dossier courant, comme\n"
-                          "le fait le programme. Les fichiers sont remplacés d'un seul coup : une erreur\n"
-                          "laisse le fichier précédent entier, et seuls les fichiers nommés sur la ligne\n"
-                          "de commande sont écrits. Un périphérique ou un tube nommé est écrit tel quel,\n"
-                          "jamais remplacé ; un lien symbolique garde sa cible, qui est écrite. Un\n"
-                          "document PAD XML est relu avant d'être écrit : s'il n'est pas du XML bien\n"
+                          "Sans --lists, la liste des langues est lue dans le Kivro.cbx du programme :\n"
+                          "dans ~/.config/Kivro, ou à côté de kivro-pad quand un Kivro.ini s'y trouve\n"
+                          "(installation portable). Les fichiers sont remplacés d'un seul coup : une\n"
+                          "erreur laisse le fichier précédent entier, et seuls les fichiers nommés sur\n"
+                          "la ligne de commande sont écrits. Un périphérique ou un tube nommé est écrit\n"
+                          "tel quel, jamais remplacé ; un lien symbolique garde sa cible, qui est écrite.\n"
+                          "Un document PAD XML est relu avant d'être écrit : s'il n'est pas du XML bien\n"
                           "formé, rien n'est écrit et le message donne la ligne et la colonne.\n"
                           "\n"
                           "Code de sortie : 0 succès, 1 échec de la commande, 2 ligne de commande incorrecte.\n");

@@ -8,11 +8,21 @@
 #include "platform/KivroError.h"
 #include "platform/TextFile.h"
 #include "settings/PickLists.h"
+#include "settings/UserFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+
+#include <algorithm>
+
+namespace {
+
+// The pick-list file named by --lists, if any.
+std::optional<QString> namedListFile;
+
+} // namespace
 
 namespace PadFiles {
 
@@ -65,16 +75,25 @@ QString readText(const QString &path, InputKind kind)
     return text;
 }
 
+void usePickListFile(const QString &path) { namedListFile = path; }
+
 QList<LanguageItem> startLanguages()
 {
     const QList<LanguageItem> initial = PadDocument::initial().languages;
-    QFile file(PickLists::fileName());
-    // As in the program: a missing or unreadable list file leaves the initial lists.
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    const QString path = namedListFile.value_or(QDir(UserFiles::folder()).filePath(PickLists::fileName()));
+    QFile file(path);
+    // As in the program: a missing or unreadable list file leaves the initial
+    // lists, unless the command line named it.
+    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+        if (namedListFile)
+            throw CommandError::failure(path, file.exists()
+                                                  ? QStringLiteral("impossible d'ouvrir le fichier en lecture")
+                                                  : QStringLiteral("fichier introuvable"));
         return initial;
+    }
     const std::optional<QList<QStringList>> lists = PickLists::parse(file.readAll());
     if (!lists) {
-        Console::message(PickLists::fileName(),
+        Console::message(QDir::toNativeSeparators(path),
                          QStringLiteral("aucune liste reconnue : les listes par défaut sont utilisées"));
         return initial;
     }

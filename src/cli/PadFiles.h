@@ -33,9 +33,15 @@ InputKind kindOf(const QString &path);
 /// kind always has.
 QString readText(const QString &path, InputKind kind);
 
-/// The languages the program's list starts with: those of "Kivro.cbx" in the
-/// current directory when it is there and holds lists, else the initial ones.
-/// A list file without any list is reported on standard error and left aside.
+/// Makes startLanguages() read this pick-list file (the option --lists).
+void usePickListFile(const QString &path);
+
+/// The languages the program's list starts with: those of the pick-list file
+/// when it is there and holds lists, else the initial ones. The file is the
+/// one --lists named, else "Kivro.cbx" where the program keeps it
+/// (UserFiles::folder()). A list file without any list is reported on
+/// standard error and left aside; a named one that cannot be read stops the
+/// command.
 QList<LanguageItem> startLanguages();
 
 /// Appends, unticked, each language the text's Program_Language names (split

@@ -4,6 +4,7 @@
 #include "cli/CommandError.h"
 #include "cli/Commands.h"
 #include "cli/Console.h"
+#include "cli/PadFiles.h"
 #include "platform/KivroError.h"
 #include "platform/StandardStreams.h"
 
@@ -15,6 +16,8 @@ namespace {
 
 int run(QStringList words)
 {
+    if (const std::optional<QString> lists = takeListsOption(words))
+        PadFiles::usePickListFile(*lists);
     if (words.isEmpty())
         throw CommandError::usage(QStringLiteral("commande manquante"));
     const QString command = words.takeFirst();

@@ -269,10 +269,11 @@ void DocumentCommandsTest::sourceEditsReachCommands()
         QVERIFY(form()->sheet()->ProgModifie);
         return;
     }
-    // The preview shows the document as text.
+    // The preview shows the document as text, from its private folder.
+    const QString written = file == u"kivrotmp.htm" ? form()->sheet()->FichierTmp : path(file);
     const QByteArray edit = file.endsWith(QLatin1String(".htm")) ? "&lt;Program_Name&gt;Source&lt;/Program_Name&gt;"
                                                                  : "<Program_Name>Source</Program_Name>";
-    QVERIFY2(fileBytes(path(file)).contains(edit), qPrintable(file));
+    QVERIFY2(fileBytes(written).contains(edit), qPrintable(file));
     // Saving clears the flag the edit set; exporting and previewing are not saving.
     QCOMPARE(form()->sheet()->ProgModifie, !file.endsWith(QLatin1String(".pml")));
 }

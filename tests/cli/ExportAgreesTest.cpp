@@ -43,8 +43,10 @@ void ExportAgreesTest::exportGivesTheProgramsBytes()
         putFile(m_dir->file("prog.pml"), fileBytes(testData(source + ".pml")));
         putFile(m_dir->file("soc.cml"), fileBytes(testData(source + ".cml")));
     }
+    // The program and kivro-pad read the same list file.
+    m_fake->userFolderPath = QFileInfo(homeListFile(m_dir->path())).absolutePath();
     if (!listed.isEmpty()) {
-        writeLanguageList(m_dir->file(PickLists::fileName()), listed);
+        writeLanguageList(homeListFile(m_dir->path()), listed);
     }
 
     // The program: started, both files opened, then exported three times.

@@ -272,7 +272,7 @@ void PadCommandsTest::setKeepsLanguagesTheListLacks()
 {
     QCOMPARE(run({"set", "prog.pml", "Program_Language=English, Klingon"}).status, 0);
     // A list file without either language: writing the file back keeps both.
-    writeLanguageList(m_dir->file(PickLists::fileName()), {"Deutsch"});
+    writeLanguageList(homeListFile(m_dir->path()), {"Deutsch"});
     QCOMPARE(run({"set", "prog.pml", "Program_Name=x"}).status, 0);
     QCOMPARE(shownValue(run({"show", "prog.pml"}).out, "Program_Language"), "English,Klingon");
     QVERIFY(fileBytes(m_dir->file("prog.pml")).contains("<Program_Language>English,Klingon</Program_Language>"));
@@ -291,13 +291,15 @@ void PadCommandsTest::setRefusesAValueTheFileWouldLose()
 
 void PadCommandsTest::listFileWithoutListsIsReported()
 {
-    putFile(m_dir->file(PickLists::fileName()), "pas de listes ici\r\n");
+    const QString lists = homeListFile(m_dir->path());
+    writeLanguageList(lists, {});
+    putFile(lists, "pas de listes ici\r\n");
     const PadRun result = runKivroPad({"show", "prog.pml"});
     QCOMPARE(result.status, 0);
-    QCOMPARE(QString::fromUtf8(result.err),
-             "kivro-pad: Kivro.cbx: aucune liste reconnue : les listes par défaut sont utilisées\n");
+    QCOMPARE(QString::fromUtf8(result.err), "kivro-pad: " + QDir::toNativeSeparators(lists) +
+                                                ": aucune liste reconnue : les listes par défaut sont utilisées\n");
     QCOMPARE(shownValue(result.out, "Program_Language"), "French");
-    QCOMPARE(fileBytes(m_dir->file(PickLists::fileName())), "pas de listes ici\r\n");
+    QCOMPARE(fileBytes(lists), "pas de listes ici\r\n");
 }
 
 void PadCommandsTest::sync_data()

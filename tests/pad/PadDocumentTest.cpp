@@ -154,6 +154,13 @@ void PadDocumentTest::settingsLines_data()
     QTest::newRow("short file") << QStringList{"p.pml"} << 0 << QStringList{"p.pml", "", "0", "", ""};
     QTest::newRow("number with text") << QStringList{"", "", " 1 oui", "", ""} << 1 << QStringList{"", "", "1", "", ""};
     QTest::newRow("no number") << QStringList{"a", "b", "oui", "c", "d"} << 0 << QStringList{"a", "b", "0", "c", "d"};
+    QTest::newRow("recent files") << QStringList{"", "", "0", "", "", "[RECENTS]", "/p/a.pml", "", "/p/b.cml"} << 0
+                                  << QStringList{"", "", "0", "", "", "[RECENTS]", "/p/a.pml", "/p/b.cml"};
+    QTest::newRow("no recent files without their line")
+        << QStringList{"", "", "0", "", "", "/p/a.pml"} << 0 << QStringList{"", "", "0", "", ""};
+    QTest::newRow("eight recent files at most")
+        << QStringList{"", "", "0", "", "", "[RECENTS]", "1", "2", "3", "4", "5", "6", "7", "8", "9"} << 0
+        << QStringList{"", "", "0", "", "", "[RECENTS]", "1", "2", "3", "4", "5", "6", "7", "8"};
 }
 
 void PadDocumentTest::settingsLines()
