@@ -35,6 +35,8 @@ const KnownCause kCauses[] = {
     {int(std::errc::broken_pipe), "le programme qui lisait la sortie l'a fermée"},
     {int(std::errc::io_error), "erreur d'entrée-sortie du disque"},
     {int(std::errc::too_many_files_open), "trop de fichiers ouverts"},
+    {int(std::errc::bad_file_descriptor), "flux fermé"},
+    {int(std::errc::invalid_argument), "opération refusée par le système"},
     {int(std::errc::device_or_resource_busy), "fichier occupé par un autre programme"},
     {int(std::errc::text_file_busy), "fichier occupé par un autre programme"},
 };
@@ -96,6 +98,9 @@ QString failureCause(const QFileDevice &device, const QString &path)
     }
     if (const QString cause = placeCause(path); !cause.isEmpty())
         return cause;
+    // The system's own words only when they say something.
+    if (system.isEmpty() || system == QFile().errorString())
+        return QStringLiteral("erreur inconnue");
     return system;
 }
 
@@ -113,14 +118,17 @@ bool writeAll(QIODevice &device, const QByteArray &bytes)
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
-    const QString target = linkTarget(path);
-    const QFileInfo info(target);
-    if (info.isDir())
+    // What the path names, links followed: a device, a FIFO or standard
+    // output ("/dev/stdout") is written into as it is.
+    const QFileInfo named(path);
+    if (named.isDir())
         throw KivroError::cannotCreate(path, QStringLiteral("c'est un dossier"));
-    if (info.exists() && !info.isFile()) {
-        writeInPlace(target, bytes);
+    if (named.exists() && !named.isFile()) {
+        writeInPlace(path, bytes);
         return;
     }
+    // A link keeps pointing where it did: the file it names is replaced, or made.
+    const QString target = named.exists() ? named.canonicalFilePath() : linkTarget(path);
     QSaveFile file(target);
     // Unbuffered: Qt 6.4's QSaveFile commits a buffered write that failed
     // (a full disk) as if it had succeeded, leaving a cut file behind.

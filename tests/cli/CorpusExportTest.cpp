@@ -3,6 +3,7 @@
 // XML holding each of the writer's sections once.
 #include "KivroPad.h"
 #include "TestDir.h"
+#include "XmlChildren.h"
 
 #include <QXmlStreamReader>
 
@@ -10,32 +11,15 @@
 
 namespace {
 
-struct ParsedExport {
-    bool wellFormed = false;
-    QString languages;
-    QHash<QString, int> sections; ///< how many times each element stands directly inside the root
-};
-
-ParsedExport parse(const QByteArray &bytes)
+/// The text of the document's first Program_Language element.
+QString languagesOf(const QByteArray &bytes)
 {
-    ParsedExport parsed;
     QXmlStreamReader xml(bytes);
-    int depth = 0;
     while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            if (++depth == 2)
-                ++parsed.sections[xml.name().toString()];
-            if (xml.name() == u"Program_Language") {
-                parsed.languages = xml.readElementText();
-                --depth;
-            }
-        } else if (xml.isEndElement()) {
-            --depth;
-        }
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Program_Language")
+            return xml.readElementText();
     }
-    parsed.wellFormed = !xml.hasError();
-    return parsed;
+    return {};
 }
 
 } // namespace
@@ -77,12 +61,11 @@ void CorpusExportTest::exportKeepsEveryLanguage()
 
     const PadRun exported = runKivroPad({"export", "prog.pml"});
     QCOMPARE(exported.status, 0);
-    const ParsedExport parsed = parse(exported.out);
-    QVERIFY(parsed.wellFormed);
-    QCOMPARE(parsed.languages, *named);
-    for (const char *section : {"MASTER_PAD_VERSION_INFO", "Company_Info", "Program_Info", "Program_Descriptions",
-                                "Web_Info", "Permissions", "ASP", "AFAS", "RUSH", "ES"})
-        QVERIFY2(parsed.sections.value(QLatin1StringView(section)) == 1, section);
+    const std::optional<QHash<QString, int>> sections = rootChildren(exported.out);
+    QVERIFY(sections);
+    QCOMPARE(languagesOf(exported.out), *named);
+    for (const char *section : kWrittenSections)
+        QVERIFY2(sections->value(QLatin1StringView(section)) == 1, section);
 }
 
 QTEST_GUILESS_MAIN(CorpusExportTest)

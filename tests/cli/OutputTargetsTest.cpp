@@ -21,6 +21,7 @@ private slots:
     void init();
     void cleanup();
     void fifoIsWrittenInto();
+    void standardOutputByItsName();
     void linkKeepsPointingWhereItDid_data();
     void linkKeepsPointingWhereItDid();
     void failedStandardOutputIsAnError_data();
@@ -58,6 +59,16 @@ void OutputTargetsTest::fifoIsWrittenInto()
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(reader.received(), m_exported);
     QVERIFY(isFifo(fifo));
+}
+
+void OutputTargetsTest::standardOutputByItsName()
+{
+    if (!QFileInfo::exists("/dev/stdout"))
+        QSKIP("no /dev/stdout here");
+    const PadRun run = runKivroPad({"export", "prog.pml", "soc.cml", "-o", "/dev/stdout"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, m_exported);
 }
 
 void OutputTargetsTest::linkKeepsPointingWhereItDid_data()

@@ -2,6 +2,7 @@
 // written of it, parsed once more before it replaces anything.
 #include "TestDir.h"
 #include "TestFiles.h"
+#include "XmlChildren.h"
 #include "pad/ExtensionText.h"
 #include "pad/PadDocument.h"
 #include "pad/PadReader.h"
@@ -10,10 +11,8 @@
 #include "platform/KivroError.h"
 #include "platform/TextFile.h"
 
-#include <QHash>
 #include <QRegularExpression>
 #include <QTest>
-#include <QXmlStreamReader>
 
 namespace {
 
@@ -26,22 +25,6 @@ QStringList memoLines(const QString &text)
             lines << line;
     }
     return lines;
-}
-
-/// How many times each element stands directly inside the root; empty when the bytes are not well-formed.
-QHash<QString, int> rootChildren(const QByteArray &bytes)
-{
-    QHash<QString, int> counts;
-    QXmlStreamReader xml(bytes);
-    int depth = 0;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && ++depth == 2)
-            ++counts[xml.name().toString()];
-        else if (xml.isEndElement())
-            --depth;
-    }
-    return xml.hasError() ? QHash<QString, int>() : counts;
 }
 
 } // namespace
@@ -124,10 +107,10 @@ void ExtensionLinesTest::importedDocumentIsWrittenWellFormed()
     QCOMPARE(document.lines("Memo9"), extensions);
     const QByteArray written = TextFile::encode(TextFile::joinLines(Pad::Result(document)));
     QCOMPARE(xmlFault(written), QString());
-    const QHash<QString, int> children = rootChildren(written);
-    for (const char *section : {"MASTER_PAD_VERSION_INFO", "Company_Info", "Program_Info", "Program_Descriptions",
-                                "Web_Info", "Permissions", "ASP", "AFAS", "RUSH", "ES"})
-        QVERIFY2(children.value(QLatin1StringView(section)) == 1, section);
+    const std::optional<QHash<QString, int>> children = rootChildren(written);
+    QVERIFY(children);
+    for (const char *section : kWrittenSections)
+        QVERIFY2(children->value(QLatin1StringView(section)) == 1, section);
 }
 
 void ExtensionLinesTest::illFormedDocumentIsNotWritten_data()
