@@ -43,7 +43,7 @@ QString languageList(const QListWidget &list)
 
 } // namespace
 
-class PartFilesTest : public QObject {
+class PartFilesTest : public QObject, private MainFormCommands {
     Q_OBJECT
 private slots:
     void init();
@@ -58,30 +58,14 @@ private slots:
     void thousandsOfLanguagesImportQuickly();
 
 private:
-    std::unique_ptr<MainFormFixture> m_fixture;
-    TestDir *m_dir = nullptr;
-    FakePlatform *m_platform = nullptr;
-    std::unique_ptr<TMainForm> &form() { return m_fixture->form; }
-    QString path(const QString &name) const { return m_dir->file(name); }
     QString fileText(const QString &name) const { return TextFile::decode(fileBytes(path(name))); }
-    void trigger(const char *name) { form()->action(name)->trigger(); }
     /// Opens a program and a publisher file, each as its part's file.
     void openBoth(const QString &program, const QString &publisher);
 };
 
-void PartFilesTest::init()
-{
-    m_fixture = std::make_unique<MainFormFixture>();
-    m_dir = m_fixture->dir.get();
-    m_platform = m_fixture->platform.get();
-}
+void PartFilesTest::init() { setUpForm(); }
 
-void PartFilesTest::cleanup()
-{
-    const QStringList problems = m_fixture->finish();
-    m_fixture.reset();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-}
+void PartFilesTest::cleanup() { tearDownForm(); }
 
 void PartFilesTest::openBoth(const QString &program, const QString &publisher)
 {
