@@ -101,20 +101,19 @@ int checkCommand(const QStringList &words)
     QString listing;
     for (const CheckedFile &file : files) {
         for (const Finding &finding : findingsOf(file, today)) {
-            // A PAD XML file's findings stand where the file has them; a part's were found in the document written of
-            // it.
-            const std::optional<int> line =
+            // A PAD XML file's findings stand where the file has them; a part's, in the document written of it.
+            const int line =
                 file.kind == InputKind::Document
-                    ? (finding.line > 0 ? std::optional<int>(finding.line) : std::nullopt)
-                    : elementLine(file.text, FieldTable::find(finding.field.toLatin1().constData()));
+                    ? finding.line
+                    : elementLine(file.text, FieldTable::find(finding.field.toLatin1().constData())).value_or(0);
             const QString element = finding.element.isEmpty() ? finding.field : finding.element;
             errors = errors || finding.severity == Severity::Error;
             const QString severity = PadRules::severityName(finding.severity);
-            listing += file.path + (line ? QStringLiteral(":%1").arg(*line) : QString()) + QStringLiteral(": ") +
+            listing += file.path + (line > 0 ? QStringLiteral(":%1").arg(line) : QString()) + QStringLiteral(": ") +
                        severity + QStringLiteral(": ") + element + QStringLiteral(": ") + finding.message + u'\n';
             array.append(QJsonObject{
                 {QStringLiteral("file"), file.path},
-                {QStringLiteral("line"), line ? QJsonValue(*line) : QJsonValue()},
+                {QStringLiteral("line"), line > 0 ? QJsonValue(line) : QJsonValue()},
                 {QStringLiteral("severity"), severity},
                 {QStringLiteral("element"), element},
                 {QStringLiteral("page"), finding.page},

@@ -224,11 +224,13 @@ void CheckPanelTest::exportAsksOnErrors()
              QStringLiteral("Le fichier PAD contient %1 erreurs. Exporter quand même ?").arg(errors));
 }
 
-// A file whose findings are all warnings exports without a question.
+// A file whose findings are all warnings exports without a question: the format's sample file,
+// whose release date is still to come on the fake clock's day.
 void CheckPanelTest::warningsNeverHoldExportBack()
 {
     FakePlatform &platform = *m_fixture->platform;
-    platform.answerOpenDialog(FileDialogResult{true, testData(QStringLiteral("corpus/07-jworksheet-pad201.xml")), 1});
+    platform.answerOpenDialog(
+        FileDialogResult{true, testData(QStringLiteral("corpus/12-pad-article-sample-pad202.xml")), 1});
     form().action("Importer1")->trigger();
     form().action("Verifier1")->trigger();
     QVERIFY(list().topLevelItemCount() > 0);
