@@ -9,6 +9,7 @@
 // the medians give the ratio. The last column is the core's time per byte
 // relative to the first file's (1.00 = linear). "check us" is the median time
 // of the rules (PadRules::checkDocument) on the imported document.
+#include "BenchSupport.h"
 #include "pad/PadDocument.h"
 #include "pad/PadReader.h"
 #include "pad/PadRules.h"
@@ -19,10 +20,6 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -91,44 +88,22 @@ double checkOnce(const PadDocument &document)
     return elapsed;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    int rounds = 0;
-    std::vector<const char *> files;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-n") == 0 && i + 1 < argc)
-            rounds = std::atoi(argv[++i]);
-        else
-            files.push_back(argv[i]);
-    }
-#ifdef __GLIBC__
-    // Both readers run in a steady heap, as in a program that keeps running:
-    // otherwise glibc gives the pages of every large free back to the system
-    // and the next round pays page faults (on this virtual machine, up to half
-    // of a small document's time) for either reader.
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_MMAP_THRESHOLD, 256 << 20);
-#endif
+    const BenchArguments arguments(argc, argv);
+    const int rounds = arguments.rounds;
+    steadyHeap();
     xmlSetGenericErrorFunc(nullptr, quiet);
     std::printf("%-52s %10s %6s %12s %12s %7s %9s %7s %9s\n", "file", "bytes", "n", "libxml2 us", "core us", "ratio",
                 "core MB/s", "linear", "check us");
     double firstPerByte = 0;
-    for (const char *path : files) {
-        QFile file(QString::fromLocal8Bit(path));
-        if (!file.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "core_bench: %s: cannot read\n", path);
+    for (const char *path : arguments.files) {
+        const std::optional<QByteArray> read = benchFile("core_bench", path);
+        if (!read)
             return 1;
-        }
-        const QByteArray bytes = file.readAll();
+        const QByteArray &bytes = *read;
         // About a second of work per file unless told, at least 11 rounds.
         const int n = rounds > 0 ? rounds : std::clamp(int(2e8 / std::max<qsizetype>(bytes.size(), 1)), 11, 2001);
         for (int warm = 0; warm < 3; ++warm) {
@@ -149,9 +124,9 @@ int main(int argc, char **argv)
         if (firstPerByte == 0)
             firstPerByte = perByte;
         std::printf("%-52s %10lld %6d %12.1f %12.1f %7.2f %9.1f %7.2f %9.1f\n",
-                    QFileInfo(file).fileName().toLocal8Bit().constData(), static_cast<long long>(bytes.size()), n,
-                    xmlMedian / 1e3, coreMedian / 1e3, coreMedian / xmlMedian, double(bytes.size()) / coreMedian * 1e3,
-                    perByte / firstPerByte, median(check) / 1e3);
+                    QFileInfo(QString::fromLocal8Bit(path)).fileName().toLocal8Bit().constData(),
+                    static_cast<long long>(bytes.size()), n, xmlMedian / 1e3, coreMedian / 1e3, coreMedian / xmlMedian,
+                    double(bytes.size()) / coreMedian * 1e3, perByte / firstPerByte, median(check) / 1e3);
     }
     return 0;
 }

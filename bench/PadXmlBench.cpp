@@ -5,23 +5,25 @@
 // For each file, N rounds alternate: decoding the bytes (TextFile::decode),
 // the import into values (Pad::importBytes, TextFile and PadReader), reading
 // the file for editing (PadXmlFile::read) and reading it then setting
-// Program_Version. The medians are in milliseconds, the last two also as
-// ratios to the import and to the decoding. "kept" is the number of bytes that
+// Program_Version. The medians are processor milliseconds, the last two also
+// as ratios to the import and to the decoding. "kept" is the number of bytes that
 // differ after reading and writing the file unchanged, "set" the bytes
 // replaced and written by the one change.
+#include "BenchSupport.h"
+#include "PadXmlChecks.h"
 #include "pad/PadDocument.h"
 #include "pad/PadReader.h"
 #include "pad/PadXmlFile.h"
 #include "platform/KivroError.h"
 #include "platform/TextFile.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -29,68 +31,43 @@ namespace {
 
 volatile qsizetype g_sink = 0;
 
+/// The processor time of the work in milliseconds: on a machine shared with
+/// other work, steadier than the time on the clock.
 template <typename Work> double timed(Work work)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const std::clock_t start = std::clock();
     work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-/// The bytes [begin, end) of `before` that `after` does not share at its ends, and the size of what replaced them.
-std::pair<qsizetype, qsizetype> replaced(const QByteArray &before, const QByteArray &after)
-{
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype prefix = 0;
-    while (prefix < shorter && before[prefix] == after[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
-    return {before.size() - suffix - prefix, after.size() - suffix - prefix};
+    return double(std::clock() - start) * 1e3 / CLOCKS_PER_SEC;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    int rounds = 0;
-    std::vector<const char *> files;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-n") == 0 && i + 1 < argc)
-            rounds = std::atoi(argv[++i]);
-        else
-            files.push_back(argv[i]);
-    }
+    const BenchArguments arguments(argc, argv);
+    const int rounds = arguments.rounds;
+    steadyHeap();
     std::printf("%-48s %9s %5s %9s %9s %9s %9s %7s %7s %5s %9s\n", "file", "bytes", "n", "decode", "import", "parse",
                 "parse+set", "/import", "/decode", "kept", "set");
-    for (const char *path : files) {
-        QFile file(QString::fromLocal8Bit(path));
-        if (!file.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "pad_xml_bench: %s: cannot read\n", path);
+    for (const char *path : arguments.files) {
+        const std::optional<QByteArray> read = benchFile("pad_xml_bench", path);
+        if (!read)
             return 1;
-        }
-        const QByteArray bytes = file.readAll();
-        const QByteArray name = QFileInfo(file).fileName().toLocal8Bit();
-        std::optional<PadXmlFile> read;
+        const QByteArray &bytes = *read;
+        const QByteArray name = QFileInfo(QString::fromLocal8Bit(path)).fileName().toLocal8Bit();
+        std::optional<PadXmlFile> opened;
         try {
-            read = PadXmlFile::read(bytes);
+            opened = PadXmlFile::read(bytes);
         } catch (const KivroError &error) {
             std::printf("%-48s %9lld refused: %s\n", name.constData(), static_cast<long long>(bytes.size()),
                         error.what());
             continue;
         }
-        PadXmlFile &edited = *read;
-        const qsizetype kept = replaced(bytes, edited.bytes()).first;
+        PadXmlFile &edited = *opened;
+        const auto [keptBegin, keptEnd] = changedRange(bytes, edited.bytes());
         edited.setValue(u"Program_Info/Program_Version", QStringLiteral("9.9.9"));
-        const auto [removed, written] = replaced(bytes, edited.bytes());
+        const auto [begin, end] = changedRange(bytes, edited.bytes());
+        const qsizetype written = edited.bytes().size() - (bytes.size() - end) - begin;
 
         const int n = rounds > 0 ? rounds : std::clamp(int(2e7 / std::max<qsizetype>(bytes.size(), 1)), 5, 501);
         std::vector<double> decode, import, parse, set;
@@ -109,8 +86,8 @@ int main(int argc, char **argv)
     }
     std::printf("%-48s %9lld %5d %9.2f %9.2f %9.2f %9.2f %7.2f %7.2f %5lld %4lld/%lld\n", name.constData(),
                 static_cast<long long>(bytes.size()), n, median(decode), median(import), median(parse), median(set),
-                median(set) / median(import), median(set) / median(decode), static_cast<long long>(kept),
-                static_cast<long long>(removed), static_cast<long long>(written));
+                median(set) / median(import), median(set) / median(decode), static_cast<long long>(keptEnd - keptBegin),
+                static_cast<long long>(end - begin), static_cast<long long>(written));
 }
 return 0;
 }

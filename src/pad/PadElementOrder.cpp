@@ -75,15 +75,15 @@ const Family *searchOrder(Family family)
 /// Whether `path` is the block pattern, "*" matching one name.
 bool matches(QLatin1StringView pattern, QStringView path)
 {
-    const QList<QLatin1StringView> want = pattern.tokenize(QLatin1Char('/')).toContainer();
-    const QList<QStringView> have = path.tokenize(u'/').toContainer();
-    if (want.size() != have.size())
-        return false;
-    for (qsizetype i = 0; i < want.size(); ++i) {
-        if (want[i] != QLatin1StringView("*") && want[i] != have[i])
+    const auto want = pattern.tokenize(QLatin1Char('/'));
+    const auto have = path.tokenize(u'/');
+    auto w = want.begin();
+    auto h = have.begin();
+    for (; w != want.end() && h != have.end(); ++w, ++h) {
+        if (*w != QLatin1StringView("*") && *w != *h)
             return false;
     }
-    return true;
+    return w == want.end() && h == have.end();
 }
 
 bool hasChild(const BlockOrder &block, QStringView name)

@@ -81,7 +81,7 @@ private:
     /// Replaces the bytes [at, oldEnd) and moves every element after them;
     /// the element at `rewritten` is left for the caller to set.
     void splice(qsizetype at, qsizetype oldEnd, const QByteArray &bytes, qsizetype rewritten = -1);
-    /// Throws when Kivro would read `bytes` in another encoding than the file's.
+    /// Throws when Kivro would read `bytes`, the file changed, in another encoding than the file's.
     void checkEncodingKept(const QByteArray &bytes) const;
 
     QByteArray m_bytes;

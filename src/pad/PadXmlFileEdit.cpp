@@ -10,7 +10,7 @@ namespace {
 KivroError holdsElements(const QString &path)
 {
     return KivroError(
-        QStringLiteral("L'élément %1 contient d'autres éléments : sa valeur ne peut pas être modifiée").arg(path));
+        QStringLiteral("L'élément %1 regroupe d'autres éléments : il n'a pas de valeur à modifier").arg(path));
 }
 
 bool isSpace(char32_t c) { return c == u' ' || c == u'\t'; }
@@ -119,7 +119,8 @@ void PadXmlFile::setValue(QStringView path, const QString &value)
         return;
     }
     const PadXmlElement &element = m_elements[index];
-    if (element.hasChildren)
+    // An empty block stays one: text in it would make a field of it.
+    if (element.hasChildren || PadElementOrder::isBlock(element.path))
         throw holdsElements(element.path);
     if (element.value == wanted)
         return;
@@ -273,10 +274,15 @@ void PadXmlFile::insert(const QString &path, const QString &value, const QString
 
 void PadXmlFile::splice(qsizetype at, qsizetype oldEnd, const QByteArray &bytes, qsizetype rewritten)
 {
-    QByteArray changed = m_bytes;
-    changed.replace(at, oldEnd - at, bytes);
-    checkEncodingKept(changed);
-    m_bytes = std::move(changed);
+    if (m_declared) {
+        m_bytes.replace(at, oldEnd - at, bytes);
+    } else {
+        // Checked before anything changes.
+        QByteArray changed = m_bytes;
+        changed.replace(at, oldEnd - at, bytes);
+        checkEncodingKept(changed);
+        m_bytes = std::move(changed);
+    }
     const qsizetype delta = bytes.size() - (oldEnd - at);
     for (qsizetype i = 0; i < m_elements.size(); ++i) {
         PadXmlElement &element = m_elements[i];
@@ -297,8 +303,6 @@ void PadXmlFile::splice(qsizetype at, qsizetype oldEnd, const QByteArray &bytes,
 
 void PadXmlFile::checkEncodingKept(const QByteArray &bytes) const
 {
-    if (m_declared)
-        return;
     const TextFile::DecodedText decoded = TextFile::decodeDetailed(bytes);
     if (decoded.encoding.compare(m_codec.name(), Qt::CaseInsensitive) != 0 && !isAscii(bytes))
         throw KivroError(QStringLiteral("Le fichier serait lu dans un autre encodage que %1 : "

@@ -3,7 +3,8 @@
 
 #include "pad/PadXmlFile.h"
 
-#include <QRegularExpression>
+#include <algorithm>
+
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
@@ -26,23 +27,72 @@ inline QString contentValue(const QString &content)
     return reader.hasError() ? QStringLiteral("(%1)").arg(reader.errorString()) : text;
 }
 
+/// Every element without children, path and text, as QXmlStreamReader reads the whole bytes itself.
+inline QList<std::pair<QString, QString>> leavesAsQtReads(const QByteArray &bytes)
+{
+    QList<std::pair<QString, QString>> leaves;
+    QXmlStreamReader reader(bytes);
+    QStringList path;
+    QString text;
+    bool leaf = false;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            path.append(reader.qualifiedName().toString());
+            text.clear();
+            leaf = true;
+            break;
+        case QXmlStreamReader::Characters:
+            text += reader.text();
+            break;
+        case QXmlStreamReader::EndElement:
+            if (leaf)
+                leaves.append({path.join(u'/'), text});
+            leaf = false;
+            path.removeLast();
+            break;
+        default:
+            break;
+        }
+    }
+    return leaves;
+}
+
+/// Every element without children of the file, path and value.
+inline QList<std::pair<QString, QString>> leaves(const PadXmlFile &file)
+{
+    QList<std::pair<QString, QString>> found;
+    for (const PadXmlElement &element : file.elements()) {
+        if (!element.hasChildren)
+            found.append({element.path, element.value});
+    }
+    return found;
+}
+
 /// Where an element's spans do not hold its start tag, content and end tag,
 /// or it does not stand inside its parent; empty when all is right.
 inline QString spanProblems(const PadXmlFile &file)
 {
+    // "<Name", then the end of the tag or white space before attributes.
+    const auto isTag = [](const QString &tag, const QString &open, QStringView close) {
+        return tag.startsWith(open) && tag.endsWith(close) && tag.size() >= open.size() + close.size() &&
+               (tag.size() == open.size() + close.size() || tag.at(open.size()).isSpace());
+    };
     const QList<PadXmlElement> &elements = file.elements();
     for (const PadXmlElement &element : elements) {
-        const QString name = QRegularExpression::escape(element.name().toString());
+        const QString open = u'<' + element.name().toString();
         const QString opening = decodedSlice(file, element.start, element.contentBegin);
         const QString closing = decodedSlice(file, element.contentEnd, element.end);
         if (element.selfClosing) {
             if (element.contentBegin != element.end || element.contentEnd != element.end ||
-                !QRegularExpression(QStringLiteral("^<%1(\\s[^>]*)?/>$").arg(name)).match(opening).hasMatch())
+                !isTag(opening, open, u"/>"))
                 return element.path + QStringLiteral(": not <X/>: ") + opening;
         } else {
-            if (!QRegularExpression(QStringLiteral("^<%1(\\s[^>]*)?>$").arg(name)).match(opening).hasMatch())
+            if (!isTag(opening, open, u">") || opening.endsWith(QLatin1StringView("/>")))
                 return element.path + QStringLiteral(": start tag ") + opening;
-            if (!QRegularExpression(QStringLiteral("^</%1\\s*>$").arg(name)).match(closing).hasMatch())
+            const QString close = QStringLiteral("</") + element.name().toString();
+            if (!isTag(closing, close, u">") ||
+                !closing.sliced(close.size(), closing.size() - close.size() - 1).trimmed().isEmpty())
                 return element.path + QStringLiteral(": end tag ") + closing;
         }
         if (!element.hasChildren) {
@@ -64,11 +114,13 @@ inline QString spanProblems(const PadXmlFile &file)
 inline std::pair<qsizetype, qsizetype> changedRange(const QByteArray &before, const QByteArray &after)
 {
     const qsizetype shorter = std::min(before.size(), after.size());
+    const char *a = before.constData();
+    const char *b = after.constData();
     qsizetype prefix = 0;
-    while (prefix < shorter && before[prefix] == after[prefix])
+    while (prefix < shorter && a[prefix] == b[prefix])
         ++prefix;
     qsizetype suffix = 0;
-    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+    while (suffix < shorter - prefix && a[before.size() - 1 - suffix] == b[after.size() - 1 - suffix])
         ++suffix;
     return {prefix, before.size() - suffix};
 }

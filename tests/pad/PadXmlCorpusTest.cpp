@@ -53,37 +53,6 @@ void addCorpusRows(bool wellFormed)
         QTest::newRow(qPrintable(name)) << fileBytes(testData(QStringLiteral("corpus/") + name));
 }
 
-/// Every element without children, path and text, as QXmlStreamReader reads the whole bytes itself.
-QList<std::pair<QString, QString>> leavesAsQtReads(const QByteArray &bytes)
-{
-    QList<std::pair<QString, QString>> leaves;
-    QXmlStreamReader reader(bytes);
-    QStringList path;
-    QString text;
-    bool leaf = false;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            path.append(reader.qualifiedName().toString());
-            text.clear();
-            leaf = true;
-            break;
-        case QXmlStreamReader::Characters:
-            text += reader.text();
-            break;
-        case QXmlStreamReader::EndElement:
-            if (leaf)
-                leaves.append({path.join(u'/'), text});
-            leaf = false;
-            path.removeLast();
-            break;
-        default:
-            break;
-        }
-    }
-    return leaves;
-}
-
 /// A new value for the field at `index`: XML's own characters, a character
 /// beyond Latin-1, accents, a line break.
 QString newValue(qsizetype index) { return QStringLiteral("Kivro %1 & <Ça> \"€\" 'œ'\nligne 2").arg(index); }
@@ -102,57 +71,53 @@ void PadXmlCorpusTest::keptWhole()
     const QString spans = spanProblems(file);
     QVERIFY2(spans.isEmpty(), qPrintable(spans));
 
-    QList<std::pair<QString, QString>> leaves;
-    for (const PadXmlElement &element : file.elements()) {
-        if (!element.hasChildren)
-            leaves.append({element.path, element.value});
-    }
-    QCOMPARE(leaves, leavesAsQtReads(bytes));
+    QCOMPARE(leaves(file), leavesAsQtReads(bytes));
 }
 
 void PadXmlCorpusTest::everyField_data() { addCorpusRows(true); }
 
 // Each element holding text is set in turn on one file: the bytes that change
-// lie inside that element, every other value stays, the elements agree with
-// a fresh reading of the new bytes, and setting the value again changes nothing.
-// An element that stands twice is refused and nothing changes.
+// lie inside that element, and setting the value again changes nothing. An
+// element that stands twice, or an empty block, is refused and nothing
+// changes. At the end a fresh reading of the bytes finds every element where
+// the file has kept it, each with the value set or, when refused, its own.
 void PadXmlCorpusTest::everyField()
 {
     QFETCH(QByteArray, bytes);
     PadXmlFile file = PadXmlFile::read(bytes);
-    QSet<QString> done;
     const QList<PadXmlElement> original = file.elements();
+    QList<QString> expected;
+    QSet<QString> done;
     for (qsizetype i = 0; i < original.size(); ++i) {
         const QString &path = original[i].path;
+        expected.append(original[i].value);
         if (original[i].hasChildren || done.contains(path))
             continue;
         done.insert(path);
         const QByteArray before = file.bytes();
-        const QList<PadXmlElement> elementsBefore = file.elements();
-        const qsizetype index = file.find(path);
         const bool twice = std::count_if(original.begin(), original.end(),
                                          [&](const PadXmlElement &element) { return element.path == path; }) > 1;
-        if (twice) {
+        if (twice || PadElementOrder::isBlock(path)) {
             QVERIFY_THROWS_EXCEPTION(KivroError, file.setValue(path, newValue(i)));
             QCOMPARE(file.bytes(), before);
             continue;
         }
+        const PadXmlElement element = file.elements()[i];
         file.setValue(path, newValue(i));
         const QByteArray after = file.bytes();
-        const QString outside = changeOutside(before, after, elementsBefore[index]);
+        const QString outside = changeOutside(before, after, element);
         QVERIFY2(outside.isEmpty(), qPrintable(path + QStringLiteral(": ") + outside));
-
-        const PadXmlFile fresh = PadXmlFile::read(after);
-        QCOMPARE(fresh.value(path), newValue(i));
-        const QString differs = firstDifference(fresh.elements(), file.elements());
-        QVERIFY2(differs.isEmpty(), qPrintable(path + QStringLiteral(": ") + differs));
-        for (qsizetype j = 0; j < elementsBefore.size(); ++j) {
-            if (j != index)
-                QCOMPARE(fresh.elements()[j].value, elementsBefore[j].value);
-        }
+        QCOMPARE(file.value(path), newValue(i));
         file.setValue(path, newValue(i));
         QCOMPARE(file.bytes(), after);
+        expected.last() = newValue(i);
     }
+    const PadXmlFile fresh = PadXmlFile::read(file.bytes());
+    const QString differs = firstDifference(fresh.elements(), file.elements());
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    QVERIFY2(spanProblems(fresh).isEmpty(), qPrintable(spanProblems(fresh)));
+    for (qsizetype i = 0; i < original.size(); ++i)
+        QCOMPARE(fresh.elements()[i].value, expected[i]);
 }
 
 void PadXmlCorpusTest::missingFields_data() { addCorpusRows(true); }

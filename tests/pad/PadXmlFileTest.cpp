@@ -4,6 +4,7 @@
 #include "PadXmlChecks.h"
 #include "platform/KivroError.h"
 
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTest>
 
@@ -24,6 +25,7 @@ private slots:
     void readRefused();
     void setRefused_data();
     void setRefused();
+    void longFile();
 };
 
 namespace {
@@ -279,9 +281,10 @@ void PadXmlFileTest::setRefused_data()
     QTest::addColumn<QString>("message");
     // clang-format off
     QTest::newRow("twice") << utf8("<Program_Info><Program_Name>a</Program_Name><Program_Name>b</Program_Name></Program_Info>") << "Program_Name" << "^L'élément XML_DIZ_INFO/Program_Info/Program_Name figure plusieurs fois";
-    QTest::newRow("a block") << utf8(name("a")) << "Program_Info" << "^L'élément XML_DIZ_INFO/Program_Info contient d'autres éléments";
-    QTest::newRow("mixed content") << utf8("<Program_Info>t<Program_Name>n</Program_Name></Program_Info>") << "Program_Info" << "contient d'autres éléments";
-    QTest::newRow("a block the file lacks") << utf8(name("a")) << "File_Info" << "^L'élément XML_DIZ_INFO/Program_Info/File_Info contient d'autres éléments";
+    QTest::newRow("a block") << utf8(name("a")) << "Program_Info" << "^L'élément XML_DIZ_INFO/Program_Info regroupe d'autres éléments";
+    QTest::newRow("mixed content") << utf8("<Program_Info>t<Program_Name>n</Program_Name></Program_Info>") << "Program_Info" << "regroupe d'autres éléments";
+    QTest::newRow("a block the file lacks") << utf8(name("a")) << "File_Info" << "^L'élément XML_DIZ_INFO/Program_Info/File_Info regroupe d'autres éléments";
+    QTest::newRow("an empty block") << utf8("<Permissions/>") << "Permissions" << "^L'élément XML_DIZ_INFO/Permissions regroupe d'autres éléments";
     QTest::newRow("unknown name") << utf8(name("a")) << "Kivro_Note" << "^Élément inconnu : Kivro_Note";
     QTest::newRow("into text") << utf8("<Program_Descriptions><English>t</English></Program_Descriptions>") << "English/Keywords" << "^L'élément XML_DIZ_INFO/Program_Descriptions/English contient du texte";
     // Read as Windows-1252 for the lone é; without it the bytes would be UTF-8 and "Ã©" an "é".
@@ -305,6 +308,31 @@ void PadXmlFileTest::setRefused()
     }
     QCOMPARE(file.bytes(), bytes);
     QVERIFY(file.elements() == elements);
+}
+
+// A file longer than the pieces the tokenizer is fed, a surrogate pair and a
+// CR LF astride the first cut: every element as Qt reads the whole file, its
+// spans right, and a field near the end set in place.
+void PadXmlFileTest::longFile()
+{
+    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<XML_DIZ_INFO>\r\n<Mirrors>\r\n");
+    const qsizetype cut = 1 << 16;
+    text +=
+        QStringLiteral("<Mirror_Name>") + QString(cut - 1 - text.size() - 13, u'a') + QStringLiteral("😀</Mirror_Name>");
+    QCOMPARE(text.at(cut - 1).isHighSurrogate(), true);
+    for (int i = 0; text.size() < 3 * cut; ++i)
+        text += QStringLiteral(
+                    "\r\n<Mirror><Mirror_Name>é %1 😀</Mirror_Name><Mirror_Note>&lt;%1&gt;</Mirror_Note></Mirror>")
+                    .arg(i);
+    text += QStringLiteral(
+        "\r\n</Mirrors>\r\n<Program_Info>\r\n<Program_Name>x</Program_Name>\r\n</Program_Info>\r\n</XML_DIZ_INFO>\r\n");
+    const QByteArray bytes = text.toUtf8();
+
+    PadXmlFile file = PadXmlFile::read(bytes);
+    QCOMPARE(leaves(file), leavesAsQtReads(bytes));
+    QVERIFY2(spanProblems(file).isEmpty(), qPrintable(spanProblems(file)));
+    file.setValue(u"Program_Name", QStringLiteral("y 😀"));
+    QCOMPARE(file.bytes(), QString(text).replace(QStringLiteral(">x<"), QStringLiteral(">y 😀<")).toUtf8());
 }
 
 QTEST_GUILESS_MAIN(PadXmlFileTest)
