@@ -13,6 +13,8 @@ namespace {
 constexpr QLatin1StringView kRoot("XML_DIZ_INFO");
 // Enough text elements to tell how the file spells its references.
 constexpr qsizetype kStyleSample = 1 << 18;
+// The names of a block's children whose paths are shared.
+constexpr size_t kKnownChildren = 64;
 // The characters handed to the tokenizer at a time.
 constexpr qsizetype kPiece = 1 << 16;
 
@@ -63,6 +65,8 @@ public:
                 fed += size;
                 continue;
             }
+            if (token == QXmlStreamReader::Invalid)
+                break;
             switch (token) {
             case QXmlStreamReader::StartElement:
                 startElement();
@@ -181,7 +185,9 @@ private:
                 return path;
         }
         QString path = parent + u'/' + name.toString();
-        known.emplace_back(name.toString(), path);
+        // A block of many names would make the search long: only the first few are kept.
+        if (known.size() < kKnownChildren)
+            known.emplace_back(name.toString(), path);
         return path;
     }
 

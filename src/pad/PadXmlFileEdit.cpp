@@ -35,32 +35,41 @@ public:
         }
     }
 
-    /// The elements `names` from `first` on, each inside the one before, the
-    /// last holding `content`; `indent` stands before the first on its line.
-    void addBlock(const QString &parentPath, const QStringList &names, qsizetype first, const QString &indent,
-                  const QByteArray &content, const QString &value)
+    /// The elements `names`, each inside the one before, the last holding
+    /// `content`; `indent` stands before the first on its line.
+    void addBlock(const QString &parentPath, const QStringList &names, const QString &indent, const QByteArray &content,
+                  const QString &value)
     {
-        PadXmlElement element;
-        element.path = parentPath + u'/' + names[first];
-        element.parent = first == 0 ? -1 : m_elements.size() - 1;
-        element.start = m_bytes.size();
-        add(QLatin1Char('<') + names[first] + QLatin1Char('>'));
-        element.contentBegin = m_bytes.size();
-        const qsizetype index = m_elements.size();
-        m_elements.append(element);
-        if (first + 1 == names.size()) {
-            addBytes(content);
-            m_elements[index].value = value;
-        } else {
-            m_elements[index].hasChildren = true;
-            const QString inner = m_style.lineEnd.isEmpty() ? QString() : indent + m_style.indentUnit;
-            addLineEnd(inner);
-            addBlock(element.path, names, first + 1, inner, content, value);
-            addLineEnd(indent);
+        QStringList indents;
+        QList<qsizetype> indexes;
+        QString path = parentPath;
+        QString current = indent;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            PadXmlElement element;
+            path += u'/' + names[i];
+            element.path = path;
+            element.parent = i == 0 ? -1 : indexes.last();
+            element.hasChildren = i + 1 < names.size();
+            element.start = m_bytes.size();
+            add(QLatin1Char('<') + names[i] + QLatin1Char('>'));
+            element.contentBegin = m_bytes.size();
+            indexes.append(m_elements.size());
+            indents.append(current);
+            m_elements.append(element);
+            if (element.hasChildren) {
+                current = m_style.lineEnd.isEmpty() ? QString() : current + m_style.indentUnit;
+                addLineEnd(current);
+            }
         }
-        m_elements[index].contentEnd = m_bytes.size();
-        add(QLatin1StringView("</") + names[first] + QLatin1Char('>'));
-        m_elements[index].end = m_bytes.size();
+        addBytes(content);
+        m_elements[indexes.last()].value = value;
+        for (qsizetype i = names.size() - 1; i >= 0; --i) {
+            if (i + 1 < names.size())
+                addLineEnd(indents[i]);
+            m_elements[indexes[i]].contentEnd = m_bytes.size();
+            add(QLatin1StringView("</") + names[i] + QLatin1Char('>'));
+            m_elements[indexes[i]].end = m_bytes.size();
+        }
     }
 
     const QByteArray &bytes() const { return m_bytes; }
@@ -208,7 +217,7 @@ void PadXmlFile::insert(const QString &path, const QString &value, const QString
         const std::optional<QString> indent = lineIndent(sibling.start);
         if (indent)
             written.addLineEnd(*indent);
-        written.addBlock(block.path, missing, 0, indent.value_or(QString()), content, wanted);
+        written.addBlock(block.path, missing, indent.value_or(QString()), content, wanted);
         at = oldEnd = sibling.end;
         for (index = after + 1; index < m_elements.size() && m_elements[index].start < sibling.end;)
             ++index;
@@ -217,7 +226,7 @@ void PadXmlFile::insert(const QString &path, const QString &value, const QString
         const std::optional<QString> indent = lineIndent(sibling.start);
         at = oldEnd = sibling.start - (indent ? indent->size() * unit : 0);
         written.add(indent.value_or(QString()));
-        written.addBlock(block.path, missing, 0, indent.value_or(QString()), content, wanted);
+        written.addBlock(block.path, missing, indent.value_or(QString()), content, wanted);
         if (indent && !m_style.lineEnd.isEmpty())
             written.add(m_style.lineEnd);
         index = before;
@@ -242,11 +251,11 @@ void PadXmlFile::insert(const QString &path, const QString &value, const QString
         contentAt = written.size();
         if (lineStart >= 0) {
             written.add(inner);
-            written.addBlock(block.path, missing, 0, inner, content, wanted);
+            written.addBlock(block.path, missing, inner, content, wanted);
             written.add(m_style.lineEnd);
         } else {
             written.addLineEnd(inner);
-            written.addBlock(block.path, missing, 0, inner, content, wanted);
+            written.addBlock(block.path, missing, inner, content, wanted);
             written.addLineEnd(outer);
         }
         contentEnd = written.size();

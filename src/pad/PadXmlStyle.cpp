@@ -1,5 +1,7 @@
 #include "pad/PadXmlStyle.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isXmlCharacter(char32_t character)
@@ -25,8 +27,9 @@ qint64 referenceValue(QStringView text, bool &hexadecimal)
 {
     hexadecimal = text.startsWith(QLatin1StringView("&#x"));
     const qsizetype digits = hexadecimal ? 3 : 2;
-    const qsizetype end = text.indexOf(u';');
-    if (end <= digits || end > digits + 8)
+    // A reference is short: no need to look further for its end.
+    const qsizetype end = text.first(std::min<qsizetype>(text.size(), digits + 9)).indexOf(u';');
+    if (end <= digits)
         return -1;
     bool ok = false;
     const qint64 value = text.sliced(digits, end - digits).toLongLong(&ok, hexadecimal ? 16 : 10);
