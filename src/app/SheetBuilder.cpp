@@ -36,6 +36,9 @@ QString text(const char *s) { return QString::fromUtf8(s); }
 
 QStringList items(const char *s) { return s ? text(s).split(u'|') : QStringList(); }
 
+/// What the field is called: its label, or its own name where the label alone does not say.
+QString fieldName(const FieldDef &field) { return text(field.accessibleName ? field.accessibleName : field.label); }
+
 std::vector<const FieldDef *> fieldsOf(const char *block)
 {
     std::vector<const FieldDef *> result;
@@ -166,8 +169,13 @@ QWidget *SheetBuilder::createControl(const FieldDef &field)
     }
     }
     widget->setObjectName(text(field.name));
-    if (field.accessibleName)
-        widget->setAccessibleName(text(field.accessibleName));
+    // Given explicitly: Qt reads a buddy label's text only when the label is
+    // the field's sibling (a field wrapped with its button is not), and a
+    // list never reads it.
+    widget->setAccessibleName(fieldName(field));
+    // On Linux Qt names a combo box by its text; typing happens in its edit.
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        combo->lineEdit()->setAccessibleName(fieldName(field));
     if (field.widthChars > 0)
         widget->setFixedWidth(widget->fontMetrics().horizontalAdvance(u'0') * field.widthChars + 16);
     registerControl(widget);
@@ -182,7 +190,8 @@ QWidget *SheetBuilder::withButton(const FieldDef &field, QWidget *control)
     button->setObjectName(text(field.button));
     button->setAutoRaise(field.buttonKind == ButtonKind::LinkCheck);
     button->setToolTip(text(field.buttonHint));
-    button->setAccessibleName(text(field.buttonHint));
+    // Ten buttons say "Vérifier lien": each one's name says which field it checks.
+    button->setAccessibleName(text(field.buttonHint) + QStringLiteral(" : ") + fieldName(field));
     if (field.buttonKind == ButtonKind::Ellipsis) {
         button->setText(QStringLiteral("..."));
     } else {

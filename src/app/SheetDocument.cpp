@@ -86,6 +86,12 @@ void TZuzuva::Importer(const QString &fileName)
     edit("Edit1")->setFocus();
     ProgModifie = false;
     SocModifie = false;
+    // The imported document has no files yet, as after Nouveau: the next
+    // save asks for names instead of writing over the files opened before.
+    FichierProg.clear();
+    FichierSoc.clear();
+    m_progFileInUse = false;
+    m_socFileInUse = false;
 }
 
 void TZuzuva::TabSheet10Enter()

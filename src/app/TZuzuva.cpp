@@ -195,7 +195,8 @@ void TZuzuva::FormActivate()
         ChargeIni();
         ChargeCombo();
     });
-    FichierTmp = QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("kivrotmp.xml")));
+    // The preview is an HTML page that shows the document as text.
+    FichierTmp = QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("kivrotmp.htm")));
     // Filling the pick lists empties the combos' texts: no change of the sheet.
     ProgModifie = false;
     SocModifie = false;

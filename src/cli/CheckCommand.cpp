@@ -3,12 +3,11 @@
 #include "cli/CommandError.h"
 #include "cli/Commands.h"
 #include "cli/Console.h"
-#include "cli/FieldValues.h"
 #include "cli/PadFiles.h"
 #include "pad/PadRules.h"
 
 #include <QDate>
-#include <QHash>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,17 +25,17 @@ struct CheckedFile {
 
 /// The line (from 1) of the first opening tag of the field's element, inside
 /// its scope's first element when it has one; nothing when the file lacks it.
-std::optional<int> elementLine(const QString &text, const FieldDef &field)
+std::optional<int> elementLine(const QString &text, const FieldDef *field)
 {
-    if (!field.element)
+    if (!field || !field->element)
         return std::nullopt;
     qsizetype from = 0;
-    if (field.scope) {
-        from = text.indexOf(u'<' + QLatin1StringView(field.scope) + u'>');
+    if (field->scope) {
+        from = text.indexOf(u'<' + QLatin1StringView(field->scope) + u'>');
         if (from < 0)
             return std::nullopt;
     }
-    const QRegularExpression tag(u'<' + QLatin1StringView(field.element) + QStringLiteral("[\\s/>]"));
+    const QRegularExpression tag(u'<' + QLatin1StringView(field->element) + QStringLiteral("[\\s/>]"));
     const qsizetype at = text.indexOf(tag, from);
     if (at < 0)
         return std::nullopt;
@@ -58,6 +57,22 @@ std::optional<SheetPart> partOf(InputKind kind)
     return std::nullopt;
 }
 
+/// A PAD XML file is checked as its bytes stand; a part as the document the program writes of it.
+QList<Finding> findingsOf(const CheckedFile &file, const QDate &today)
+{
+    if (file.kind == InputKind::Document) {
+        QFile bytes(file.path);
+        if (!bytes.open(QIODevice::ReadOnly))
+            throw CommandError::failure(file.path, QStringLiteral("impossible de lire le fichier"));
+        return PadRules::checkBytes(bytes.readAll(), today);
+    }
+    QList<LanguageItem> languages = PadFiles::startLanguages();
+    PadFiles::addNamedLanguages(languages, file.text);
+    PadDocument document = PadFiles::start(languages);
+    PadFiles::readInto(document, file.kind, file.text);
+    return PadRules::checkDocument(document, today, partOf(file.kind));
+}
+
 } // namespace
 
 int checkCommand(const QStringList &words)
@@ -71,31 +86,28 @@ int checkCommand(const QStringList &words)
     for (const QString &path : arguments.positional()) {
         const InputKind kind = PadFiles::kindOf(path);
         try {
-            files.append({path, kind, PadFiles::readText(path, kind)});
+            QString text = PadFiles::readText(path, kind);
+            // A PAD XML file is read again as bytes when checked: its text is not kept meanwhile.
+            files.append({path, kind, kind == InputKind::Document ? QString() : std::move(text)});
         } catch (const CommandError &error) {
             Console::message(error.file(), error.message());
             return ExitUsage;
         }
     }
 
-    QHash<const FieldDef *, QString> elements;
-    for (const NamedField &named : FieldValues::fields())
-        elements.insert(named.field, named.name);
-
     const QDate today = QDate::currentDate();
     bool errors = false;
     QJsonArray array;
     QString listing;
     for (const CheckedFile &file : files) {
-        QList<LanguageItem> languages = PadFiles::startLanguages();
-        PadFiles::addNamedLanguages(languages, file.text);
-        PadDocument document = PadFiles::start(languages);
-        PadFiles::readInto(document, file.kind, file.text);
-
-        for (const Finding &finding : PadRules::checkDocument(document, today, partOf(file.kind))) {
-            const FieldDef &field = *FieldTable::find(finding.field.toLatin1().constData());
-            const QString element = elements.value(&field, finding.field);
-            const std::optional<int> line = elementLine(file.text, field);
+        for (const Finding &finding : findingsOf(file, today)) {
+            // A PAD XML file's findings stand where the file has them; a part's were found in the document written of
+            // it.
+            const std::optional<int> line =
+                file.kind == InputKind::Document
+                    ? (finding.line > 0 ? std::optional<int>(finding.line) : std::nullopt)
+                    : elementLine(file.text, FieldTable::find(finding.field.toLatin1().constData()));
+            const QString element = finding.element.isEmpty() ? finding.field : finding.element;
             errors = errors || finding.severity == Severity::Error;
             const QString severity = PadRules::severityName(finding.severity);
             listing += file.path + (line ? QStringLiteral(":%1").arg(*line) : QString()) + QStringLiteral(": ") +

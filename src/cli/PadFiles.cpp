@@ -3,36 +3,16 @@
 #include "cli/CommandError.h"
 #include "cli/Console.h"
 #include "files/FileNames.h"
+#include "files/PartFile.h"
 #include "pad/PadReader.h"
 #include "platform/KivroError.h"
 #include "platform/TextFile.h"
 #include "settings/PickLists.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <algorithm>
-
-namespace {
-
-/// A NUL byte is part of the text only in UTF-16 and UTF-32.
-bool hasWideByteOrderMark(const QByteArray &bytes)
-{
-    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
-           bytes.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4));
-}
-
-QString asciiUpper(const QString &text)
-{
-    QString upper = text;
-    for (QChar &c : upper) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    }
-    return upper;
-}
-
-} // namespace
+#include <QLockFile>
 
 namespace PadFiles {
 
@@ -61,22 +41,18 @@ QString readText(const QString &path, InputKind kind)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw CommandError::failure(path, QStringLiteral("impossible de lire le fichier"));
-    if (bytes.isEmpty())
-        throw CommandError::failure(path, QStringLiteral("fichier vide"));
-    if (bytes.contains('\0') && !hasWideByteOrderMark(bytes))
-        throw CommandError::failure(path, QStringLiteral("fichier binaire : ce n'est pas un fichier texte"));
+    if (const QString reason = PartFile::notText(bytes); !reason.isEmpty())
+        throw CommandError::failure(path, reason);
 
     const QString text = TextFile::decode(bytes);
     switch (kind) {
     case InputKind::Program:
-        if (!text.contains(QLatin1StringView("<Program_Info>")))
-            throw CommandError::failure(path, QStringLiteral("ce n'est pas un fichier d'infos programme : "
-                                                             "aucun élément <Program_Info>"));
-        break;
     case InputKind::Publisher:
-        if (!text.contains(QLatin1StringView("<Company_Info>")))
-            throw CommandError::failure(path, QStringLiteral("ce n'est pas un fichier d'infos éditeur : "
-                                                             "aucun élément <Company_Info>"));
+        // The window refuses the same files.
+        if (const QString reason =
+                PartFile::notPart(text, kind == InputKind::Program ? SheetPart::Program : SheetPart::Publisher);
+            !reason.isEmpty())
+            throw CommandError::failure(path, reason);
         break;
     case InputKind::Document:
         if (!text.contains(QLatin1StringView("<XML_DIZ_INFO>")))
@@ -114,17 +90,11 @@ QList<LanguageItem> startLanguages()
 
 void addNamedLanguages(QList<LanguageItem> &languages, const QString &text)
 {
-    const QString value = Contenu(text, u"<Program_Language>");
-    for (const QString &part : value.split(u',')) {
-        const QString name = trimText(part);
-        if (name.isEmpty())
-            continue;
-        const QString upper = asciiUpper(name);
-        const bool known = std::any_of(languages.cbegin(), languages.cend(),
-                                       [&](const LanguageItem &item) { return asciiUpper(item.text) == upper; });
-        if (!known)
-            languages.append({name, false});
-    }
+    // The reader's own matching, so that both agree on which names are new.
+    QList<LanguageItem> read = languages;
+    Pad::tickLanguages(read, Contenu(text, u"<Program_Language>"));
+    for (qsizetype i = languages.size(); i < read.size(); ++i)
+        languages.append({read.at(i).text, false});
 }
 
 PadDocument start(const QList<LanguageItem> &languages)
@@ -152,13 +122,45 @@ void readInto(PadDocument &document, InputKind kind, const QString &text)
     }
 }
 
+std::unique_ptr<QLockFile> lock(const QString &path)
+{
+    // Beside the file itself, so that every name of it shares one lock.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    auto lockFile = std::make_unique<QLockFile>((canonical.isEmpty() ? path : canonical) + QStringLiteral(".lock"));
+    // A lock is stale only when its process has gone, however long the other command takes.
+    lockFile->setStaleLockTime(0);
+    if (lockFile->tryLock(kLockWait))
+        return lockFile;
+    switch (lockFile->error()) {
+    case QLockFile::LockFailedError:
+        throw CommandError::failure(path, QStringLiteral("le fichier est en cours de modification par un autre "
+                                                         "programme (verrou %1)")
+                                              .arg(QDir::toNativeSeparators(lockFile->fileName())));
+    case QLockFile::PermissionError:
+        throw CommandError::failure(path, QStringLiteral("impossible d'écrire le fichier : permission refusée "
+                                                         "dans son dossier"));
+    default:
+        throw CommandError::failure(
+            path,
+            QStringLiteral("impossible de poser le verrou %1").arg(QDir::toNativeSeparators(lockFile->fileName())));
+    }
+}
+
+CommandError writeFailure(const QString &path, const KivroError &error)
+{
+    // Reported in the command line's own form, the file named once.
+    QString message = QStringLiteral("impossible d'écrire le fichier");
+    if (!error.cause().isEmpty())
+        message += QStringLiteral(" : ") + error.cause();
+    return CommandError::failure(path, message);
+}
+
 void write(const QString &path, const QByteArray &bytes)
 {
     try {
         TextFile::writeBytes(path, bytes);
-    } catch (const KivroError &) {
-        // Reported in the command line's own form, the file named once.
-        throw CommandError::failure(path, QStringLiteral("impossible d'écrire le fichier"));
+    } catch (const KivroError &error) {
+        throw writeFailure(path, error);
     }
 }
 

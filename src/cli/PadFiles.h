@@ -1,9 +1,15 @@
 #pragma once
 
+#include "cli/CommandError.h"
 #include "pad/PadDocument.h"
 
 #include <QByteArray>
+#include <QLockFile>
 #include <QString>
+
+#include <memory>
+
+class KivroError;
 
 /// What a file given to a command holds, told by its extension.
 enum class InputKind {
@@ -44,8 +50,23 @@ PadDocument start(const QList<LanguageItem> &languages);
 /// publisher file, or imports any other PAD file.
 void readInto(PadDocument &document, InputKind kind, const QString &text);
 
-/// Replaces a file the command line named, atomically. Throws a CommandError
-/// (exit status 1) when it cannot be written; the previous file then stays whole.
+/// How long a command waits for another one to finish with a file, in milliseconds.
+constexpr int kLockWait = 30000;
+
+/// Takes the lock of a file the command reads and then replaces (a lock file
+/// beside it, named after it with ".lock"), waiting up to kLockWait for
+/// another command that holds it; held until the returned object goes. Two
+/// commands on one file then never lose an update. Throws a CommandError
+/// (exit status 1) when the lock cannot be had.
+std::unique_ptr<QLockFile> lock(const QString &path);
+
+/// Writes a file the command line named: a regular file is replaced
+/// atomically, a device or a FIFO written into, a link's target written.
+/// Throws a CommandError (exit status 1) with the cause when it cannot be
+/// written; the previous file then stays whole.
 void write(const QString &path, const QByteArray &bytes);
+
+/// The command line's error for a failed write of `path`: "impossible d'écrire le fichier : cause".
+CommandError writeFailure(const QString &path, const KivroError &error);
 
 } // namespace PadFiles

@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/Console.h"
 #include "platform/KivroError.h"
+#include "platform/StandardStreams.h"
 
 #include <QCoreApplication>
 
@@ -46,6 +47,8 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kivro-pad"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KIVRO_VERSION));
+    // A reader that goes away early (| head) makes the write fail: told, and exit status 1.
+    StandardStreams::reportClosedPipes();
     try {
         return run(QCoreApplication::arguments().mid(1));
     } catch (const CommandError &error) {

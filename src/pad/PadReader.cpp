@@ -1,10 +1,13 @@
 #include "pad/PadReader.h"
 
 #include "pad/EntityCodec.h"
+#include "pad/ExtensionText.h"
 #include "pad/FieldTable.h"
 #include "pad/PadDocument.h"
 #include "pad/PadSections.h"
 #include "platform/TextFile.h"
+
+#include <QSet>
 
 #include <optional>
 #include <vector>
@@ -42,23 +45,6 @@ QString withCrLf(QStringView text)
     return TextFile::normalizeLines(text.toString()).chopped(text.endsWith(u'\r') || text.endsWith(u'\n') ? 0 : 2);
 }
 
-QString asciiUpper(QString text)
-{
-    for (QChar &c : text) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    }
-    return text;
-}
-
-/// Ticks the languages whose names the value holds, in any case, and unticks the others.
-void setLanguages(QList<LanguageItem> &languages, const QString &value)
-{
-    const QString upper = asciiUpper(value);
-    for (LanguageItem &item : languages)
-        item.ticked = upper.contains(asciiUpper(item.text));
-}
-
 /// Formate(TextFile::splitLines(value)) as one memo text, each line followed
 /// by "\n", in one pass and one string.
 QString formatedText(QStringView value)
@@ -90,7 +76,7 @@ void readField(PadDocument &document, const FieldDef &field, const QString &valu
         document.setChecked(field.name, value == u"Y");
         break;
     case FieldKind::CheckList:
-        setLanguages(document.languages, value);
+        Pad::tickLanguages(document.languages, value);
         break;
     case FieldKind::RadioGroup: {
         // An absent or unknown criterion selects "Utilisations".
@@ -178,18 +164,15 @@ QStringView rawValue(const TagIndex &index, QStringView tag, QStringView parent)
     qsizetype from = 0;
     qsizetype to = TagIndex::npos;
     if (!parent.isEmpty()) {
-        const qsizetype start = index.find(parent);
-        if (start < 0)
+        if (index.find(parent, 0, TagIndex::npos, &from) < 0)
             return {};
-        from = start + parent.size();
         const QString closing = QLatin1StringView("</") + parent.mid(1).toString();
         if (const qsizetype end = index.find(closing, from); end >= 0)
             to = end;
     }
-    const qsizetype at = index.find(tag, from, to);
-    if (at < 0)
+    qsizetype valueStart = 0;
+    if (index.find(tag, from, to, &valueStart) < 0)
         return {};
-    const qsizetype valueStart = at + tag.size();
     const qsizetype end = index.closing(valueStart, to);
     if (end < 0)
         return {};
@@ -212,29 +195,6 @@ QStringList Formate(QStringList lines)
         lines[i] = text.isEmpty() ? text : text + u' ';
     }
     return lines;
-}
-
-QString extensionText(const QString &document)
-{
-    QStringView kept(document);
-    const QLatin1StringView permissionsEnd("</Permissions>");
-    if (const qsizetype at = kept.indexOf(permissionsEnd); at >= 0)
-        kept = kept.mid(at + permissionsEnd.size());
-    if (const qsizetype at = kept.indexOf(QLatin1StringView("</XML_DIZ_INFO>")); at >= 0)
-        kept = kept.left(at);
-    QString text = kept.toString();
-    for (const char *block : PadSections::associationBlocks()) {
-        const QString opening = openingTag(block);
-        const qsizetype start = text.indexOf(opening);
-        if (start < 0)
-            continue;
-        const QString closing = QLatin1StringView("</") + QLatin1StringView(block) + u'>';
-        const qsizetype close = text.indexOf(closing, start + opening.size());
-        // A block never closed runs to the end: what follows its opening tag is its own.
-        const qsizetype end = close < 0 ? text.size() : close + closing.size();
-        text.remove(start, end - start);
-    }
-    return text;
 }
 
 namespace Pad {
@@ -275,6 +235,33 @@ QString textCodage(QStringView text, const QString &current)
 }
 
 } // namespace
+
+void tickLanguages(QList<LanguageItem> &languages, const QString &value)
+{
+    // Names meet through hash sets, in any case: thousands of languages take
+    // no longer than reading them.
+    const auto key = [](QStringView name) { return trimmedView(name).toString().toCaseFolded(); };
+    QSet<QString> named;
+    QStringList newNames; // each name once, as the value first spells it
+    for (const QStringView part : QStringView(value).tokenize(u',')) {
+        const QStringView name = trimmedView(part);
+        const QString nameKey = key(name);
+        if (name.isEmpty() || named.contains(nameKey))
+            continue;
+        named.insert(nameKey);
+        newNames.append(name.toString());
+    }
+    QSet<QString> listed;
+    for (LanguageItem &item : languages) {
+        const QString itemKey = key(item.text);
+        item.ticked = named.contains(itemKey);
+        listed.insert(itemKey);
+    }
+    for (const QString &name : std::as_const(newNames)) {
+        if (!listed.contains(key(name)))
+            languages.append({name, true});
+    }
+}
 
 QString LitCodage(const QStringList &lines, const QString &current)
 {

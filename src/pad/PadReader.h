@@ -8,6 +8,7 @@
 #include "pad/TagIndex.h"
 
 class PadDocument;
+struct LanguageItem;
 
 /// The value of the first element `tag` of the text, or of the first one
 /// inside the first element `parent` when `parent` is given (both as opening
@@ -21,17 +22,17 @@ QString Contenu(QStringView text, QStringView tag, QStringView parent = {});
 /// is trimmed and, when something is left, ends with one space.
 QStringList Formate(QStringList lines);
 
-/// The text the extension reader keeps of a document: what follows
-/// "</Permissions>" and precedes "</XML_DIZ_INFO>", without the association
-/// blocks. A block opened and never closed is cut to the end of the text.
-QString extensionText(const QString &document);
-
 /// The PAD XML readers: each sets the fields of its section from a text.
 /// Every field of the section is set, to empty when its element is absent;
 /// rows written only when a check box is ticked are read only when their
 /// first element has a value, which then ticks the box, and otherwise keep
 /// their values.
 namespace Pad {
+
+/// Ticks the languages a Program_Language value names (its items split at
+/// commas and trimmed, compared in any case) and unticks the others; a named
+/// language the list lacks joins it, ticked, so that reading loses none.
+void tickLanguages(QList<LanguageItem> &languages, const QString &value);
 
 /// The encoding a line's "encoding=" names, with its quotes; `current` when no line names one.
 QString LitCodage(const QStringList &lines, const QString &current);

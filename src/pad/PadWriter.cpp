@@ -4,6 +4,7 @@
 #include "pad/FieldTable.h"
 #include "pad/PadDocument.h"
 #include "pad/PadSections.h"
+#include "pad/WellFormed.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -101,8 +102,8 @@ QString emptyElementForm(const QString &line)
 
 void writePadDocument(const QString &path, const QStringList &lines)
 {
-    // The file module writes any text in the encoding its declaration names.
-    TextFile::writeLines(path, lines);
+    // Parsed once more first: what is not well-formed XML replaces nothing.
+    TextFile::writeBytes(path, wellFormedDocument(path, lines));
 }
 
 namespace Pad {

@@ -14,7 +14,10 @@ QString emptyElementForm(const QString &line);
 /// encoding its declaration names (Windows-1252 or UTF-8 without one). When
 /// Qt does not know that encoding, or a character has no place in it, the
 /// document is written in UTF-8 and its declaration made to say so: the bytes
-/// always match what they declare. Throws KivroError ("Impossible de créer le fichier %s").
+/// always match what they declare. The document is parsed once more before
+/// anything is written: one that is not well-formed XML replaces nothing.
+/// Throws KivroError ("Impossible de créer le fichier %s : cause", the line
+/// and column for a document that is not well-formed).
 void writePadDocument(const QString &path, const QStringList &lines);
 
 /// The PAD XML writer: the document's sections as lines.

@@ -1,98 +1,18 @@
 #include "pad/RuleChecks.h"
 
-#include "pad/PadDocument.h"
-#include "pad/PadValueLists.h"
+#include "pad/RuleMessages.h"
 #include "platform/TextFile.h"
 
-#include <QHash>
 #include <QRegularExpression>
 
 #include <cmath>
+
+using namespace RuleMessages;
 
 namespace {
 
 const char *const kMonths[] = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
                                "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
-
-/// Characters as a person counts them: a pair of surrogates is one.
-qsizetype characters(QStringView text)
-{
-    qsizetype count = 0;
-    for (const QChar c : text)
-        count += c.isLowSurrogate() ? 0 : 1;
-    return count;
-}
-
-/// A value as shown between « »: line ends and tabs made visible, long values cut.
-QString shown(QStringView text)
-{
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            continue;
-        if (text[i] == u'\r' || text[i] == u'\n')
-            out += u'↵';
-        else if (text[i] == u'\t')
-            out += u'⇥';
-        else
-            out += text[i];
-    }
-    return out;
-}
-
-QString quoted(QStringView text) { return QStringLiteral("« %1 »").arg(shown(text)); }
-
-/// The value's beginning, or its part around `at`, short enough for a message.
-QString excerpt(QStringView value, qsizetype at = 0, qsizetype kWidth = 60)
-{
-    if (value.size() <= kWidth)
-        return quoted(value);
-    qsizetype start = std::max<qsizetype>(0, at - kWidth / 2);
-    start = std::min(start, value.size() - kWidth);
-    if (start > 0 && value[start].isLowSurrogate())
-        --start;
-    qsizetype end = start + kWidth;
-    if (end < value.size() && value[end].isLowSurrogate())
-        ++end;
-    return QStringLiteral("« %1%2%3 »")
-        .arg(start > 0 ? QStringLiteral("…") : QString(), shown(value.mid(start, end - start)),
-             end < value.size() ? QStringLiteral("…") : QString());
-}
-
-const QRegularExpression &regex(const char *pattern)
-{
-    // One compiled expression per row's pattern; checks run on one thread at a time per cache.
-    thread_local QHash<const char *, QRegularExpression> cache;
-    auto found = cache.find(pattern);
-    if (found == cache.end())
-        found =
-            cache.insert(pattern, QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(pattern))));
-    return *found;
-}
-
-bool matches(const char *pattern, const QString &value) { return regex(pattern).match(value).hasMatch(); }
-
-QStringList relatedFields(const RuleDef &rule) { return QString::fromLatin1(rule.related).split(u'|'); }
-
-QString related(const RuleInput &in, int index)
-{
-    const QByteArray name = relatedFields(in.rule).at(index).toLatin1();
-    return PadRules::fieldValue(in.document, *FieldTable::find(name.constData()));
-}
-
-QString relatedLabel(const RuleInput &in, int index)
-{
-    const QByteArray name = relatedFields(in.rule).at(index).toLatin1();
-    const FieldDef &field = *FieldTable::find(name.constData());
-    return QString::fromUtf8(field.accessibleName ? field.accessibleName : field.label);
-}
-
-QStringList one(const QString &message) { return {message}; }
-
-QString withExpected(const QString &problem, const RuleInput &in)
-{
-    return problem + QStringLiteral(" ; ") + QString::fromUtf8(in.rule.expected);
-}
 
 /// A number written with a comma, a unit or a currency, as the bare number the format wants.
 QString bareNumber(const QString &value, bool twoDecimals)
@@ -119,16 +39,21 @@ std::optional<QDate> dateOf(const RuleInput &in)
     return QDate(year.toInt(), month.toInt(), day.toInt());
 }
 
+bool isHttps(const QString &value) { return value.startsWith(QLatin1StringView("https://"), Qt::CaseInsensitive); }
+
+/// The address with http:// in place of its https://.
+QString asHttp(const QString &value) { return QStringLiteral("http://") + value.mid(8); }
+
+bool isYes(const QString &value) { return value == u"Y" || value == u"y"; }
+
 } // namespace
 
 namespace RuleChecks {
 
 QStringList required(const RuleInput &in)
 {
-    return trimText(in.value).isEmpty() ? one(withExpected(QStringLiteral("vide"), in)) : QStringList();
+    return in.value.isEmpty() ? one(withExpected(QStringLiteral("vide"), in)) : QStringList();
 }
-
-QStringList recommended(const RuleInput &in) { return required(in); }
 
 QStringList length(const RuleInput &in)
 {
@@ -149,9 +74,7 @@ QStringList noMarkup(const RuleInput &in)
 
 QStringList noTab(const RuleInput &in)
 {
-    const QLatin1StringView element(in.field.element);
-    if (element == QLatin1StringView("Char_Desc_2000") || element == QLatin1StringView("Distribution_Permissions") ||
-        element == QLatin1StringView("EULA"))
+    if (in.element == u"Char_Desc_2000" || in.element == u"Distribution_Permissions" || in.element == u"EULA")
         return {};
     const qsizetype at = in.value.indexOf(u'\t');
     return at < 0 ? QStringList()
@@ -165,6 +88,80 @@ QStringList singleLine(const RuleInput &in)
     return at < 0 ? QStringList()
                   : one(withExpected(excerpt(in.value, at) + QStringLiteral(" contient un saut de ligne"), in));
 }
+
+QStringList allowedChars(const RuleInput &in)
+{
+    for (qsizetype i = 0; i < in.value.size(); ++i) {
+        const qsizetype size = in.value[i].isHighSurrogate() && i + 1 < in.value.size() ? 2 : 1;
+        const QString character = in.value.mid(i, size);
+        if (!matches(in.rule.pattern, character))
+            return one(withExpected(
+                QStringLiteral("%1 : le caractère %2 n'est pas admis").arg(excerpt(in.value, i), quoted(character)),
+                in));
+        i += size - 1;
+    }
+    return {};
+}
+
+QStringList pattern(const RuleInput &in)
+{
+    // Whole up to an address's greatest length: its end is what the format often refuses.
+    return in.value.isEmpty() ? QStringList() : one(withExpected(excerpt(in.value, 0, 130), in));
+}
+
+QStringList address(const RuleInput &in)
+{
+    if (in.value.isEmpty())
+        return {};
+    if (in.context.version() == PadVersion::V3 && isHttps(in.value) && PadFormat::accepts(*in.format, asHttp(in.value)))
+        return one(QStringLiteral("%1 : https:// n'est admis qu'à partir de PAD 4.0 ; écrire http://")
+                       .arg(excerpt(in.value, 0, 130)));
+    return pattern(in);
+}
+
+QStringList twoDigits(const RuleInput &in)
+{
+    if (in.value.isEmpty())
+        return {};
+    const int n = in.value.toInt();
+    const bool digitsOnly = matches("[0-9]+", in.value);
+    if (in.value.size() == 2 && digitsOnly && n >= in.rule.min && n <= in.rule.max)
+        return {};
+    QString message = withExpected(quoted(in.value), in);
+    if (digitsOnly && n >= in.rule.min && n <= in.rule.max)
+        message += QStringLiteral(" : %1").arg(n, 2, 10, QChar(u'0'));
+    else if (in.rule.related && digitsOnly && n > 12 && n <= 31 && related(in, 0).toInt() <= 12)
+        message += QStringLiteral(" (jour et mois inversés ?)");
+    return one(message);
+}
+
+QStringList money(const RuleInput &in)
+{
+    if (in.value.isEmpty())
+        return {};
+    const QString bare = bareNumber(in.value, true);
+    return one(withExpected(quoted(in.value), in) + (bare.isEmpty() ? QString() : QStringLiteral(" : ") + bare));
+}
+
+QStringList byteCount(const RuleInput &in)
+{
+    if (in.value.isEmpty())
+        return {};
+    QString digits = in.value;
+    digits.remove(QRegularExpression(QStringLiteral("[\\s\\x{a0}.,']")));
+    const bool fixable = matches("[0-9]{3,16}", digits);
+    return one(withExpected(quoted(in.value), in) + (fixable ? QStringLiteral(" : ") + digits : QString()));
+}
+
+QStringList decimalSize(const RuleInput &in)
+{
+    if (in.value.isEmpty())
+        return {};
+    const QString bare = bareNumber(in.value, false);
+    return one(withExpected(quoted(in.value), in) + (bare.isEmpty() ? QString() : QStringLiteral(" : ") + bare));
+}
+
+QStringList recommended(const RuleInput &in) { return required(in); }
 
 QStringList latin1(const RuleInput &in)
 {
@@ -186,91 +183,6 @@ QStringList latin1(const RuleInput &in)
                             in));
 }
 
-QStringList pattern(const RuleInput &in)
-{
-    // Whole up to an address's greatest length: its end is what the pattern often refuses.
-    return in.value.isEmpty() || matches(in.rule.pattern, in.value) ? QStringList()
-                                                                    : one(withExpected(excerpt(in.value, 0, 130), in));
-}
-
-QStringList allowedChars(const RuleInput &in)
-{
-    for (qsizetype i = 0; i < in.value.size(); ++i) {
-        const qsizetype size = in.value[i].isHighSurrogate() && i + 1 < in.value.size() ? 2 : 1;
-        const QString character = in.value.mid(i, size);
-        if (!matches(in.rule.pattern, character))
-            return one(withExpected(
-                QStringLiteral("%1 : le caractère %2 n'est pas admis").arg(excerpt(in.value, i), quoted(character)),
-                in));
-        i += size - 1;
-    }
-    return {};
-}
-
-QStringList listed(const RuleInput &in)
-{
-    const auto list = in.rule.list();
-    if (in.value.isEmpty() || PadValueLists::contains(list, in.value))
-        return {};
-    for (const char *item : list) {
-        if (QString::compare(QLatin1StringView(item), in.value, Qt::CaseInsensitive) == 0)
-            return one(
-                QStringLiteral("%1 ; écrire « %2 », la casse compte").arg(quoted(in.value), QLatin1StringView(item)));
-    }
-    const QString nearest = PadValueLists::nearest(list, in.value, 1).constFirst();
-    QStringList values;
-    for (const char *item : list)
-        values << QString::fromLatin1(item);
-    const QString choices = list.size() <= 12 ? QStringLiteral("valeurs : ") + values.join(QStringLiteral(", "))
-                                              : QString::fromUtf8(in.rule.expected);
-    return one(QStringLiteral("%1 n'est pas dans la liste ; la plus proche : « %2 » (%3)")
-                   .arg(excerpt(in.value), nearest, choices));
-}
-
-QStringList languagesKnown(const RuleInput &in)
-{
-    QStringList messages;
-    for (const QString &name : in.document.tickedLanguages()) {
-        if (!PadValueLists::contains(PadValueLists::languages(), name))
-            messages << withExpected(
-                QStringLiteral("%1 n'est pas un nom de langue PAD ; les plus proches : %2")
-                    .arg(quoted(name),
-                         PadValueLists::nearest(PadValueLists::languages(), name).join(QStringLiteral(", "))),
-                in);
-    }
-    return messages;
-}
-
-QStringList operatingSystemsKnown(const RuleInput &in)
-{
-    QStringList messages;
-    for (const QString &name : PadValueLists::unknownOperatingSystems(in.value)) {
-        messages << withExpected(
-            QStringLiteral("%1 n'est dans aucune liste de systèmes PAD ; les plus proches : %2")
-                .arg(excerpt(name),
-                     PadValueLists::nearest(PadValueLists::operatingSystems(), name).join(QStringLiteral(", "))),
-            in);
-    }
-    return messages;
-}
-
-QStringList twoDigits(const RuleInput &in)
-{
-    if (in.value.isEmpty())
-        return {};
-    bool number = false;
-    const int n = in.value.toInt(&number);
-    const bool digitsOnly = matches("[0-9]+", in.value);
-    if (in.value.size() == 2 && digitsOnly && n >= in.rule.min && n <= in.rule.max)
-        return {};
-    QString message = withExpected(quoted(in.value), in);
-    if (digitsOnly && n >= in.rule.min && n <= in.rule.max)
-        message += QStringLiteral(" : %1").arg(n, 2, 10, QChar(u'0'));
-    else if (in.rule.related && digitsOnly && n > 12 && n <= 31 && related(in, 0).toInt() <= 12)
-        message += QStringLiteral(" (jour et mois inversés ?)");
-    return one(message);
-}
-
 QStringList calendarDate(const RuleInput &in)
 {
     const std::optional<QDate> date = dateOf(in);
@@ -284,17 +196,18 @@ QStringList calendarDate(const RuleInput &in)
 QStringList pastDate(const RuleInput &in)
 {
     const std::optional<QDate> date = dateOf(in);
-    if (!date || !date->isValid() || *date <= in.today)
+    const QDate today = in.context.today();
+    if (!date || !date->isValid() || *date <= today)
         return {};
     return one(withExpected(
         QStringLiteral("« %1 » est dans le futur (nous sommes le %2)")
-            .arg(date->toString(QStringLiteral("dd/MM/yyyy")), in.today.toString(QStringLiteral("dd/MM/yyyy"))),
+            .arg(date->toString(QStringLiteral("dd/MM/yyyy")), today.toString(QStringLiteral("dd/MM/yyyy"))),
         in));
 }
 
 QStringList completeDate(const RuleInput &in)
 {
-    if (related(in, 2) != u"Y")
+    if (!isYes(related(in, 2)))
         return {};
     const QString month = related(in, 0), year = related(in, 1);
     const int filled = int(!in.value.isEmpty()) + int(!month.isEmpty()) + int(!year.isEmpty());
@@ -303,32 +216,6 @@ QStringList completeDate(const RuleInput &in)
     return one(withExpected(QStringLiteral("date incomplète : jour %1, mois %2, année %3")
                                 .arg(quoted(in.value), quoted(month), quoted(year)),
                             in));
-}
-
-QStringList money(const RuleInput &in)
-{
-    if (in.value.isEmpty() || matches(in.rule.pattern, in.value))
-        return {};
-    const QString bare = bareNumber(in.value, true);
-    return one(withExpected(quoted(in.value), in) + (bare.isEmpty() ? QString() : QStringLiteral(" : ") + bare));
-}
-
-QStringList byteCount(const RuleInput &in)
-{
-    if (in.value.isEmpty() || matches(in.rule.pattern, in.value))
-        return {};
-    QString digits = in.value;
-    digits.remove(QRegularExpression(QStringLiteral("[\\s\\x{a0}.,']")));
-    const bool fixable = matches("[0-9]{3,16}", digits);
-    return one(withExpected(quoted(in.value), in) + (fixable ? QStringLiteral(" : ") + digits : QString()));
-}
-
-QStringList decimalSize(const RuleInput &in)
-{
-    if (in.value.isEmpty() || matches(in.rule.pattern, in.value))
-        return {};
-    const QString bare = bareNumber(in.value, false);
-    return one(withExpected(quoted(in.value), in) + (bare.isEmpty() ? QString() : QStringLiteral(" : ") + bare));
 }
 
 QStringList sizeAgrees(const RuleInput &in)
@@ -350,11 +237,14 @@ QStringList sizeAgrees(const RuleInput &in)
                             in));
 }
 
-QStringList httpOnly(const RuleInput &in)
+QStringList httpsForOlderSites(const RuleInput &in)
 {
-    return in.value.startsWith(QLatin1StringView("https://"), Qt::CaseInsensitive)
-               ? one(withExpected(excerpt(in.value, 0, 130), in))
-               : QStringList();
+    if (in.context.version() != PadVersion::V4 || !in.format || !isHttps(in.value))
+        return {};
+    const FormatField *older = PadFormat::find(QString::fromLatin1(in.format->path), PadVersion::V3);
+    if (!older || PadFormat::accepts(*older, in.value) || !PadFormat::accepts(*older, asHttp(in.value)))
+        return {};
+    return one(withExpected(excerpt(in.value, 0, 130), in));
 }
 
 QStringList noSpaces(const RuleInput &in)
@@ -368,7 +258,7 @@ QStringList noSpaces(const RuleInput &in)
 
 QStringList keywordsEnd(const RuleInput &in)
 {
-    const QString text = trimText(in.value);
+    const QString &text = in.value;
     if (text.isEmpty() || (!text.endsWith(u',') && !text.endsWith(u'.') && !text.endsWith(u';')))
         return {};
     return one(
@@ -377,7 +267,7 @@ QStringList keywordsEnd(const RuleInput &in)
 
 QStringList nameWithoutVersion(const RuleInput &in)
 {
-    const QString version = trimText(related(in, 0));
+    const QString version = related(in, 0);
     QRegularExpressionMatch found;
     if (!version.isEmpty()) {
         found = QRegularExpression(QStringLiteral("(?<![0-9A-Za-z.])[vV]?\\.? ?") +
@@ -418,7 +308,7 @@ QStringList filledWhenOther(const RuleInput &in)
 
 QStringList expiryBasis(const RuleInput &in)
 {
-    if (related(in, 0) != u"Y" || !in.value.isEmpty() || in.document.criterion >= 0)
+    if (!isYes(related(in, 0)) || !in.value.isEmpty() || !related(in, 1).isEmpty())
         return {};
     return one(withExpected(QStringLiteral("nombre et critère vides"), in));
 }

@@ -2,6 +2,19 @@
 
 #include <algorithm>
 
+namespace {
+
+/// A tag as the index keeps it: without its ">" and the spaces before it.
+QStringView key(QStringView tag)
+{
+    qsizetype end = tag.size() - 1;
+    while (end > 1 && (tag[end - 1] == u' ' || tag[end - 1] == u'\t' || tag[end - 1] == u'\r' || tag[end - 1] == u'\n'))
+        --end;
+    return tag.first(end);
+}
+
+} // namespace
+
 TagIndex::TagIndex(QStringView text) : m_text(text)
 {
     const qsizetype n = text.size();
@@ -14,7 +27,7 @@ TagIndex::TagIndex(QStringView text) : m_text(text)
         while (j < n && text[j] != u'>' && text[j] != u'<')
             ++j;
         if (j < n && text[j] == u'>') {
-            m_tags.push_back({text.mid(i, j - i + 1), i});
+            m_tags.push_back({key(text.mid(i, j - i + 1)), i, j + 1});
             ++j;
         }
         i = j < n ? text.indexOf(u'<', j) : -1;
@@ -23,14 +36,17 @@ TagIndex::TagIndex(QStringView text) : m_text(text)
     std::stable_sort(m_tags.begin(), m_tags.end(), [](const Tag &a, const Tag &b) { return a.text < b.text; });
 }
 
-qsizetype TagIndex::find(QStringView tag, qsizetype from, qsizetype to) const
+qsizetype TagIndex::find(QStringView tag, qsizetype from, qsizetype to, qsizetype *end) const
 {
-    const auto it = std::lower_bound(m_tags.begin(), m_tags.end(), tag, [from](const Tag &entry, QStringView wanted) {
-        const int order = entry.text.compare(wanted);
+    const QStringView wanted = key(tag);
+    const auto it = std::lower_bound(m_tags.begin(), m_tags.end(), wanted, [from](const Tag &entry, QStringView text) {
+        const int order = entry.text.compare(text);
         return order < 0 || (order == 0 && entry.position < from);
     });
-    if (it == m_tags.end() || it->text != tag || it->position > std::min(to, m_text.size()) - tag.size())
+    if (it == m_tags.end() || it->text != wanted || it->end > std::min(to, m_text.size()))
         return -1;
+    if (end)
+        *end = it->end;
     return it->position;
 }
 

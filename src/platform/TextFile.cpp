@@ -3,7 +3,6 @@
 #include "platform/KivroError.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -359,35 +358,6 @@ QString readText(const QString &path)
 }
 
 QStringList readLines(const QString &path) { return splitLines(readText(path)); }
-
-bool writeAll(QIODevice &device, const QByteArray &bytes)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    // Unbuffered: Qt 6.4's QSaveFile commits a buffered write that failed
-    // (a full disk) as if it had succeeded, leaving a cut file behind.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw KivroError::cannotCreate(path);
-    if (!writeAll(file, bytes) || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        throw KivroError::cannotCreate(path);
-    }
-    if (!file.commit())
-        throw KivroError::cannotCreate(path);
-}
-
-void writeLines(const QString &path, const QStringList &lines) { writeBytes(path, encode(joinLines(lines))); }
 
 } // namespace TextFile
 

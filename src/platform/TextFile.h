@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDevice;
 class QIODevice;
 
 #include <optional>
@@ -63,14 +64,23 @@ QStringList readLines(const QString &path);
 QString readText(const QString &path);
 
 /// Replaces the file atomically with the lines, CR LF after each.
-/// Throws KivroError ("Impossible de créer le fichier %s"); the previous file stays whole.
+/// Throws KivroError ("Impossible de créer le fichier %s : cause"); the previous file stays whole.
 void writeLines(const QString &path, const QStringList &lines);
 
-/// Replaces the file atomically with the bytes. Throws as writeLines does.
+/// Writes the bytes as the file's whole content. A regular file is replaced
+/// atomically; a symbolic link keeps pointing where it did, its target being
+/// written; a device or a FIFO is written into, never replaced. Throws as
+/// writeLines does, with the cause: a folder, a missing folder, a permission,
+/// a full disk.
 void writeBytes(const QString &path, const QByteArray &bytes);
 
 /// Writes all the bytes to an open device; false when it takes fewer (a full disk).
 bool writeAll(QIODevice &device, const QByteArray &bytes);
+
+/// Why the device's last operation on `path` failed, in French: "disque
+/// plein", "permission refusée", "dossier introuvable"... The system's own
+/// text when the cause is none of those it knows.
+QString failureCause(const QFileDevice &device, const QString &path = {});
 
 } // namespace TextFile
 

@@ -225,7 +225,7 @@ void DocumentCommandsTest::sourceEditsReachCommands_data()
     QTest::newRow("Exporter") << "Exporter1"
                               << "export.xml";
     QTest::newRow("Aperçu") << "Aperudansnavigateur1"
-                            << "kivrotmp.xml";
+                            << "kivrotmp.htm";
     QTest::newRow("Nouveau asks first") << "Nouveau1"
                                         << "";
     QTest::newRow("Ouvrir asks first") << "OpenItem"
@@ -269,7 +269,10 @@ void DocumentCommandsTest::sourceEditsReachCommands()
         QVERIFY(form()->sheet()->ProgModifie);
         return;
     }
-    QVERIFY2(fileBytes(path(file)).contains("<Program_Name>Source</Program_Name>"), qPrintable(file));
+    // The preview shows the document as text.
+    const QByteArray edit = file.endsWith(QLatin1String(".htm")) ? "&lt;Program_Name&gt;Source&lt;/Program_Name&gt;"
+                                                                 : "<Program_Name>Source</Program_Name>";
+    QVERIFY2(fileBytes(path(file)).contains(edit), qPrintable(file));
     // Saving clears the flag the edit set; exporting and previewing are not saving.
     QCOMPARE(form()->sheet()->ProgModifie, !file.endsWith(QLatin1String(".pml")));
 }

@@ -265,6 +265,10 @@ void MainFormTest::hintsGoToFirstPanel()
     QCoreApplication::sendEvent(form()->toolButton("SaveBtn"), &tip);
     QCOMPARE(form()->statusPanel(0)->text(), QStringLiteral("Enregistrer"));
     QVERIFY(form()->statusPanel(1)->text().isEmpty());
+    // A status text is shown as written, never as markup.
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(form()->statusPanel(i)->textFormat(), Qt::PlainText);
+    QCOMPARE(form()->findChild<QLabel *>(QStringLiteral("CheckCount"))->textFormat(), Qt::PlainText);
 }
 
 void MainFormTest::helpCommands()

@@ -444,7 +444,7 @@ void SheetTest::sameValueReportsNothing()
 void SheetTest::activationRunsOnce()
 {
     const QString path = m_sheet->FichierTmp;
-    QCOMPARE(QDir::fromNativeSeparators(path), QDir::current().filePath(QStringLiteral("kivrotmp.xml")));
+    QCOMPARE(QDir::fromNativeSeparators(path), QDir::current().filePath(QStringLiteral("kivrotmp.htm")));
     m_sheet->FichierProg = QStringLiteral("kept.pml");
     QDir::setCurrent(QDir::tempPath());
     m_sheet->FormActivate();

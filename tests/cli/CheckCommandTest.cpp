@@ -13,6 +13,7 @@ private slots:
     void errorsNameTheirLine();
     void warningsAloneSucceed();
     void elementMissingFromTheFile();
+    void illFormedFile();
     void json();
     void failures_data();
     void failures();
@@ -32,15 +33,15 @@ int lineOf(const QString &path, const QString &tag)
     return -1;
 }
 
-/// A publisher file every rule accepts but for its web site in https.
+/// A publisher file the format accepts, whose name holds a character sites reading Latin-1 lose.
 void writePublisherFile(const QString &path)
 {
     PadDocument document = PadDocument::initial();
     const std::pair<const char *, const char *> texts[] = {
-        {"Edit1", "Zuzuva Soft"},
+        {"Edit1", "Zuzuva Œuvres"},
         {"Edit5", "Paris"},
         {"Edit6", "France"},
-        {"Edit7", "https://www.zuzuva.fr"},
+        {"Edit7", "http://www.zuzuva.fr"},
         {"Edit8", "Martin"},
         {"Edit9", "Claire"},
         {"Edit10", "claire@zuzuva.fr"},
@@ -72,7 +73,8 @@ void CheckCommandTest::errorsNameTheirLine()
     const QString out = QString::fromUtf8(run.out);
     const int line = lineOf(QStringLiteral("prog.pml"), QStringLiteral("<Program_Release_Day>"));
     QVERIFY(out.contains(
-        QStringLiteral("prog.pml:%1: erreur: Program_Release_Day: « 31 » n'existe pas en avril 2025\n").arg(line)));
+        QStringLiteral("prog.pml:%1: avertissement: Program_Release_Day: « 31 » n'existe pas en avril 2025\n")
+            .arg(line)));
     const int install = lineOf(QStringLiteral("prog.pml"), QStringLiteral("<Program_Install_Support>"));
     QVERIFY(out.contains(QStringLiteral("prog.pml:%1: erreur: Program_Install_Support: « Install ans Uninstall » n'est "
                                         "pas dans la liste ; la plus proche : « Install and Uninstall »")
@@ -87,11 +89,10 @@ void CheckCommandTest::warningsAloneSucceed()
     writePublisherFile(QStringLiteral("soc.cml"));
     const PadRun run = runKivroPad({QStringLiteral("check"), QStringLiteral("soc.cml")});
     QCOMPARE(run.status, 0);
-    const int line = lineOf(QStringLiteral("soc.cml"), QStringLiteral("<Company_WebSite_URL>"));
+    const int line = lineOf(QStringLiteral("soc.cml"), QStringLiteral("<Company_Name>"));
     QCOMPARE(QString::fromUtf8(run.out),
-             QStringLiteral("soc.cml:%1: avertissement: Company_WebSite_URL: « https://www.zuzuva.fr » ; les "
-                            "validateurs PAD 1.x à 3.x n'acceptent que http:// ; https:// est admis à partir de PAD "
-                            "4.0\n")
+             QStringLiteral("soc.cml:%1: avertissement: Company_Name: « Œ » n'est pas un caractère Latin-1 ; les sites "
+                            "qui lisent le PAD en Latin-1 (ISO-8859-1) le perdent\n")
                  .arg(line));
 }
 
@@ -111,6 +112,24 @@ void CheckCommandTest::elementMissingFromTheFile()
     QVERIFY(!out.contains(QStringLiteral("Program_Name")));
 }
 
+// A file no XML parser reads fails with the place of its fault; what can be read is still checked.
+void CheckCommandTest::illFormedFile()
+{
+    TestDir dir;
+    putFile(QStringLiteral("pad.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<XML_DIZ_INFO>\n<Program_Info>\n"
+            "  <Program_Name>Notes & Co</Program_Name>\n"
+            "  <Program_Version>2.1 beta</Program_Version>\n</Program_Info>\n</XML_DIZ_INFO>\n");
+    const PadRun run = runKivroPad({QStringLiteral("check"), QStringLiteral("pad.xml")});
+    QCOMPARE(run.status, 1);
+    const QStringList out = QString::fromUtf8(run.out).split(u'\n');
+    QCOMPARE(out.first(),
+             QStringLiteral("pad.xml:4: erreur: Program_Name: XML mal formé (ligne 4, colonne 23) : « & » seul ; "
+                            "écrire « &amp; »"));
+    QVERIFY(out.contains(QStringLiteral("pad.xml:5: erreur: Program_Version: « 2.1 beta » ; jusqu'à 15 lettres, "
+                                        "chiffres, points, tirets ou _, sans espace")));
+}
+
 void CheckCommandTest::json()
 {
     TestDir dir;
@@ -128,7 +147,7 @@ void CheckCommandTest::json()
     const QJsonObject expected{
         {"file", "prog.pml"},
         {"line", lineOf(QStringLiteral("prog.pml"), QStringLiteral("<Program_Release_Day>"))},
-        {"severity", "erreur"},
+        {"severity", "avertissement"},
         {"element", "Program_Release_Day"},
         {"page", "Infos Logiciel"},
         {"label", "Date version, jour"},

@@ -181,6 +181,9 @@ void CommandLineTest::badInput_data()
     QTest::newRow("notes named .pml") << "notes.pml" << QByteArray("Bonjour\r\n")
                                       << QStringList{"set", "notes.pml", "Program_Name=x"}
                                       << "ce n'est pas un fichier d'infos programme : aucun élément <Program_Info>";
+    QTest::newRow("PAD document named .pml")
+        << "pad.pml" << fileBytes(testData("pad/full-document.xml")) << QStringList{"show", "pad.pml"}
+        << "c'est un document PAD complet (élément <XML_DIZ_INFO>), pas un fichier d'infos programme";
     QTest::newRow("program part named .cml")
         << "autre.cml" << pad << QStringList{"set", "autre.cml", "Country=FR"}
         << "ce n'est pas un fichier d'infos éditeur : aucun élément <Company_Info>";

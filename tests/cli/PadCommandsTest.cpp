@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStringEncoder>
 
 #include <memory>
@@ -57,10 +58,13 @@ private slots:
 
 private:
     std::unique_ptr<TestDir> m_dir;
+    /// Runs kivro-pad; the only messages allowed are the rules' findings on what set and sync change.
     PadRun run(const QStringList &arguments)
     {
         const PadRun result = runKivroPad(arguments);
-        [&] { QCOMPARE(QString::fromUtf8(result.err), QString()); }();
+        static const QRegularExpression finding(QStringLiteral("^kivro-pad: [^:]+: (erreur|avertissement): "));
+        for (const QString &line : QString::fromUtf8(result.err).split(u'\n', Qt::SkipEmptyParts))
+            [&] { QVERIFY2(finding.match(line).hasMatch(), qPrintable(line)); }();
         return result;
     }
 };
@@ -290,6 +294,7 @@ void PadCommandsTest::sync_data()
                                          "Program_Release_Day: 01 -> 09\n"
                                          "Program_Release_Year: 2020 -> 2024\n"
                                          "Filename_Versioned: app-2.zip -> app-3.zip\n"
+                                         "Filename_Previous: app-1.zip -> app-2.zip\n"
                                          "Filename_Long: app-2-setup.exe -> app-3-setup.exe\n"
                                          "Primary_Download_URL: https://example.com/2024/app-2.zip -> "
                                          "https://example.com/2024/app-3.zip\n"
@@ -299,6 +304,7 @@ void PadCommandsTest::sync_data()
                                    << qint64(3000000)
                                    << "Program_Version: 2 -> 2.1\n"
                                       "Filename_Versioned: app-2.zip -> App_21.zip\n"
+                                      "Filename_Previous: app-1.zip -> app-2.zip\n"
                                       "Filename_Long: app-2-setup.exe -> app-2.1-setup.exe\n"
                                       "File_Size_Bytes: 1 -> 3000000\n"
                                       "File_Size_K: 1 -> 2930\n"
@@ -338,7 +344,9 @@ void PadCommandsTest::sync()
     const QByteArray shown = run({"show", "release.pml"}).out;
     for (const QString &line : changes.split(u'\n', Qt::SkipEmptyParts))
         QCOMPARE(shownValue(shown, line.section(": ", 0, 0)), line.section(" -> ", 1));
-    QCOMPARE(shownValue(shown, "Filename_Previous"), "app-1.zip");
+    // The previous file moves only when the released file's name changes.
+    if (!changes.contains("Filename_Previous"))
+        QCOMPARE(shownValue(shown, "Filename_Previous"), "app-1.zip");
     QCOMPARE(shownValue(shown, "Additional_Download_URL_1"), "https://example.com/app-20.zip");
 }
 

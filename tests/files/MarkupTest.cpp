@@ -194,10 +194,11 @@ void MarkupTest::documentEncoding_data()
     QTest::newRow("declared iso-8859-1") << QStringList{R"(<?xml version="1.0" encoding="ISO-8859-1"?>)", "<A>é</A>"}
                                          << QByteArray(R"(<?xml version="1.0" encoding="ISO-8859-1"?>)"
                                                        "\r\n<A>\xE9</A>\r\n");
-    QTest::newRow("declared utf-16") << QStringList{R"(<?xml version="1.0" encoding="UTF-16"?>)"}
+    QTest::newRow("declared utf-16") << QStringList{R"(<?xml version="1.0" encoding="UTF-16"?>)", "<A/>"}
                                      << QByteArray("\xFF\xFE", 2) +
                                             QByteArray(QStringEncoder(QStringEncoder::Utf16LE)
-                                                           .encode(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n"));
+                                                           .encode(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n"
+                                                                   u"<A/>\r\n"));
     QTest::newRow("unknown name") << QStringList{R"(<?xml version="1.0" encoding="x-kivro"?>)", "<A>é</A>"}
                                   << QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>)"
                                                 "\r\n<A>\xC3\xA9</A>\r\n");

@@ -351,7 +351,8 @@ void ProgramFilesTest::failedSaveKeepsChangeFlag()
         m_sheet->Enregistrer();
         QFAIL("no error");
     } catch (const KivroError &e) {
-        QCOMPARE(e.message(), "Impossible de créer le fichier " + m_dir->file("sub/prog.pml"));
+        QCOMPARE(e.message(),
+                 "Impossible de créer le fichier " + m_dir->file("sub/prog.pml") + " : dossier introuvable");
     }
     QVERIFY(m_sheet->ProgModifie);
     QVERIFY(m_sheet->SocModifie);
@@ -423,7 +424,7 @@ void ProgramFilesTest::closeQuestion()
         m_fake->answerSaveDialog({});
     }
     if (save == "fails")
-        m_fake->expectError("Impossible de créer le fichier " + prog);
+        m_fake->expectError("Impossible de créer le fichier " + prog + " : dossier introuvable");
 
     QCOMPARE(form.close(), closes);
     if (answer == QMessageBox::Yes)

@@ -213,7 +213,7 @@ void SettingsFileTest::failedWriteAtCloseIsShownAndCloses()
     TMainForm form(*m_fake);
     form.start();
     QVERIFY(QDir().mkdir("Kivro.ini"));
-    m_fake->expectError("Impossible de créer le fichier Kivro.ini");
+    m_fake->expectError("Impossible de créer le fichier Kivro.ini : c'est un dossier");
     QVERIFY(form.close());
 }
 

@@ -10,6 +10,7 @@
 #include "settings/SettingsFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 class PadDocumentTest : public QObject {
@@ -20,10 +21,27 @@ private slots:
     void wholeReadMatchesLineRead();
     void normalizedLines_data();
     void normalizedLines();
+    void tagsWithSpaces();
     void failingDeviceStopsTheWrite();
     void settingsLines_data();
     void settingsLines();
+    void languagesTickedByItem_data();
+    void languagesTickedByItem();
+    void manyLanguagesTakeLinearTime();
 };
+
+namespace {
+
+/// "French+,English-": the items of a language list, ticked (+) or not (-).
+QString languageList(const QList<LanguageItem> &languages)
+{
+    QStringList items;
+    for (const LanguageItem &language : languages)
+        items << language.text + (language.ticked ? u'+' : u'-');
+    return items.join(u',');
+}
+
+} // namespace
 
 // The program and publisher files of the golden set give back their own
 // lines (less the extension's blank line, which the reader drops) and,
@@ -101,6 +119,20 @@ void PadDocumentTest::normalizedLines()
     QCOMPARE(TextFile::normalizeLines(text), TextFile::joinLines(TextFile::splitLines(text)));
 }
 
+// XML lets a tag end with spaces before its ">": the import reads the value, so the export keeps it.
+void PadDocumentTest::tagsWithSpaces()
+{
+    PadDocument document = PadDocument::initial();
+    Pad::importBytes(document, "<XML_DIZ_INFO>\r\n<Program_Info>\r\n  <Program_Name >Notes</Program_Name >\r\n"
+                               "  <Program_Version\t>2.1</Program_Version>\r\n</Program_Info>\r\n"
+                               "<Program_Descriptions><French ><Keywords >notes</Keywords></French>"
+                               "</Program_Descriptions>\r\n</XML_DIZ_INFO>\r\n");
+    QCOMPARE(document.text("Edit17"), QStringLiteral("Notes"));
+    QCOMPARE(document.text("Edit18"), QStringLiteral("2.1"));
+    QCOMPARE(document.text("Edit41"), QStringLiteral("notes"));
+    QVERIFY(Pad::Result(document).contains(QStringLiteral("    <Program_Name>Notes</Program_Name>")));
+}
+
 void PadDocumentTest::failingDeviceStopsTheWrite()
 {
     FailingDevice full(5);
@@ -132,6 +164,62 @@ void PadDocumentTest::settingsLines()
     const Settings settings = SettingsFile::parse(lines);
     QCOMPARE(settings.autoOpen, autoOpen);
     QCOMPARE(SettingsFile::format(settings), written);
+}
+
+void PadDocumentTest::languagesTickedByItem_data()
+{
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("result");
+    const QStringList initial{"French", "English"};
+    QTest::newRow("an item equals, never contains")
+        << QStringList{"Chinese", "ChineseSimplified", "Malay", "Malayalam"} << "ChineseSimplified,Malayalam"
+        << "Chinese-,ChineseSimplified+,Malay-,Malayalam+";
+    QTest::newRow("trimmed, any case") << initial << " english ,\tFRENCH"
+                                       << "French+,English+";
+    QTest::newRow("case beyond ASCII") << QStringList{"Français"} << "FRANÇAIS"
+                                       << "Français+";
+    QTest::newRow("unknown ones join, ticked, once, in order") << initial << "German,French,german,Italian"
+                                                               << "French+,English-,German+,Italian+";
+    QTest::newRow("a longer name is another language") << initial << "FrenchCanadian"
+                                                       << "French-,English-,FrenchCanadian+";
+    QTest::newRow("empty items") << initial << ", ,,"
+                                 << "French-,English-";
+    QTest::newRow("empty value unticks") << initial << ""
+                                         << "French-,English-";
+}
+
+// Program_Language ticks the languages its comma-separated items name, and
+// a language the list lacks joins it: no language of a file is lost.
+void PadDocumentTest::languagesTickedByItem()
+{
+    QFETCH(QStringList, list);
+    QFETCH(QString, value);
+    QFETCH(QString, result);
+    QList<LanguageItem> languages;
+    for (const QString &name : list)
+        languages.append({name, true});
+    Pad::tickLanguages(languages, value);
+    QCOMPARE(languageList(languages), result);
+}
+
+// 8,000 languages, new and then all listed, in far less than the seconds a
+// name-by-name search of the list took.
+void PadDocumentTest::manyLanguagesTakeLinearTime()
+{
+    QStringList names;
+    for (int i = 0; i < 8000; ++i)
+        names << QStringLiteral("Langue%1").arg(i);
+    const QString value = names.join(u',');
+    QList<LanguageItem> languages = PadDocument::initial().languages;
+    QElapsedTimer timer;
+    timer.start();
+    Pad::tickLanguages(languages, value);
+    Pad::tickLanguages(languages, value);
+    const qint64 elapsed = timer.elapsed();
+    QCOMPARE(languages.size(), 8002);
+    QVERIFY(languages.constLast().ticked);
+    QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
 }
 
 QTEST_GUILESS_MAIN(PadDocumentTest)

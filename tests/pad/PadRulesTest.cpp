@@ -5,6 +5,7 @@
 #include "pad/FieldTable.h"
 #include "pad/PadDocument.h"
 #include "pad/PadReader.h"
+#include "pad/PadWriter.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@ private slots:
     void rules_data();
     void rules();
     void findingNamesPageAndLabel();
+    void extensionLinesAreWritten();
     void initialSheet();
     void corpusFiles_data();
     void corpusFiles();
@@ -56,7 +58,7 @@ PadDocument filled()
         {"Edit22", "19.95"},
         {"Edit23", "18.50"},
         {"ComboBox4", "Install and Uninstall"},
-        {"Edit24", "WinXP,Win7 x64,Linux"},
+        {"Edit24", "WinXP,Windows Vista Business,Linux"},
         {"Edit30", "266752"},
         {"Edit31", "260.5"},
         {"Edit32", "0.25"},
@@ -164,7 +166,10 @@ void compareWithGolden(const QList<Finding> &findings, const QString &golden)
 } // namespace
 
 // The fixture the cases change: every rule holds on it.
-void PadRulesTest::filledSheetPasses() { QCOMPARE(lines(PadRules::checkDocument(filled(), kToday)), QStringList()); }
+void PadRulesTest::filledSheetPasses()
+{
+    QCOMPARE(lines(PadRules::checkDocument(filled(), kToday)).join(u'\n'), QString());
+}
 
 void PadRulesTest::rules_data()
 {
@@ -179,10 +184,11 @@ void PadRulesTest::rules_data()
     };
 
     // Dates.
-    row("31 April", {"Edit19=31", "Edit20=04", "Edit21=2025"}, "Edit19", {e + "« 31 » n'existe pas en avril 2025"});
+    // A date no calendar has passes the format's expression: sites may still refuse it.
+    row("31 April", {"Edit19=31", "Edit20=04", "Edit21=2025"}, "Edit19", {w + "« 31 » n'existe pas en avril 2025"});
     row("29 February, leap year", {"Edit19=29", "Edit20=02", "Edit21=2024"}, "Edit19", {});
     row("29 February, common year", {"Edit19=29", "Edit20=02", "Edit21=2025"}, "Edit19",
-        {e + "« 29 » n'existe pas en février 2025"});
+        {w + "« 29 » n'existe pas en février 2025"});
     row("29 February 2000", {"Edit19=29", "Edit20=02", "Edit21=2000"}, "Edit19", {});
     row("one-digit day", {"Edit19=5"}, "Edit19", {e + "« 5 » ; le jour s'écrit sur deux chiffres, de 01 à 31 : 05"});
     row("day 00", {"Edit19=00"}, "Edit19", {e + "« 00 » ; le jour s'écrit"});
@@ -194,7 +200,7 @@ void PadRulesTest::rules_data()
     row("tomorrow", {"Edit19=11", "Edit20=04", "Edit21=2026"}, "Edit19",
         {w + "« 11/04/2026 » est dans le futur (nous sommes le 10/04/2026)"});
     row("expiry 31 April", {"CheckBox1=Y", "Edit33=30", "Edit34=31", "Edit35=04", "Edit36=2026"}, "Edit34",
-        {e + "« 31 » n'existe pas en avril 2026"});
+        {w + "« 31 » n'existe pas en avril 2026"});
     row("expiry date incomplete", {"CheckBox1=Y", "Edit33=30", "Edit35=04"}, "Edit34", {w + "date incomplète"});
     row("expiry without count nor basis", {"CheckBox1=Y"}, "Edit33", {w + "nombre et critère vides"});
     row("expiry count and basis", {"CheckBox1=Y", "Edit33=30", "criterion=0"}, "Edit33", {});
@@ -234,40 +240,59 @@ void PadRulesTest::rules_data()
         {e + "« freeware » ; écrire « Freeware », la casse compte"});
     row("type not listed", {"ComboBox1=OpenSource"}, "ComboBox1",
         {e + "« OpenSource » n'est pas dans la liste ; la plus proche"});
-    row("release status in French", {"ComboBox2=MAJ majeure"}, "ComboBox2",
-        {e + "« MAJ majeure » n'est pas dans la liste"});
+    row("release status in French", {"ComboBox2=Mise à jour"}, "ComboBox2",
+        {e + "« Mise à jour » n'est pas dans la liste"});
     row("the sheet's install value", {"ComboBox4=Install ans Uninstall"}, "ComboBox4",
         {e +
          "« Install ans Uninstall » n'est pas dans la liste ; la plus proche : « Install and Uninstall » (valeurs : "
          "Install and Uninstall, Install Only, No Install Support, Uninstall Only)"});
-    row("unknown system", {"Edit24=Win10,WinXP"}, "Edit24",
-        {w + "« Win10 » n'est dans aucune liste de systèmes PAD ; les plus proches : "});
+    // The sheet writes PAD 1.15: the 1.x-3.x list, which stops at Windows Vista, decides.
+    row("Win10", {"Edit24=Win10,WinXP"}, "Edit24",
+        {e + "« Win10 » n'est pas un système de PAD 1.x à 3.x ; écrire « Windows Vista Ultimate »"});
+    row("Windows 10 x64", {"Edit24=WinXP, Windows 10 x64"}, "Edit24",
+        {e + "« Windows 10 x64 » n'est pas un système de PAD 1.x à 3.x ; écrire « Windows Vista Ultimate x64 »"});
+    row("Win11", {"Edit24=Win11"}, "Edit24",
+        {e + "« Win11 » n'est pas un système de PAD 1.x à 3.x ; écrire « Windows Vista Ultimate »"});
+    row("macOS", {"Edit24=macOS"}, "Edit24",
+        {e + "« macOS » n'est pas un système de PAD 1.x à 3.x ; écrire « Mac OS X »"});
+    row("4.0 name in a 1.15 document", {"Edit24=Win7 x64"}, "Edit24",
+        {e + "« Win7 x64 » n'est pas un système de PAD 1.x à 3.x ; écrire « Windows Vista Ultimate x64 »"});
+    row("unknown system", {"Edit24=Solaris"}, "Edit24",
+        {e + "« Solaris » n'est pas un système de PAD 1.x à 3.x ; les plus proches : "});
     row("systems separated by spaces", {"Edit24=WinXP Linux Mac OS X"}, "Edit24", {});
     row("systems with spaces in their names", {"Edit24=Windows Vista Home Basic x64, Linux Console"}, "Edit24", {});
     row("no system", {"Edit24="}, "Edit24", {e + "vide"});
     row("unknown language", {"languages=French,Français"}, "CheckListBox1",
-        {w + "« Français » n'est pas un nom de langue PAD ; les plus proches : French"});
+        {e + "« Français » n'est pas une langue de PAD 1.x à 3.x ; les plus proches : French"});
+    row("Telugu before 4.0", {"languages=Telugu"}, "CheckListBox1",
+        {e + "« Telugu » n'est pas une langue de PAD 1.x à 3.x ; les plus proches : Tegulu"});
     row("no language ticked", {"languages="}, "CheckListBox1", {e + "vide ; cocher au moins une langue"});
 
     // Addresses.
     row("https on an http field", {"Edit7=https://www.zuzuva.fr"}, "Edit7",
-        {w + "« https://www.zuzuva.fr » ; les validateurs PAD 1.x à 3.x n'acceptent que http://"});
+        {e + "« https://www.zuzuva.fr » : https:// n'est admis qu'à partir de PAD 4.0 ; écrire http://"});
+    row("https where 1.x allows it", {"Edit48=https://www.zuzuva.fr/order.html"}, "Edit48", {});
     row("no scheme", {"Edit7=www.zuzuva.fr"}, "Edit7",
-        {e + "« www.zuzuva.fr » ; une adresse qui commence par http://"});
+        {e + "« www.zuzuva.fr » ; http:// suivi de 70 caractères au plus"});
+    row("web site of 70 characters", {"Edit7=http://" + QString(70, u'w')}, "Edit7", {});
+    row("web site of 71 characters", {"Edit7=http://" + QString(71, u'w')}, "Edit7", {e + "« http://"});
     row("download through a query", {"Edit52=http://www.zuzuva.fr/get.php?id=3"}, "Edit52",
         {e + "« http://www.zuzuva.fr/get.php?id=3 » ; l'adresse du fichier lui-même"});
     row("download over ftp", {"Edit52=ftp://ftp.zuzuva.fr/notes.exe"}, "Edit52", {});
     row("download with a space", {"Edit52=http://www.zuzuva.fr/my notes.zip"}, "Edit52",
         {w + "« http://www.zuzuva.fr/my notes.zip » contient un espace"});
     row("screenshot in capitals", {"Edit49=http://www.zuzuva.fr/shot.GIF"}, "Edit49",
-        {e + "« http://www.zuzuva.fr/shot.GIF » ; une adresse http:// d'image"});
+        {e + "« http://www.zuzuva.fr/shot.GIF » ; l'adresse d'une image .gif, .jpg ou .png"});
     row("icon file", {"Edit50=http://www.zuzuva.fr/notes.ico"}, "Edit50",
-        {e + "« http://www.zuzuva.fr/notes.ico » ; une adresse http:// d'image"});
+        {e + "« http://www.zuzuva.fr/notes.ico » ; l'adresse d'une image .gif, .jpg ou .png"});
     row("PAD address", {"Edit51=http://www.zuzuva.fr/pad.json"}, "Edit51",
-        {e + "« http://www.zuzuva.fr/pad.json » ; une adresse http:// finissant par .xml"});
+        {e + "« http://www.zuzuva.fr/pad.json » ; une adresse finissant par .xml"});
     row("empty icon", {"Edit50="}, "Edit50", {e + "vide ; l'adresse de l'icône"});
     row("empty optional addresses", {"Edit48=", "Edit53=", "Edit54=", "Edit55="}, "Edit53", {});
     row("short e-mail", {"Edit57=a@b.c"}, "Edit57", {e + "« a@b.c » ; une adresse comme nom@domaine.com"});
+    // Domains to 20 characters before 4.0, to 63 from 4.0.
+    row("e-mail domain of 20", {"Edit57=contact@" + QString(20, u'z') + ".fr"}, "Edit57", {});
+    row("e-mail domain of 21", {"Edit57=contact@" + QString(21, u'z') + ".fr"}, "Edit57", {e + "« contact@"});
     row("phone with dots", {"Edit15=01.23.45.67.89"}, "Edit15", {});
     row("phone in words", {"Edit15=appelez-nous"}, "Edit15", {e + "« appelez-nous » ; de 7 à 40 chiffres"});
 
@@ -298,10 +323,15 @@ void PadRulesTest::rules_data()
     row("tab in a short description", {"Edit45=Notes\tthat find"}, "Edit45",
         {e + "« Notes⇥that find » contient une tabulation"});
     row("tab in the long description", {"Memo6=Notes\tthat find"}, "Memo6", {});
+    // Memos are checked as the writer lays them out: each line indented and followed by a space.
     row("two paragraphs of 450", {"Memo5=First.\nSecond."}, "Memo5",
-        {w + "« First.↵Second. » contient un saut de ligne ; les sites l'affichent sur une ligne"});
+        {e + "« First. ↵      Second. » contient un saut de ligne ; le format veut une seule ligne"});
+    row("one paragraph of 450", {"Memo5=" + QString(450, u'a')}, "Memo5", {});
     row("memo over its length", {"Memo4=" + QString(200, u'a') + "\n" + QString(60, u'b')}, "Memo4",
-        {e + "« aaaa", w + "« "});
+        {e + "« aaaa", e + "« …"});
+    row("2000 characters in lines", {"Memo6=" + QStringList(20, QString(99, u'c')).join(u'\n')}, "Memo6",
+        {e + "« cccc"});
+    row("2000 characters in one line", {"Memo6=" + QString(2000, u'c')}, "Memo6", {});
     row("keywords ending with a comma", {"Edit44=notes, organizer,"}, "Edit44",
         {w + "« notes, organizer, » se termine par « , »"});
     row("no English keywords", {"Edit44="}, "Edit44", {w + "vide ; les sites demandent des mots-clés en anglais"});
@@ -335,13 +365,34 @@ void PadRulesTest::findingNamesPageAndLabel()
     apply(document, {QStringLiteral("Edit57=x"), QStringLiteral("Edit45=a\tb")});
     const QList<Finding> findings = PadRules::checkDocument(document, kToday);
     QCOMPARE(findings.size(), 2);
+    const int line = int(Pad::Result(document).indexOf(QStringLiteral("      <Contact_Email>x</Contact_Email>"))) + 1;
     QCOMPARE(findings.at(0),
              (Finding{Severity::Error, QStringLiteral("Edit57"), QStringLiteral("Infos Editeur"),
-                      QStringLiteral("Contact, email"), QStringLiteral("« x » ; une adresse comme nom@domaine.com")}));
+                      QStringLiteral("Contact, email"), QStringLiteral("« x » ; une adresse comme nom@domaine.com"),
+                      QStringLiteral("Contact_Email"), line}));
     QCOMPARE(findings.at(1).page, QStringLiteral("Descriptions > Anglais"));
     QCOMPARE(findings.at(1).label, QStringLiteral("Descr. 45 car, anglais"));
     // A part checks its own fields only.
     QCOMPARE(PadRules::checkDocument(document, kToday, SheetPart::Program).size(), 1);
+    QCOMPARE(PadRules::checkDocument(document, kToday, SheetPart::Publisher).size(), 1);
+}
+
+// The sheet is checked as the writer writes it: extension lines that are not XML make the one
+// error of the document, on the Extensions page, and every field is still checked.
+void PadRulesTest::extensionLinesAreWritten()
+{
+    PadDocument document = filled();
+    apply(document, {QStringLiteral("Edit57=x")});
+    document.setLines("Memo9", {QStringLiteral("<Notes>"), QStringLiteral("<Note>Texte & plus</Note>")});
+    const QList<Finding> findings = PadRules::checkDocument(document, kToday);
+    QCOMPARE(findings.size(), 2);
+    const Finding &xml = findings.at(0);
+    QCOMPARE(xml.field, QStringLiteral("Memo9"));
+    QCOMPARE(xml.page, QStringLiteral("Extensions"));
+    const int line = int(Pad::Result(document).indexOf(QStringLiteral("      <Note>Texte & plus</Note>"))) + 1;
+    QCOMPARE(xml.message,
+             QStringLiteral("XML mal formé (ligne %1, colonne 19) : « & » seul ; écrire « &amp; »").arg(line));
+    QCOMPARE(findings.at(1).field, QStringLiteral("Edit57"));
     QCOMPARE(PadRules::checkDocument(document, kToday, SheetPart::Publisher).size(), 1);
 }
 
@@ -364,16 +415,16 @@ void PadRulesTest::corpusFiles_data()
     }
 }
 
-// Every real file is checked whole; a few keep their findings as golden text, so a rule change shows in review.
+// Every real file is checked whole, as its bytes stand; a few keep their findings as golden text, so a
+// rule change shows in review.
 void PadRulesTest::corpusFiles()
 {
     QFETCH(QString, file);
     QFETCH(QString, golden);
-    PadDocument document = PadDocument::initial();
-    Pad::importBytes(document, fileBytes(file));
-    const QList<Finding> findings = PadRules::checkDocument(document, kToday);
+    const QList<Finding> findings = PadRules::checkBytes(fileBytes(file), kToday);
     for (const Finding &finding : findings) {
-        QVERIFY(FieldTable::find(finding.field.toLatin1().constData()));
+        QVERIFY(finding.field.isEmpty() || FieldTable::find(finding.field.toLatin1().constData()));
+        QVERIFY(!finding.element.isEmpty());
         QVERIFY(!finding.message.isEmpty());
     }
     if (!golden.isEmpty())

@@ -238,7 +238,7 @@ void PickListsTest::writeFailureThrows()
         m_sheet->SauveCombo();
         QFAIL("no error");
     } catch (const KivroError &e) {
-        QCOMPARE(e.message(), QStringLiteral("Impossible de créer le fichier Kivro.cbx"));
+        QCOMPARE(e.message(), QStringLiteral("Impossible de créer le fichier Kivro.cbx : c'est un dossier"));
     }
 }
 
@@ -269,7 +269,7 @@ void PickListsTest::closeShowsWriteFailureAndStillCloses()
     TMainForm form(*m_fake);
     form.start();
     QVERIFY(QDir().mkdir(QStringLiteral("Kivro.cbx")));
-    m_fake->expectError(QStringLiteral("Impossible de créer le fichier Kivro.cbx"));
+    m_fake->expectError(QStringLiteral("Impossible de créer le fichier Kivro.cbx : c'est un dossier"));
     QVERIFY(form.close());
     QVERIFY(!form.isVisible());
 }

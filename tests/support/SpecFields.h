@@ -1,0 +1,36 @@
+#pragma once
+
+// The fields of the format's machine-readable descriptions kept in
+// tests/data/spec: each field's path under the root and its expression.
+#include "PadTree.h"
+#include "TestDir.h"
+#include "TestFiles.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+#include <vector>
+
+struct SpecField {
+    QString path;  ///< under XML_DIZ_INFO
+    QString regex; ///< as the file gives it, entities decoded; empty takes anything
+};
+
+/// The fields of "3.02" or "4.0", in the file's order.
+inline std::vector<SpecField> specFields(const QString &version)
+{
+    const auto tree = PadTree::parse(fileBytes(testData(QStringLiteral("spec/pad_spec_%1.xml").arg(version))));
+    std::vector<SpecField> fields;
+    for (const auto &field : tree->root().child(QStringLiteral("Fields"))->children) {
+        const QString path = field->child(QStringLiteral("Path"))->value;
+        fields.push_back({path.mid(path.indexOf(u'/') + 1), field->child(QStringLiteral("RegEx"))->value});
+    }
+    return fields;
+}
+
+/// Whether the value passes the field's expression as the format's validators
+/// match it: a Perl expression, the value trimmed.
+inline bool specAccepts(const SpecField &field, const QString &value)
+{
+    return QRegularExpression(field.regex).match(PadTree::trimmed(value)).hasMatch();
+}
