@@ -13,20 +13,24 @@ struct BlockOrder {
 };
 
 // clang-format off
+// 2.x to 3.x follow the 3.02 description, 4.x the 4.0 one (tests/data/spec);
+// 1.x the shape of real 1.15 files. Elements a description lacks but real
+// files of the version hold stand where those files put them.
 const BlockOrder kBlocks[] = {
-    {kAll, "XML_DIZ_INFO", "MASTER_PAD_VERSION_INFO Company_Info Program_Info Program_Descriptions Web_Info Permissions ASP AFAS RUSH ES YASKIFO"},
+    {kAll, "XML_DIZ_INFO", "MASTER_PAD_VERSION_INFO Company_Info Program_Info Program_Descriptions Web_Info Permissions Press_Release NewsFeed Affiliates ASP AFAS RUSH ES YASKIFO"},
     {kV1, "XML_DIZ_INFO/MASTER_PAD_VERSION_INFO", "MASTER_PAD_VERSION MASTER_PAD_INFO"},
     {kV2, "XML_DIZ_INFO/MASTER_PAD_VERSION_INFO", "MASTER_PAD_VERSION MASTER_PAD_EDITOR MASTER_PAD_INFO"},
     {kV4, "XML_DIZ_INFO/MASTER_PAD_VERSION_INFO", "MASTER_PAD_VERSION MASTER_PAD_EDITOR MASTER_PAD_EDITOR_URL MASTER_PAD_INFO CERTIFIED CERTIFICATE_ID CERTIFICATE_LICENSE"},
     {kV1 | kV2, "XML_DIZ_INFO/Company_Info", "Company_Name Address_1 Address_2 City_Town State_Province Zip_Postal_Code Country Company_WebSite_URL Contact_Info Support_Info"},
-    {kV4, "XML_DIZ_INFO/Company_Info", "Company_Name Address_1 Address_2 City_Town State_Province Zip_Postal_Code Country Company_WebSite_URL Contact_Info Support_Info GooglePlusPage LinkedinPage TwitterCompanyPage FacebookCompanyPage CompanyStorePage PublisherID"},
+    {kV4, "XML_DIZ_INFO/Company_Info", "PublisherID BrandID Company_Name Address_1 Address_2 City_Town State_Province Zip_Postal_Code Country Company_WebSite_URL Contact_Info Support_Info GooglePlusPage LinkedinPage TwitterCompanyPage FacebookCompanyPage CompanyStorePage"},
     {kV1 | kV2, "XML_DIZ_INFO/Company_Info/Contact_Info", "Author_First_Name Author_Last_Name Author_Email Contact_First_Name Contact_Last_Name Contact_Email"},
     {kV4, "XML_DIZ_INFO/Company_Info/Contact_Info", "Author_First_Name Author_Last_Name Author_Email Contact_First_Name Contact_Last_Name Contact_Email Contact_Phone"},
     {kAll, "XML_DIZ_INFO/Company_Info/Support_Info", "Sales_Email Support_Email General_Email Sales_Phone Support_Phone General_Phone Fax_Phone"},
     {kV1, "XML_DIZ_INFO/Program_Info", "Program_Name Program_Version Program_Release_Month Program_Release_Day Program_Release_Year Program_Cost_Dollars Program_Cost_Other_Code Program_Cost_Other Program_Type Program_Release_Status Program_Install_Support Program_OS_Support Program_Language Program_Change_Info Program_Specific_Category Program_Categories Program_System_Requirements File_Info Expire_Info Includes_JAVA_VM Includes_VB_Runtime Includes_DirectX"},
-    {kV2, "XML_DIZ_INFO/Program_Info", "Program_Name Program_Version Program_Release_Month Program_Release_Day Program_Release_Year Program_Cost_Dollars Program_Cost_Other_Code Program_Cost_Other Program_Type Program_Release_Status Program_Install_Support Program_OS_Support Program_Language Program_Change_Info Program_Specific_Category Program_Category_Class Program_Categories Program_System_Requirements Includes_JAVA_VM Includes_VB_Runtime Includes_DirectX File_Info Expire_Info"},
-    {kV4, "XML_DIZ_INFO/Program_Info", "Program_Name Program_Version Program_Release_Month Program_Release_Day Program_Release_Year Program_Cost_Dollars Program_Cost_Other_Code Program_Cost_Other Program_Type Program_Release_Status Program_Install_Support Program_OS_Support Program_Language Program_Change_Info Program_Specific_Category Program_Category_Class Program_System_Requirements File_Info Expire_Info AppID FacebookProductPage GooglePlusProductPage"},
-    {kAll, "XML_DIZ_INFO/Program_Info/File_Info", "Filename_Versioned Filename_Previous Filename_Generic Filename_Long File_Size_Bytes File_Size_K File_Size_MB"},
+    {kV2, "XML_DIZ_INFO/Program_Info", "Program_Name Program_Version Program_Release_Month Program_Release_Day Program_Release_Year Program_Cost_Dollars Program_Cost_Other_Code Program_Cost_Other Program_Type Program_Release_Status Program_Install_Support Program_OS_Support Program_Language File_Info Expire_Info Program_Change_Info Program_Category_Class Program_Specific_Category Program_System_Requirements"},
+    {kV4, "XML_DIZ_INFO/Program_Info", "AppID Program_Name Program_Version Program_Release_Month Program_Release_Day Program_Release_Year Program_Cost_Dollars Program_Cost_Other_Code Program_Cost_Other Program_Type Program_Release_Status Program_Install_Support Program_OS_Support Program_Language File_Info Expire_Info Program_Change_Info Program_Category_Class Program_Specific_Category Program_System_Requirements FacebookProductPage GooglePlusProductPage"},
+    {kV1, "XML_DIZ_INFO/Program_Info/File_Info", "Filename_Versioned Filename_Previous Filename_Generic Filename_Long File_Size_Bytes File_Size_K File_Size_MB"},
+    {kV2 | kV4, "XML_DIZ_INFO/Program_Info/File_Info", "File_Size_Bytes File_Size_K File_Size_MB"},
     {kAll, "XML_DIZ_INFO/Program_Info/Expire_Info", "Has_Expire_Info Expire_Count Expire_Based_On Expire_Other_Info Expire_Month Expire_Day Expire_Year"},
     {kAll, "XML_DIZ_INFO/Program_Descriptions", "English"},
     {kAll, "XML_DIZ_INFO/Program_Descriptions/*", "Keywords Char_Desc_45 Char_Desc_80 Char_Desc_250 Char_Desc_450 Char_Desc_2000"},
@@ -35,6 +39,9 @@ const BlockOrder kBlocks[] = {
     {kV4, "XML_DIZ_INFO/Web_Info/Application_URLs", "Application_Info_URL Application_Order_URL Application_Screenshot_URL Application_Icon_URL Application_XML_File_URL Video_Link_1_URL Video_Link_2_URL"},
     {kAll, "XML_DIZ_INFO/Web_Info/Download_URLs", "Primary_Download_URL Secondary_Download_URL Additional_Download_URL_1 Additional_Download_URL_2"},
     {kAll, "XML_DIZ_INFO/Permissions", "Distribution_Permissions EULA"},
+    {kV4, "XML_DIZ_INFO/Press_Release", "Keywords Headline Summary Press_Release Press_Release_Plain Related_URL"},
+    {kV4, "XML_DIZ_INFO/NewsFeed", "NewsFeed_Feed_URL NewsFeed_Type NewsFeed_Title NewsFeed_Keywords NewsFeed_Description_70 NewsFeed_Description_250"},
+    {kV4, "XML_DIZ_INFO/Affiliates", "Affiliates_ShareIt_Order_Page Affiliates_ShareIt_Vendor_ID Affiliates_ShareIt_Product_ID Affiliates_ShareIt_Maximum_Commission_Rate Affiliates_PayPro_Order_Page Affiliates_PayPro_Vendor_ID Affiliates_PayPro_Product_ID Affiliates_PayPro_Maximum_Commission_Rate"},
     {kAll, "XML_DIZ_INFO/ASP", "ASP_FORM ASP_Member ASP_Member_Number"},
     {kAll, "XML_DIZ_INFO/AFAS", "AFAS_FORM AFAS_Member AFAS_Member_Number"},
     {kAll, "XML_DIZ_INFO/RUSH", "RUSH_FORM RUSH_Member RUSH_Member_Number"},
@@ -96,8 +103,9 @@ bool hasChild(const BlockOrder &block, QStringView name)
 }
 
 /// The block's path for a query whose leading names (all but the element's
-/// own) must end it; a "*" takes the query's name or the first language.
-QString placed(const BlockOrder &block, const QList<QStringView> &query)
+/// own) must end it; a "*" takes the query's name when `anyName` allows, or
+/// the first language.
+QString placed(const BlockOrder &block, const QList<QStringView> &query, bool anyName)
 {
     QStringList parent;
     for (const QLatin1StringView name : QLatin1StringView(block.parent).tokenize(QLatin1Char('/')))
@@ -107,7 +115,7 @@ QString placed(const BlockOrder &block, const QList<QStringView> &query)
         return {};
     for (qsizetype i = 0; i < given; ++i) {
         QString &name = parent[parent.size() - given + i];
-        if (name == u'*')
+        if (name == u'*' && anyName)
             name = query[i].toString();
         else if (name != query[i])
             return {};
@@ -154,12 +162,15 @@ QString canonicalPath(QStringView query, Family family)
     const QList<QStringView> names = query.tokenize(u'/', Qt::SkipEmptyParts).toContainer();
     if (names.isEmpty())
         return {};
-    for (const Family *f = searchOrder(family); f != searchOrder(family) + 3; ++f) {
-        for (const BlockOrder &block : kBlocks) {
-            if (!(block.families & bit(*f)) || !hasChild(block, names.last()))
-                continue;
-            if (QString path = placed(block, names); !path.isEmpty())
-                return path;
+    // A block named in full before a language block ("Press_Release/Keywords").
+    for (const bool anyName : {false, true}) {
+        for (const Family *f = searchOrder(family); f != searchOrder(family) + 3; ++f) {
+            for (const BlockOrder &block : kBlocks) {
+                if (!(block.families & bit(*f)) || !hasChild(block, names.last()))
+                    continue;
+                if (QString path = placed(block, names, anyName); !path.isEmpty())
+                    return path;
+            }
         }
     }
     return {};

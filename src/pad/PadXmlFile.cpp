@@ -1,5 +1,6 @@
 #include "pad/PadXmlFile.h"
 
+#include "pad/XmlFaults.h"
 #include "platform/KivroError.h"
 #include "platform/TextFile.h"
 
@@ -18,10 +19,11 @@ constexpr size_t kKnownChildren = 64;
 // The characters handed to the tokenizer at a time.
 constexpr qsizetype kPiece = 1 << 16;
 
-KivroError positioned(const QXmlStreamReader &reader, const QString &what)
+/// "what (ligne 3, colonne 9) : detail", where `at` stands in the text.
+KivroError fault(QStringView text, qsizetype at, const QString &what, const QString &detail)
 {
-    return KivroError(
-        QStringLiteral("%1, ligne %2, colonne %3").arg(what).arg(reader.lineNumber()).arg(reader.columnNumber()));
+    const auto [line, column] = XmlFaults::lineAndColumn(text, at);
+    return KivroError(QStringLiteral("%1 (ligne %2, colonne %3) : %4").arg(what).arg(line).arg(column).arg(detail));
 }
 
 /// The file's first line end; empty when it has none.
@@ -80,17 +82,25 @@ public:
             case QXmlStreamReader::DTD:
                 // Entities could fetch files or grow without end: the file is refused, never expanded.
                 if (!m_reader.entityDeclarations().isEmpty() || m_reader.text().contains(QLatin1StringView("<!ENTITY")))
-                    throw positioned(
-                        m_reader, QStringLiteral("DOCTYPE refusé : les déclarations d'entités ne sont pas acceptées"));
+                    throw fault(m_text, m_text.lastIndexOf(QLatin1StringView("<!DOCTYPE"), m_reader.characterOffset()),
+                                QStringLiteral("DOCTYPE refusé"),
+                                QStringLiteral("Kivro ne lit pas les entités qu'un DOCTYPE déclare"));
                 break;
             case QXmlStreamReader::EntityReference:
-                throw positioned(m_reader, QStringLiteral("Entité « %1 » non définie").arg(m_reader.name()));
+                // Declared outside the file: its text is unknown.
+                throw fault(m_text, m_text.lastIndexOf(u'&', m_reader.characterOffset() - 1),
+                            QStringLiteral("Entité inconnue"),
+                            QStringLiteral("« &%1; » ; écrire le caractère lui-même").arg(m_reader.name()));
             default:
                 break;
             }
         }
-        if (m_reader.hasError())
-            throw positioned(m_reader, QStringLiteral("XML mal formé (%1)").arg(m_reader.errorString()));
+        if (m_reader.hasError()) {
+            const XmlFaults::Stop stop{m_reader.error(), m_reader.characterOffset(),
+                                       m_open.empty() ? QString() : m_elements[m_open.back().index].name().toString(),
+                                       m_rootEnd};
+            throw KivroError(XmlFaults::describe(stop, m_text).message);
+        }
         // Every character was followed to its bytes.
         if (m_cursor.byteOffset(m_text.size()) != m_bytes.size())
             throw KivroError(QStringLiteral("Encodage %1 non pris en charge pour modifier le fichier en place")
@@ -118,9 +128,9 @@ private:
         PadXmlElement element;
         if (m_open.empty()) {
             if (m_reader.qualifiedName() != kRoot)
-                throw positioned(m_reader, QStringLiteral("Ce n'est pas un fichier PAD : l'élément racine est « %1 » "
-                                                          "et non %2")
-                                               .arg(m_reader.qualifiedName(), kRoot));
+                throw fault(
+                    m_text, tagStart, QStringLiteral("Ce n'est pas un fichier PAD"),
+                    QStringLiteral("l'élément racine est « %1 » et non « %2 »").arg(m_reader.qualifiedName(), kRoot));
             element.path = kRoot;
         } else {
             Open &parent = m_open.back();
@@ -173,6 +183,8 @@ private:
         element.mixed = element.hasChildren && top.text;
         if (!element.hasChildren)
             element.value = std::move(top.value);
+        if (m_open.empty())
+            m_rootEnd = tagEnd;
     }
 
     /// The path of a child, shared with every element of the same path: a
@@ -204,6 +216,7 @@ private:
     qsizetype m_sampled = 0;
     std::optional<QString> m_indentUnit;
     bool m_flat = false;
+    qint64 m_rootEnd = -1; // where the root closed, in the text
 };
 
 } // namespace

@@ -117,15 +117,16 @@ void PadXmlFileTest::inserts_data()
         "<MASTER_PAD_VERSION_INFO><MASTER_PAD_VERSION>1.15</MASTER_PAD_VERSION></MASTER_PAD_VERSION_INFO>\n";
     const QByteArray version3 =
         "<MASTER_PAD_VERSION_INFO><MASTER_PAD_VERSION>3.11</MASTER_PAD_VERSION></MASTER_PAD_VERSION_INFO>\n";
-    const QByteArray blocks = "<Program_Info>\n<Program_System_Requirements>S</Program_System_Requirements>\n"
+    const QByteArray blocks = "<Program_Info>\n<Program_Language>French</Program_Language>\n"
                               "<File_Info>\n</File_Info>\n<Expire_Info>\n</Expire_Info>\n</Program_Info>\n";
     const QByteArray english = "  <Program_Descriptions>\n    <English>\n      <Keywords>k</Keywords>\n    </English>\n"
                                "  </Program_Descriptions>\n";
     // clang-format off
     QTest::newRow("after the one before it") << utf8(tabs) << "Program_Version" << "1.0" << utf8(QByteArray(tabs).replace("</Program_Name>\n", "</Program_Name>\n\t\t<Program_Version>1.0</Program_Version>\n"));
     QTest::newRow("first of its block") << utf8("\t<Program_Info>\n\t\t<Program_Version>2</Program_Version>\n\t</Program_Info>\n") << "Program_Name" << "K" << utf8("\t<Program_Info>\n\t\t<Program_Name>K</Program_Name>\n\t\t<Program_Version>2</Program_Version>\n\t</Program_Info>\n");
-    QTest::newRow("1.x: after Expire_Info") << utf8(version1 + blocks) << "Includes_JAVA_VM" << "N" << utf8(version1 + QByteArray(blocks).replace("</Expire_Info>\n", "</Expire_Info>\n<Includes_JAVA_VM>N</Includes_JAVA_VM>\n"));
-    QTest::newRow("3.x: before File_Info") << utf8(version3 + blocks) << "Includes_JAVA_VM" << "N" << utf8(version3 + QByteArray(blocks).replace("</Program_System_Requirements>\n", "</Program_System_Requirements>\n<Includes_JAVA_VM>N</Includes_JAVA_VM>\n"));
+    QTest::newRow("1.x: after Program_Language") << utf8(version1 + blocks) << "Program_Change_Info" << "c" << utf8(version1 + QByteArray(blocks).replace("</Program_Language>\n", "</Program_Language>\n<Program_Change_Info>c</Program_Change_Info>\n"));
+    QTest::newRow("3.x: after Expire_Info") << utf8(version3 + blocks) << "Program_Change_Info" << "c" << utf8(version3 + QByteArray(blocks).replace("</Expire_Info>\n", "</Expire_Info>\n<Program_Change_Info>c</Program_Change_Info>\n"));
+    QTest::newRow("3.x, a 1.x field: where 1.x has it") << utf8(version3 + blocks) << "Includes_JAVA_VM" << "N" << utf8(version3 + QByteArray(blocks).replace("</Expire_Info>\n", "</Expire_Info>\n<Includes_JAVA_VM>N</Includes_JAVA_VM>\n"));
     QTest::newRow("a language block") << utf8(english) << "French/Keywords" << "mots" << utf8(QByteArray(english).replace("    </English>\n", "    </English>\n    <French>\n      <Keywords>mots</Keywords>\n    </French>\n"));
     QTest::newRow("blocks and section") << utf8(english) << "Application_Info_URL" << "http://k.fr" << utf8(english + "  <Web_Info>\n    <Application_URLs>\n      <Application_Info_URL>http://k.fr</Application_Info_URL>\n    </Application_URLs>\n  </Web_Info>\n");
     QTest::newRow("end tag on its own line") << utf8("  <Permissions>\n  </Permissions>\n") << "EULA" << "e" << utf8("  <Permissions>\n    <EULA>e</EULA>\n  </Permissions>\n");
@@ -248,16 +249,16 @@ void PadXmlFileTest::readRefused_data()
     const QByteArray laughs = "<!DOCTYPE XML_DIZ_INFO [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
                               "<XML_DIZ_INFO><A>&b;</A></XML_DIZ_INFO>";
     // clang-format off
-    QTest::newRow("bare &") << QByteArray("<XML_DIZ_INFO>\n<A>x & y</A>\n</XML_DIZ_INFO>") << "^XML mal formé .*, ligne 2, colonne 7$";
-    QTest::newRow("tags crossed") << QByteArray("<XML_DIZ_INFO>\r\n\r\n<A>x</B></XML_DIZ_INFO>") << "^XML mal formé .*, ligne 3, colonne \\d+$";
-    QTest::newRow("cut short") << QByteArray("<XML_DIZ_INFO><A>x") << "^XML mal formé .*, ligne 1, colonne \\d+$";
-    QTest::newRow("empty") << QByteArray() << "^XML mal formé";
-    QTest::newRow("entity declared") << QByteArray("<!DOCTYPE XML_DIZ_INFO [<!ENTITY x \"y\">]><XML_DIZ_INFO><A>&x;</A></XML_DIZ_INFO>") << "^DOCTYPE refusé : .*, ligne 1, colonne \\d+$";
+    QTest::newRow("bare &") << QByteArray("<XML_DIZ_INFO>\n<A>x & y</A>\n</XML_DIZ_INFO>") << "^XML mal formé \\(ligne 2, colonne 6\\) : « & » seul";
+    QTest::newRow("tags crossed") << QByteArray("<XML_DIZ_INFO>\r\n\r\n<A>x</B></XML_DIZ_INFO>") << "^XML mal formé \\(ligne 3, colonne 5\\) : « </B> » ne ferme pas « <A> »$";
+    QTest::newRow("cut short") << QByteArray("<XML_DIZ_INFO><A>x") << "^XML mal formé \\(ligne 1, colonne \\d+\\) : le fichier finit avant « </A> »$";
+    QTest::newRow("empty") << QByteArray() << "^XML mal formé \\(ligne 1, colonne 1\\) : le document est vide$";
+    QTest::newRow("entity declared") << QByteArray("<!DOCTYPE XML_DIZ_INFO [<!ENTITY x \"y\">]><XML_DIZ_INFO><A>&x;</A></XML_DIZ_INFO>") << "^DOCTYPE refusé \\(ligne 1, colonne 1\\) : Kivro ne lit pas les entités qu'un DOCTYPE déclare$";
     QTest::newRow("external entity") << QByteArray("<!DOCTYPE XML_DIZ_INFO [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><XML_DIZ_INFO><A>&x;</A></XML_DIZ_INFO>") << "^DOCTYPE refusé";
     QTest::newRow("entities within entities") << laughs << "^DOCTYPE refusé";
-    QTest::newRow("entity of an outside DTD") << QByteArray("<!DOCTYPE XML_DIZ_INFO SYSTEM \"pad.dtd\">\n<XML_DIZ_INFO><A>&eacute;</A></XML_DIZ_INFO>") << "^Entité « eacute » non définie, ligne 2";
-    QTest::newRow("entity without DTD") << QByteArray("<XML_DIZ_INFO><A>&eacute;</A></XML_DIZ_INFO>") << "^XML mal formé";
-    QTest::newRow("not PAD") << QByteArray("<?xml version=\"1.0\"?>\n<html><body/></html>") << "^Ce n'est pas un fichier PAD : l'élément racine est « html » et non XML_DIZ_INFO, ligne 2";
+    QTest::newRow("entity of an outside DTD") << QByteArray("<!DOCTYPE XML_DIZ_INFO SYSTEM \"pad.dtd\">\n<XML_DIZ_INFO><A>&eacute;</A></XML_DIZ_INFO>") << "^Entité inconnue \\(ligne 2, colonne 18\\) : « &eacute; » ; écrire le caractère lui-même$";
+    QTest::newRow("entity without DTD") << QByteArray("<XML_DIZ_INFO><A>&eacute;</A></XML_DIZ_INFO>") << "^XML mal formé \\(ligne 1, colonne 18\\) : « &eacute; » n'est pas une entité XML";
+    QTest::newRow("not PAD") << QByteArray("<?xml version=\"1.0\"?>\n<html><body/></html>") << "^Ce n'est pas un fichier PAD \\(ligne 2, colonne 1\\) : l'élément racine est « html » et non « XML_DIZ_INFO »$";
     QTest::newRow("not UTF-8 after a UTF-8 mark") << QByteArray("\xEF\xBB\xBF<XML_DIZ_INFO>\xE9</XML_DIZ_INFO>") << "^Octets invalides pour l'encodage UTF-8$";
     // clang-format on
 }
