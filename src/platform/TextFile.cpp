@@ -139,7 +139,7 @@ bool isWindows1252(QByteArrayView name)
 
 /// The bytes decoded as their XML declaration says, when it names an
 /// encoding Qt knows that spells the declaration itself and holds the bytes.
-std::optional<QString> declaredText(const QByteArray &bytes)
+std::optional<TextFile::DecodedText> declaredText(const QByteArray &bytes)
 {
     const QString head = QString::fromLatin1(bytes.left(kDeclarationSpan));
     const std::optional<DeclaredName> declared = declaredName(head);
@@ -152,7 +152,7 @@ std::optional<QString> declaredText(const QByteArray &bytes)
     // The format's own encoding spells its declaration in ASCII: no converter to open.
     if (isWindows1252(encoding)) {
         if (std::optional<QString> text = fromWindows1252(bytes))
-            return text;
+            return TextFile::DecodedText{*std::move(text), encoding, 0, true, true};
     }
     // Stateless: a sequence cut short at the end is an error, not held back.
     QStringDecoder decoder(encoding.constData(), QStringDecoder::Flag::Stateless);
@@ -166,7 +166,7 @@ std::optional<QString> declaredText(const QByteArray &bytes)
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
-    return text;
+    return TextFile::DecodedText{std::move(text), encoding, 0, true, true};
 }
 
 bool hasMultiByteSequence(const QByteArray &bytes)
@@ -186,14 +186,15 @@ bool isValidUtf8(const QByteArray &bytes)
 }
 
 /// Bytes that say nothing of their encoding.
-QString guessed(const QByteArray &bytes)
+TextFile::DecodedText guessed(const QByteArray &bytes)
 {
     if (hasMultiByteSequence(bytes) && isValidUtf8(bytes))
-        return QString::fromUtf8(bytes);
+        return {QString::fromUtf8(bytes), "UTF-8"};
     if (std::optional<QString> text = fromWindows1252(bytes))
-        return *std::move(text);
+        return {*std::move(text), "windows-1252"};
     QStringDecoder decoder("windows-1252");
-    return decoder.decode(bytes);
+    QString text = decoder.decode(bytes);
+    return {std::move(text), "windows-1252", 0, false, !decoder.hasError()};
 }
 
 bool wantsByteOrderMark(std::optional<QStringConverter::Encoding> encoding)
@@ -231,16 +232,20 @@ QByteArray declaredBytes(const QString &text, DeclaredName declared)
 
 namespace TextFile {
 
-QString decode(const QByteArray &bytes)
+QString decode(const QByteArray &bytes) { return decodeDetailed(bytes).text; }
+
+DecodedText decodeDetailed(const QByteArray &bytes)
 {
     if (const std::optional<ByteOrderMark> mark = byteOrderMark(bytes)) {
         // Only the mark goes: a second U+FEFF is text.
         QStringDecoder decoder(mark->encoding,
                                QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-        return decoder.decode(QByteArrayView(bytes).sliced(mark->size));
+        QString text = decoder.decode(QByteArrayView(bytes).sliced(mark->size));
+        return {std::move(text), QStringConverter::nameForEncoding(mark->encoding), mark->size, true,
+                !decoder.hasError()};
     }
-    if (std::optional<QString> text = declaredText(bytes))
-        return *std::move(text);
+    if (std::optional<DecodedText> declared = declaredText(bytes))
+        return *std::move(declared);
     return guessed(bytes);
 }
 

@@ -20,6 +20,21 @@ namespace TextFile {
 /// multi-byte sequence, Windows-1252 otherwise.
 QString decode(const QByteArray &bytes);
 
+/// What decode() made of bytes, and why.
+struct DecodedText {
+    QString text;
+    /// The encoding the bytes were read in: "UTF-16LE" after its mark, the
+    /// declared name, or the guess ("UTF-8", "windows-1252").
+    QByteArray encoding;
+    /// The bytes of the byte order mark before the text.
+    qsizetype byteOrderMark = 0;
+    /// A byte order mark or the declaration decided, not a guess.
+    bool declared = false;
+    /// Every byte had its character: none became U+FFFD.
+    bool valid = true;
+};
+DecodedText decodeDetailed(const QByteArray &bytes);
+
 /// The bytes of the text in the named encoding, UTF-16 and UTF-32 after their
 /// byte order mark; nothing when Qt does not know the name or a character of
 /// the text has no place in that encoding.
