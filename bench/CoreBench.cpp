@@ -8,14 +8,24 @@
 // does) and one core iteration (Pad::importBytes into the initial document);
 // the medians give the ratio. The last column is the core's time per byte
 // relative to the first file's (1.00 = linear). "check us" is the median time
-// of the rules (PadRules::checkDocument) on the imported document.
+// of the rules (PadRules::checkDocument) on the imported document, and
+// "check/read" its ratio to the core's reading, which must stay within 2.
+//
+// Documents that once made the check slow follow the files, written by the
+// core's own writer: a megabyte of accented system names as one value and as
+// many, and 8,000 language names. As the command line reads a file, the
+// language list holds every language the file names before it is read.
 #include "pad/PadDocument.h"
 #include "pad/PadReader.h"
 #include "pad/PadRules.h"
+#include "pad/PadValueLists.h"
+#include "pad/PadWriter.h"
+#include "platform/TextFile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -69,11 +79,30 @@ double libxml2Once(const QByteArray &bytes, const char *name)
     return double(timer.nsecsElapsed());
 }
 
-double coreOnce(const QByteArray &bytes)
+/// The initial list and every language the document names, as the command line starts its reading.
+QList<LanguageItem> namedLanguages(const QByteArray &bytes)
+{
+    QList<LanguageItem> languages = PadDocument::initial().languages;
+    QSet<QString> known;
+    for (const LanguageItem &item : std::as_const(languages))
+        known.insert(item.text.toLower());
+    const QString value = Contenu(TextFile::decode(bytes), u"<Program_Language>");
+    for (const QStringView part : QStringView(value).split(u',')) {
+        const QString name = trimmedView(part).toString();
+        if (!name.isEmpty() && !known.contains(name.toLower())) {
+            known.insert(name.toLower());
+            languages.append({name, false});
+        }
+    }
+    return languages;
+}
+
+double coreOnce(const QByteArray &bytes, const QList<LanguageItem> &languages)
 {
     QElapsedTimer timer;
     timer.start();
     PadDocument document = PadDocument::initial();
+    document.languages = languages;
     Pad::importBytes(document, bytes);
     return double(timer.nsecsElapsed());
 }
@@ -89,6 +118,46 @@ double checkOnce(const PadDocument &document)
     const double elapsed = double(timer.nsecsElapsed());
     g_found = findings.size();
     return elapsed;
+}
+
+/// A document of the initial sheet with `change` made, as the writer writes it.
+template <typename Change> QByteArray written(Change change)
+{
+    PadDocument document = PadDocument::initial();
+    change(document);
+    return TextFile::encode(TextFile::joinLines(Pad::Result(document)));
+}
+
+const char *const kAccentedSystems[] = {"Wíndows Vísta", "Lìnux Gnómé", "Mäc OS X 10.4", "Wïn98",
+                                        "Ândroid",       "Sýmbian",     "Pälm OS 5.0",   "Wíndows Mobílè 2005"};
+
+/// A megabyte of accented system names, one value, joined by `separator`; numbered when `numbered`.
+QByteArray accentedSystems(QStringView separator, bool numbered)
+{
+    return written([&](PadDocument &document) {
+        QString value;
+        for (int i = 0; value.size() < 1'000'000; ++i) {
+            if (i > 0)
+                value += separator;
+            value += QString::fromUtf8(kAccentedSystems[i % std::size(kAccentedSystems)]);
+            if (numbered)
+                value += QString::number(i);
+        }
+        document.setText("Edit24", value);
+    });
+}
+
+/// 8,000 ticked language names, none of them the format's: each the check must explain.
+QByteArray manyLanguages()
+{
+    return written([](PadDocument &document) {
+        const auto names = PadValueLists::languages();
+        document.languages.clear();
+        for (int i = 0; i < 8000; ++i) {
+            const QString name = QString::fromLatin1(names[size_t(i) % names.size()]);
+            document.languages.append({name + QStringLiteral(" é%1").arg(i), true});
+        }
+    });
 }
 
 double median(std::vector<double> values)
@@ -119,28 +188,45 @@ int main(int argc, char **argv)
     mallopt(M_MMAP_THRESHOLD, 256 << 20);
 #endif
     xmlSetGenericErrorFunc(nullptr, quiet);
-    std::printf("%-52s %10s %6s %12s %12s %7s %9s %7s %9s\n", "file", "bytes", "n", "libxml2 us", "core us", "ratio",
-                "core MB/s", "linear", "check us");
-    double firstPerByte = 0;
+    std::printf("%-52s %10s %6s %12s %12s %7s %9s %7s %12s %10s\n", "file", "bytes", "n", "libxml2 us", "core us",
+                "ratio", "core MB/s", "linear", "check us", "check/read");
+    struct Input {
+        QString name;
+        QByteArray bytes;
+    };
+    QList<Input> inputs;
     for (const char *path : files) {
         QFile file(QString::fromLocal8Bit(path));
         if (!file.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "core_bench: %s: cannot read\n", path);
             return 1;
         }
-        const QByteArray bytes = file.readAll();
+        inputs.append({QFileInfo(file).fileName(), file.readAll()});
+    }
+    inputs.append({QStringLiteral("[1 MB of accented systems, one value]"), accentedSystems(u" ", false)});
+    inputs.append({QStringLiteral("[1 MB of accented systems, numbered]"), accentedSystems(u", ", true)});
+    inputs.append({QStringLiteral("[8,000 unknown languages]"), manyLanguages()});
+
+    double firstPerByte = 0;
+    bool slowCheck = false;
+    for (const Input &input : std::as_const(inputs)) {
+        const QByteArray &bytes = input.bytes;
+        const QByteArray name = input.name.toLocal8Bit();
+        const char *path = name.constData();
+        const QList<LanguageItem> languages = namedLanguages(bytes);
         // About a second of work per file unless told, at least 11 rounds.
         const int n = rounds > 0 ? rounds : std::clamp(int(2e8 / std::max<qsizetype>(bytes.size(), 1)), 11, 2001);
         for (int warm = 0; warm < 3; ++warm) {
             libxml2Once(bytes, path);
-            coreOnce(bytes);
+            coreOnce(bytes, languages);
         }
         std::vector<double> xml, core, check;
         PadDocument document = PadDocument::initial();
+        document.languages = languages;
         Pad::importBytes(document, bytes);
         for (int i = 0; i < n; ++i) {
             xml.push_back(libxml2Once(bytes, path));
-            core.push_back(coreOnce(bytes));
+            core.push_back(coreOnce(bytes, languages));
             check.push_back(checkOnce(document));
         }
         const double xmlMedian = median(xml);
@@ -148,10 +234,13 @@ int main(int argc, char **argv)
         const double perByte = coreMedian / double(std::max<qsizetype>(bytes.size(), 1));
         if (firstPerByte == 0)
             firstPerByte = perByte;
-        std::printf("%-52s %10lld %6d %12.1f %12.1f %7.2f %9.1f %7.2f %9.1f\n",
-                    QFileInfo(file).fileName().toLocal8Bit().constData(), static_cast<long long>(bytes.size()), n,
-                    xmlMedian / 1e3, coreMedian / 1e3, coreMedian / xmlMedian, double(bytes.size()) / coreMedian * 1e3,
-                    perByte / firstPerByte, median(check) / 1e3);
+        const double checkRatio = median(check) / coreMedian;
+        slowCheck = slowCheck || checkRatio > 2;
+        std::printf("%-52s %10lld %6d %12.1f %12.1f %7.2f %9.1f %7.2f %12.1f %10.2f\n", path,
+                    static_cast<long long>(bytes.size()), n, xmlMedian / 1e3, coreMedian / 1e3, coreMedian / xmlMedian,
+                    double(bytes.size()) / coreMedian * 1e3, perByte / firstPerByte, median(check) / 1e3, checkRatio);
     }
-    return 0;
+    if (slowCheck)
+        std::printf("some check takes more than twice the time to read its file\n");
+    return slowCheck ? 1 : 0;
 }

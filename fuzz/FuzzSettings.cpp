@@ -4,6 +4,7 @@
 #include "settings/PickLists.h"
 #include "settings/SettingsFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -12,7 +13,7 @@ namespace {
 bool operator==(const Settings &a, const Settings &b)
 {
     return a.programFile == b.programFile && a.publisherFile == b.publisherFile && a.autoOpen == b.autoOpen &&
-           a.defaultCml == b.defaultCml && a.browser == b.browser;
+           a.defaultCml == b.defaultCml && a.browser == b.browser && a.recentFiles == b.recentFiles;
 }
 
 QByteArray fileBytes(const QStringList &lines) { return TextFile::encode(TextFile::joinLines(lines)); }
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     };
     if (!settings.programFile.startsWith(QLatin1StringView("<?xml")) && oneLine(settings.programFile) &&
         oneLine(settings.publisherFile) && oneLine(settings.defaultCml) && oneLine(settings.browser) &&
-        !(again == settings))
+        std::all_of(settings.recentFiles.cbegin(), settings.recentFiles.cend(), oneLine) && !(again == settings))
         std::abort();
 
     if (const auto lists = PickLists::parse(bytes)) {

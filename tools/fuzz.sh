@@ -5,7 +5,7 @@ set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-300}
 [ $# -gt 0 ] && shift
-targets=${*:-"fuzz_codec fuzz_import fuzz_roundtrip fuzz_parts fuzz_settings"}
+targets=${*:-"fuzz_codec fuzz_import fuzz_roundtrip fuzz_parts fuzz_settings fuzz_padxml"}
 build=build-fuzz
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,9 +1,13 @@
 #include "app/CheckPanel.h"
 
+#include "widgets/PlainText.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 CheckPanel::CheckPanel(QWidget *parent) : QDockWidget(QStringLiteral("Vérification"), parent)
 {
@@ -31,8 +35,12 @@ void CheckPanel::setFindings(const QList<Finding> &findings)
     m_list->clear();
     const QIcon error = style()->standardIcon(QStyle::SP_MessageBoxCritical);
     const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    // Errors first, as they are what a download site rejects; each kind in sheet order.
+    QList<Finding> ordered = findings;
+    std::stable_partition(ordered.begin(), ordered.end(),
+                          [](const Finding &finding) { return finding.severity == Severity::Error; });
     QList<QTreeWidgetItem *> rows;
-    for (const Finding &finding : findings) {
+    for (const Finding &finding : std::as_const(ordered)) {
         auto *row = new QTreeWidgetItem({finding.page, finding.label, finding.message});
         const bool isError = finding.severity == Severity::Error;
         row->setIcon(0, isError ? error : warning);
@@ -40,7 +48,8 @@ void CheckPanel::setFindings(const QList<Finding> &findings)
         row->setToolTip(0, PadRules::severityName(finding.severity));
         row->setData(0, Qt::AccessibleTextRole,
                      PadRules::severityName(finding.severity) + QStringLiteral(", ") + finding.page);
-        row->setToolTip(2, finding.message);
+        // The message quotes the field's text, which may look like HTML.
+        row->setToolTip(2, plainToolTip(finding.message));
         row->setData(0, Qt::UserRole, finding.field);
         rows.append(row);
     }

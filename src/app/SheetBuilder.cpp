@@ -1,7 +1,6 @@
 #include "app/SheetBuilder.h"
 
 #include "app/AssociationLogos.h"
-#include "app/DescriptionLabels.h"
 #include "app/Pictures.h"
 #include "app/SheetPage.h"
 #include "app/TZuzuva.h"
@@ -12,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,6 +33,9 @@ bool same(const char *a, const char *b) { return a && b && std::strcmp(a, b) == 
 QString text(const char *s) { return QString::fromUtf8(s); }
 
 QStringList items(const char *s) { return s ? text(s).split(u'|') : QStringList(); }
+
+/// What the field is called: its label, or its own name where the label alone does not say.
+QString fieldName(const FieldDef &field) { return text(field.accessibleName ? field.accessibleName : field.label); }
 
 std::vector<const FieldDef *> fieldsOf(const char *block)
 {
@@ -166,8 +167,13 @@ QWidget *SheetBuilder::createControl(const FieldDef &field)
     }
     }
     widget->setObjectName(text(field.name));
-    if (field.accessibleName)
-        widget->setAccessibleName(text(field.accessibleName));
+    // Given explicitly: Qt reads a buddy label's text only when the label is
+    // the field's sibling (a field wrapped with its button is not), and a
+    // list never reads it.
+    widget->setAccessibleName(fieldName(field));
+    // On Linux Qt names a combo box by its text; typing happens in its edit.
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        combo->lineEdit()->setAccessibleName(fieldName(field));
     if (field.widthChars > 0)
         widget->setFixedWidth(widget->fontMetrics().horizontalAdvance(u'0') * field.widthChars + 16);
     registerControl(widget);
@@ -182,7 +188,8 @@ QWidget *SheetBuilder::withButton(const FieldDef &field, QWidget *control)
     button->setObjectName(text(field.button));
     button->setAutoRaise(field.buttonKind == ButtonKind::LinkCheck);
     button->setToolTip(text(field.buttonHint));
-    button->setAccessibleName(text(field.buttonHint));
+    // Ten buttons say "Vérifier lien": each one's name says which field it checks.
+    button->setAccessibleName(text(field.buttonHint) + QStringLiteral(" : ") + fieldName(field));
     if (field.buttonKind == ButtonKind::Ellipsis) {
         button->setText(QStringLiteral("..."));
     } else {
@@ -348,80 +355,4 @@ QWidget *SheetBuilder::buildFormPage(const char *page)
         return content;
     grid->setRowStretch(lastRow, 1);
     return scrolled(content);
-}
-
-QWidget *SheetBuilder::buildDescriptions()
-{
-    auto *tabs = new QTabWidget;
-    tabs->setObjectName(QStringLiteral("PageControl2"));
-    registerControl(tabs);
-    for (const PageDef &def : FieldTable::descriptionPages()) {
-        auto *page = new QWidget;
-        page->setObjectName(text(def.name));
-        auto *layout = new QGridLayout(page);
-        layout->setVerticalSpacing(6);
-        int row = 0;
-        for (const FieldDef &field : FieldTable::fields()) {
-            if (!same(field.page, def.name))
-                continue;
-            QWidget *control = createControl(field);
-            layout->addWidget(control, row, 0);
-            layout->setRowStretch(row, field.kind != FieldKind::Memo ? 0
-                                       : field.limit <= 250          ? 2
-                                       : field.limit <= 450          ? 3
-                                                                     : 5);
-            ++row;
-        }
-        tabs->addTab(page, text(def.caption));
-        registerControl(page);
-    }
-
-    // The six labels serve both languages: they follow the French boxes.
-    const UnbuiltFields &values = m_sheet.m_unbuilt;
-    auto *labels = new DescriptionLabels;
-    int counterNumber = 84;
-    for (const FieldDef &field : FieldTable::fields()) {
-        if (!same(field.page, "TabSheet7"))
-            continue;
-        QLabel *counter = nullptr;
-        if (field.kind == FieldKind::Memo) {
-            const QString name = QStringLiteral("Label%1").arg(counterNumber++);
-            // A memo changed before the page was built left its length to show.
-            const char *counted = values.counted(qPrintable(name));
-            counter =
-                new QLabel(counted ? QString::number(m_sheet.memo(counted)->countedLength()) : QStringLiteral("0 car"));
-            counter->setObjectName(name);
-            counter->setFixedWidth(85);
-            registerControl(counter);
-        }
-        // The label stands beside the box of the language page on show.
-        QList<QWidget *> boxes{m_sheet.control(field.name)};
-        for (const FieldDef &english : FieldTable::fields()) {
-            if (same(english.page, "TabSheet8") && same(english.element, field.element))
-                boxes.append(m_sheet.control(english.name));
-        }
-        labels->addRow(text(field.label), boxes, counter);
-    }
-
-    auto *page = new QWidget;
-    auto *layout = new QHBoxLayout(page);
-    layout->addWidget(labels);
-    layout->addWidget(tabs, 1);
-    return page;
-}
-
-QWidget *SheetBuilder::buildFillingMemo(const char *page)
-{
-    for (const FieldDef &field : FieldTable::fields()) {
-        if (same(field.page, page)) {
-            auto *memo = static_cast<Memo *>(createControl(field));
-            if (same(page, "TabSheet10")) {
-                memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-                memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-                memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-            }
-            return memo;
-        }
-    }
-    return new QWidget;
 }

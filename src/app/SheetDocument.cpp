@@ -36,7 +36,10 @@ void TZuzuva::Onglet7(QStringList &lines) { Pad::Onglet7(document(), lines); }
 void TZuzuva::BalisesVides(QStringList &lines) { Pad::BalisesVides(lines); }
 void TZuzuva::Result() { Lignes << Pad::Result(document()); }
 void TZuzuva::LitCodage() { Codage = Pad::LitCodage(Lignes, Codage); }
-void TZuzuva::LitOnglet1() { readLines(*this, Pad::LitOnglet1); }
+void TZuzuva::LitOnglet1()
+{
+    readLines(*this, [](PadDocument &document, const TagIndex &text) { Pad::LitOnglet1(document, text); });
+}
 void TZuzuva::LitOnglet2() { readLines(*this, Pad::LitOnglet2); }
 
 void TZuzuva::LitOnglet3()
@@ -68,6 +71,13 @@ void TZuzuva::readProgramPart()
     show(document);
 }
 
+void TZuzuva::readPublisherPart()
+{
+    PadDocument document = this->document();
+    Pad::readPublisherPart(document, Lignes);
+    show(document);
+}
+
 void TZuzuva::readAllParts()
 {
     PadDocument document = this->document();
@@ -86,6 +96,12 @@ void TZuzuva::Importer(const QString &fileName)
     edit("Edit1")->setFocus();
     ProgModifie = false;
     SocModifie = false;
+    // The imported document has no files yet, as after Nouveau: the next
+    // save asks for names instead of writing over the files opened before.
+    FichierProg.clear();
+    FichierSoc.clear();
+    m_progFileInUse = false;
+    m_socFileInUse = false;
 }
 
 void TZuzuva::TabSheet10Enter()

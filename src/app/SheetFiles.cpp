@@ -3,6 +3,7 @@
 #include "app/ReplaceQuestion.h"
 #include "app/TZuzuva.h"
 #include "files/FileNames.h"
+#include "files/PartFile.h"
 #include "pad/PadWriter.h"
 #include "platform/KivroError.h"
 #include "platform/TextFile.h"
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
+
+#include <optional>
 
 namespace {
 
@@ -72,6 +75,34 @@ void savePart(TZuzuva &sheet, SheetPart kind)
     const PadDocument document = sheet.document();
     sheet.Lignes = kind == SheetPart::Program ? Pad::programPart(document) : Pad::publisherPart(document);
     TextFile::writeLines(part.path, sheet.Lignes);
+    part.modified = false;
+}
+
+std::optional<QString> partText(const QString &path, SheetPart kind)
+{
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    return PartFile::read(path, kind);
+}
+
+/// Reads a part's file into the sheet; a missing file (no text) opens
+/// nothing and is forgotten, without a message.
+void openPart(TZuzuva &sheet, SheetPart kind, const QString &path, const std::optional<QString> &text)
+{
+    Part part = partState(sheet, kind);
+    if (!text) {
+        part.path.clear();
+        part.inUse = false;
+        return;
+    }
+    if (kind == SheetPart::Program)
+        sheet.setCaption(path);
+    sheet.Lignes = TextFile::splitLines(*text);
+    if (kind == SheetPart::Program)
+        sheet.readProgramPart();
+    else
+        sheet.readPublisherPart();
+    takeFile(sheet, kind, path);
     part.modified = false;
 }
 
@@ -152,52 +183,37 @@ void TZuzuva::SaveAs(SheetPart preset)
 void TZuzuva::Enregistrer()
 {
     applySourceEdits();
-    SaveProg();
-    Savesoc();
+    // Only the parts that changed are written, so an unchanged file stays as
+    // it is on disk; a part without a file of this run asks for a name.
+    for (const SheetPart kind : {SheetPart::Program, SheetPart::Publisher}) {
+        const Part part = partState(*this, kind);
+        if (part.modified || !part.inUse || part.path.isEmpty())
+            kind == SheetPart::Program ? SaveProg() : Savesoc();
+    }
 }
 
 void TZuzuva::OpenProg(const QString &path)
 {
-    FichierProg = path;
-    m_progFileInUse = false;
-    if (!QFileInfo(path).isFile()) {
-        FichierProg.clear();
-        return;
-    }
-    setCaption(path);
-    Lignes = TextFile::readLines(path);
-    readProgramPart();
-    takeFile(*this, SheetPart::Program, path);
-    ProgModifie = false;
+    openPart(*this, SheetPart::Program, path, partText(path, SheetPart::Program));
 }
 
 void TZuzuva::OpenSoc(const QString &path)
 {
-    FichierSoc = path;
-    m_socFileInUse = false;
-    if (!QFileInfo(path).isFile()) {
-        FichierSoc.clear();
-        return;
-    }
-    Lignes = TextFile::readLines(path);
-    LitOnglet1();
-    takeFile(*this, SheetPart::Publisher, path);
-    SocModifie = false;
+    openPart(*this, SheetPart::Publisher, path, partText(path, SheetPart::Publisher));
 }
 
 void TZuzuva::OpenFile(const QString &path)
 {
-    // A file of neither part is refused before anything changes.
+    // A file of neither part, or one that is not the part's file, is refused
+    // before anything changes.
     const SheetPart kind = FileNames::partOf(path);
+    const std::optional<QString> text = partText(path, kind);
     // Pages first: leaving the Source page reads its text back into the
     // fields, which must not overwrite what the file brings.
     showFirstPages();
     // Each part's flag is cleared by its own loading: unsaved work of the
     // other part stays marked.
-    if (kind == SheetPart::Program)
-        OpenProg(path);
-    else
-        OpenSoc(path);
+    openPart(*this, kind, path, text);
     edit("Edit1")->setFocus();
 }
 

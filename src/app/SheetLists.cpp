@@ -49,7 +49,7 @@ void runListEditor(TZuzuva &sheet, const char *control)
 
 void TZuzuva::ChargeCombo()
 {
-    QFile file(PickLists::fileName());
+    QFile file(QDir(m_platform.userFolder()).filePath(PickLists::fileName()));
     // A missing or unreadable list file leaves the lists the sheet has.
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return;
@@ -81,15 +81,21 @@ void TZuzuva::ChargeCombo()
 
 void TZuzuva::SauveCombo()
 {
+    if (const std::optional<UserFiles::File> lists = pickListFile())
+        UserFiles::write(m_platform.userFolder(), {*lists});
+}
+
+std::optional<UserFiles::File> TZuzuva::pickListFile() const
+{
     // The user was told at start that this file stays as it is.
     if (m_pickListFileUnknown)
-        return;
+        return std::nullopt;
     QList<QStringList> items;
     for (const PickListDef &list : PickLists::lists()) {
         const FieldDef &field = *FieldTable::find(list.control);
         items.append(isPageBuilt(field.page) ? PickLists::itemsOf(control(list.control)) : m_unbuilt.items(field));
     }
-    TextFile::writeLines(PickLists::fileName(), PickLists::format(items));
+    return UserFiles::File{PickLists::fileName(), TextFile::encode(TextFile::joinLines(PickLists::format(items)))};
 }
 
 void TZuzuva::Types() { runListEditor(*this, "ComboBox1"); }

@@ -1,20 +1,22 @@
-// The settings file "Kivro.ini": five lines in the current directory, read at
-// the first activation and written at shut-down.
+// The settings file "Kivro.ini": five lines and the recent files, in the
+// user's folder, read at the first activation and written at shut-down.
 #include "app/TZuzuva.h"
 #include "platform/KivroError.h"
 #include "platform/TextFile.h"
 #include "settings/SettingsFile.h"
+#include "settings/UserFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 void TZuzuva::ChargeIni()
 {
-    if (!QFileInfo::exists(SettingsFile::fileName()))
+    const QString path = QDir(m_platform.userFolder()).filePath(SettingsFile::fileName());
+    if (!QFileInfo::exists(path))
         return;
     QStringList lines;
     try {
-        lines = TextFile::readLines(SettingsFile::fileName());
+        lines = TextFile::readLines(path);
     } catch (const KivroError &) {
         // An unreadable settings file counts as empty: paths empty, automatic opening off.
     }
@@ -24,6 +26,7 @@ void TZuzuva::ChargeIni()
     AutoOuvre = settings.autoOpen;
     CheminCml = settings.defaultCml;
     CheminNav = settings.browser;
+    recentFiles = settings.recentFiles;
     m_progFileInUse = false;
     m_socFileInUse = false;
 
@@ -38,10 +41,21 @@ void TZuzuva::ChargeIni()
     }
 }
 
-void TZuzuva::SauveIni()
+void TZuzuva::SauveIni() { UserFiles::write(m_platform.userFolder(), {settingsFile()}); }
+
+UserFiles::File TZuzuva::settingsFile() const
 {
-    TextFile::writeLines(SettingsFile::fileName(),
-                         SettingsFile::format({FichierProg, FichierSoc, AutoOuvre, CheminCml, CheminNav}));
+    const QStringList lines =
+        SettingsFile::format({FichierProg, FichierSoc, AutoOuvre, CheminCml, CheminNav, recentFiles});
+    return {SettingsFile::fileName(), TextFile::encode(TextFile::joinLines(lines))};
+}
+
+void TZuzuva::saveSettingsAndLists()
+{
+    QList<UserFiles::File> files{settingsFile()};
+    if (const std::optional<UserFiles::File> lists = pickListFile())
+        files.append(*lists);
+    UserFiles::write(m_platform.userFolder(), files);
 }
 
 void TZuzuva::GetIni(int &autoOuvre, QString &prog, QString &soc)

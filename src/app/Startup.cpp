@@ -13,6 +13,7 @@
 #include "KivroVersion.h"
 #include "app/Pictures.h"
 #include "resources/Resources.h"
+#include "widgets/WheelGuard.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -76,6 +77,8 @@ void prepareApplication(QApplication &app)
         QApplication::installTranslator(translator);
     else
         delete translator;
+
+    app.installEventFilter(new WheelGuard(&app));
 }
 
 void setProgramIcon()

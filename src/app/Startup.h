@@ -12,7 +12,8 @@ class QWidget;
 /// where Qt itself would abort with a backtrace.
 std::unique_ptr<QApplication> openDisplay(int &argc, char **argv);
 
-/// Title "Kivro" and Qt's own French texts for the standard dialogs.
+/// Title "Kivro", Qt's own French texts for the standard dialogs, and the
+/// wheel kept from boxes without the focus (WheelGuard).
 void prepareApplication(QApplication &app);
 
 /// The program's icon, for every window and the window manager.

@@ -24,8 +24,9 @@ public:
     explicit TMainForm(Platform &platform, QWidget *parent = nullptr);
     ~TMainForm() override;
 
-    /// Creates and activates the sheet, then shows the window and runs FormShow.
-    void start();
+    /// Creates and activates the sheet, then shows the window and runs
+    /// FormShow, which opens the .pml and .cml files named here.
+    void start(const QStringList &files = {});
 
     /// Enables, and never disables, the save and export commands.
     void Valide();
@@ -52,6 +53,9 @@ public:
     void Horloge1Click();
     void Calculatrice1Click();
     void Blocnotes1Click();
+    /// Opens a .pml or .cml named outside the open dialog (on the command
+    /// line, in the recent files) as "Ouvrir..." does, and remembers it.
+    void openNamedFile(const QString &path);
     /// "Vérifier": checks the sheet and lists the findings in the panel.
     void Verifier1Click();
     void Exporter1Click();
@@ -67,7 +71,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void FormShow();
+    void FormShow(const QStringList &files);
+    /// Puts the file first in the recent files of the "Fichier" menu.
+    void rememberFile(const QString &path);
+    /// The recent files' items in the "Fichier" menu, above "Quitter".
+    void showRecentFiles();
     void FormClose();
     /// The findings of the rules on the sheet as it stands.
     QList<Finding> checkSheet();
@@ -86,6 +94,7 @@ private:
     QLabel *m_panels[2] = {nullptr, nullptr};
     CheckPanel *m_checkPanel = nullptr;
     QLabel *m_checkCount = nullptr;
+    QList<QAction *> m_recentActions;
     int m_openFilterIndex = 1;
     int m_importFilterIndex = 1;
 };

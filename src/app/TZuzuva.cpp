@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <cstring>
@@ -195,7 +196,11 @@ void TZuzuva::FormActivate()
         ChargeIni();
         ChargeCombo();
     });
-    FichierTmp = QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("kivrotmp.xml")));
+    // The preview is an HTML page that shows the document as text, in a private folder, removed with the sheet: nothing
+    // lands where the program was started.
+    m_previewFolder = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("kivro-XXXXXX")));
+    const QString folder = m_previewFolder->isValid() ? m_previewFolder->path() : QDir::tempPath();
+    FichierTmp = QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("kivrotmp.htm")));
     // Filling the pick lists empties the combos' texts: no change of the sheet.
     ProgModifie = false;
     SocModifie = false;

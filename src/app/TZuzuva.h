@@ -5,10 +5,14 @@
 #include "pad/FieldTable.h"
 #include "pad/PadDocument.h"
 #include "platform/Platform.h"
+#include "settings/UserFiles.h"
 
 #include <QHash>
 #include <QStringList>
 #include <QWidget>
+
+#include <memory>
+#include <optional>
 
 class Memo;
 class Platform;
@@ -18,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
+class QTemporaryDir;
 class QToolButton;
 class RadioGroup;
 class TMainForm;
@@ -113,6 +118,8 @@ public:
     void Importer(const QString &fileName);
     /// LitOnglet2 to LitOnglet7 on `Lignes`, the text indexed once.
     void readProgramPart();
+    /// LitOnglet1 on `Lignes` as a publisher file holds it.
+    void readPublisherPart();
     /// LitOnglet1 to LitOnglet7 on `Lignes`, the text indexed once.
     void readAllParts();
     void TabSheet10Enter();
@@ -166,9 +173,14 @@ public:
     void SpeedButton1Click();
     void SpeedButton2Click();
 
-    // Settings and pick lists.
+    // Settings and pick lists, in the user's folder (Platform::userFolder).
     void ChargeIni();
     void SauveIni();
+    /// SauveIni and SauveCombo at once: when either file cannot be written,
+    /// one KivroError says which and why.
+    void saveSettingsAndLists();
+    /// The recently opened files, the last first; kept in the settings file.
+    QStringList recentFiles;
     void GetIni(int &autoOuvre, QString &prog, QString &soc);
     void SetIni(int autoOuvre);
     void Editeur();
@@ -199,6 +211,10 @@ private:
     void connectSourcePage();
     /// Runs the change handler the field's control reports to.
     void reportChange(const FieldDef &field);
+    /// The settings file's name and bytes as SauveIni writes them.
+    UserFiles::File settingsFile() const;
+    /// The pick-list file's, or nothing when that file must stay as it is.
+    std::optional<UserFiles::File> pickListFile() const;
     /// Shows the memo's length in a description counter.
     void countInto(const char *memo, const char *counter);
     /// PageControl1 and PageControl2 on their first pages.
@@ -213,4 +229,6 @@ private:
     QString m_sourceShown; // the Source page's text at its last entry
     // "Kivro.cbx" held no list: it is never written over.
     bool m_pickListFileUnknown = false;
+    // The preview file's private folder, removed with the sheet.
+    std::unique_ptr<QTemporaryDir> m_previewFolder;
 };

@@ -1,7 +1,7 @@
 // The sheet's preview, link checks and browser path.
 #include "app/TZuzuva.h"
-#include "pad/PadWriter.h"
 
+#include "browser/PreviewPage.h"
 #include "browser/TFixerNav.h"
 #include "browser/WebAddress.h"
 #include "platform/Platform.h"
@@ -31,7 +31,8 @@ void TZuzuva::Apercu()
     applySourceEdits();
     Lignes.clear();
     Result();
-    writePadDocument(FichierTmp, Lignes);
+    // The browser gets the document as text: nothing a file brings runs.
+    TextFile::writeBytes(FichierTmp, previewPage(Lignes));
 
     // The path goes as one argument: no command line is built as text.
     const QString folder = QDir::toNativeSeparators(QFileInfo(FichierTmp).absolutePath());

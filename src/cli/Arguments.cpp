@@ -47,6 +47,27 @@ std::optional<QString> Arguments::value(const QString &option) const
     return *found;
 }
 
+std::optional<QString> takeListsOption(QStringList &words)
+{
+    const QString option = QStringLiteral("--lists");
+    std::optional<QString> file;
+    for (qsizetype i = 0; i < words.size() && words.at(i) != u"--";) {
+        const QString &word = words.at(i);
+        const bool joined = word.startsWith(option + u'=');
+        if (word != option && !joined) {
+            ++i;
+            continue;
+        }
+        if (file)
+            throw CommandError::usage(QStringLiteral("option donnée deux fois : %1").arg(option));
+        if (!joined && i + 1 >= words.size())
+            throw CommandError::usage(QStringLiteral("l'option %1 attend une valeur").arg(option));
+        file = joined ? word.mid(option.size() + 1) : words.at(i + 1);
+        words.remove(i, joined ? 1 : 2);
+    }
+    return file;
+}
+
 bool asksForHelp(const QStringList &words)
 {
     for (const QString &word : words) {
@@ -80,30 +101,45 @@ QString helpText()
                           "      Affiche chaque champ, une ligne « Element<TAB>valeur » par champ :\n"
                           "      la partie programme d'un .pml, la partie éditeur d'un .cml, tout\n"
                           "      le document pour un autre fichier PAD XML. Avec --json, un objet JSON.\n"
-                          "  set FICHIER Element=valeur [Element=valeur ...]\n"
+                          "  set FICHIER Element=valeur [Element=valeur ...] [--strict]\n"
                           "      Modifie des champs d'un .pml ou d'un .cml, désignés par leur élément\n"
                           "      PAD. Les champs des descriptions portent leur langue :\n"
                           "      French/Keywords, English/Char_Desc_250... Dans un texte sur plusieurs\n"
                           "      lignes, « \\n » sépare les lignes et « \\\\ » écrit une barre oblique\n"
                           "      inverse. Cases à cocher : Y ou N. Expire_Based_On : Days, Uses, Other\n"
                           "      ou vide. Program_Language : les langues séparées par des virgules.\n"
-                          "  sync PROG.pml --version V [--date AAAA-MM-JJ] [--file CHEMIN]\n"
+                          "  sync PROG.pml --version V [--date AAAA-MM-JJ] [--file CHEMIN] [--strict]\n"
                           "      Met à jour un .pml pour une nouvelle version : Program_Version, la date\n"
                           "      de sortie (aujourd'hui sans --date) et, avec --file, la taille du\n"
-                          "      fichier diffusé et Filename_Versioned. L'ancienne version est remplacée\n"
-                          "      par la nouvelle dans les adresses de téléchargement et les noms de\n"
-                          "      fichiers, là où d'autres chiffres ne la prolongent pas (« 2 » reste tel\n"
-                          "      quel dans « 2024 »). Chaque changement est affiché « Element: ancien\n"
-                          "      -> nouveau » ; rien n'est écrit quand rien ne change.\n"
+                          "      fichier diffusé et Filename_Versioned ; l'ancien Filename_Versioned\n"
+                          "      passe dans Filename_Previous. L'ancienne version est remplacée par la\n"
+                          "      nouvelle dans les adresses de téléchargement et les noms de fichiers,\n"
+                          "      là où aucune lettre ni aucun chiffre ne la touche (« 3 » reste tel quel\n"
+                          "      dans « 2034 », « mp3 » ou « s3.amazonaws.com » ; « v3 » devient « v4 »).\n"
+                          "      Chaque changement est affiché « Element: ancien -> nouveau » ; rien\n"
+                          "      n'est écrit quand rien ne change.\n"
+                          "\n"
+                          "  set et sync vérifient les champs qu'ils changent, selon les règles de check,\n"
+                          "  et affichent les problèmes sur la sortie d'erreur ; le fichier est écrit\n"
+                          "  quand même. Avec --strict, une erreur empêche l'écriture (code de sortie 1).\n"
+                          "  Pendant leur travail, un verrou FICHIER.lock posé à côté du fichier fait\n"
+                          "  attendre une autre commande sur le même fichier.\n"
                           "\n"
                           "Options :\n"
                           "  -h, --help     affiche cette aide\n"
                           "  --version      affiche la version (sans commande)\n"
+                          "  --lists FICHIER\n"
+                          "                 lit la liste des langues dans ce fichier de listes de choix\n"
+                          "                 (avec toute commande)\n"
                           "\n"
-                          "La liste des langues est lue dans Kivro.cbx, dans le dossier courant, comme\n"
-                          "le fait le programme. Les fichiers sont remplacés d'un seul coup : une erreur\n"
-                          "laisse le fichier précédent entier, et seuls les fichiers nommés sur la ligne\n"
-                          "de commande sont écrits.\n"
+                          "Sans --lists, la liste des langues est lue dans le Kivro.cbx du programme :\n"
+                          "dans ~/.config/Kivro, ou à côté de kivro-pad quand un Kivro.ini s'y trouve\n"
+                          "(installation portable). Les fichiers sont remplacés d'un seul coup : une\n"
+                          "erreur laisse le fichier précédent entier, et seuls les fichiers nommés sur\n"
+                          "la ligne de commande sont écrits. Un périphérique ou un tube nommé est écrit\n"
+                          "tel quel, jamais remplacé ; un lien symbolique garde sa cible, qui est écrite.\n"
+                          "Un document PAD XML est relu avant d'être écrit : s'il n'est pas du XML bien\n"
+                          "formé, rien n'est écrit et le message donne la ligne et la colonne.\n"
                           "\n"
                           "Code de sortie : 0 succès, 1 échec de la commande, 2 ligne de commande incorrecte.\n");
 }

@@ -29,6 +29,11 @@ private:
     QStringList m_flags;
 };
 
+/// Takes "--lists FILE" (or "--lists=FILE"), which every command accepts,
+/// out of the words before any "--". Throws a usage CommandError for a
+/// missing value or the option given twice.
+std::optional<QString> takeListsOption(QStringList &words);
+
 /// Whether the words ask for help ("--help" or "-h" before any "--").
 bool asksForHelp(const QStringList &words);
 

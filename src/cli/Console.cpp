@@ -1,28 +1,25 @@
 #include "cli/Console.h"
 
-#include <QFile>
-
-#include <cstdio>
-
-namespace {
-
-void writeTo(FILE *stream, const QByteArray &bytes)
-{
-    QFile file;
-    // Unbuffered through Qt onto the C stream: both streams keep their order.
-    if (file.open(stream, QIODevice::WriteOnly | QIODevice::Unbuffered))
-        file.write(bytes);
-}
-
-} // namespace
+#include "cli/CommandError.h"
+#include "platform/KivroError.h"
+#include "platform/StandardStreams.h"
 
 namespace Console {
 
-void out(const QByteArray &bytes) { writeTo(stdout, bytes); }
+void out(const QByteArray &bytes)
+{
+    try {
+        StandardStreams::writeOut(bytes);
+    } catch (const KivroError &error) {
+        // A result that did not reach its reader is a failed command.
+        throw CommandError::failure({},
+                                    QStringLiteral("impossible d'écrire sur la sortie standard : ") + error.cause());
+    }
+}
 
-void out(const QString &text) { writeTo(stdout, text.toUtf8()); }
+void out(const QString &text) { out(text.toUtf8()); }
 
-void err(const QString &text) { writeTo(stderr, text.toUtf8()); }
+void err(const QString &text) { StandardStreams::writeErr(text.toUtf8()); }
 
 void message(const QString &file, const QString &text)
 {

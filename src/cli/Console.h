@@ -7,9 +7,10 @@
 /// standard error as "kivro-pad: FICHIER: message".
 namespace Console {
 
-/// Writes bytes to standard output as they are.
+/// Writes bytes to standard output as they are. Throws a CommandError
+/// (exit status 1) with the cause when they do not all go: a full disk, a closed pipe.
 void out(const QByteArray &bytes);
-/// Writes text to standard output in UTF-8.
+/// Writes text to standard output in UTF-8; throws as above.
 void out(const QString &text);
 /// Writes "kivro-pad: FILE: message" (or "kivro-pad: message" without a file) and a line end to standard error.
 void message(const QString &file, const QString &text);

@@ -8,6 +8,7 @@
 #include "files/FileNames.h"
 #include "files/Markup.h"
 #include "pad/PadWriter.h"
+#include "pad/WellFormed.h"
 #include "platform/KivroError.h"
 #include "platform/TextFile.h"
 
@@ -43,8 +44,18 @@ void writeXml(const QString &path, const QStringList &lines)
 {
     try {
         writePadDocument(path, lines);
-    } catch (const KivroError &) {
-        throw CommandError::failure(path, QStringLiteral("impossible d'écrire le fichier"));
+    } catch (const KivroError &error) {
+        throw PadFiles::writeFailure(path, error);
+    }
+}
+
+/// The document for standard output, parsed once more as a file's would be.
+QByteArray checkedDocument(const QStringList &lines)
+{
+    try {
+        return wellFormedDocument(QString(), lines);
+    } catch (const KivroError &error) {
+        throw CommandError::failure({}, QStringLiteral("rien n'est écrit sur la sortie standard : ") + error.cause());
     }
 }
 
@@ -80,14 +91,17 @@ int exportCommand(const QStringList &words)
     // As the program does: the program file opened, then the publisher file.
     const QString programText = PadFiles::readText(program, InputKind::Program);
     const QString publisherText = publisher.isEmpty() ? QString() : PadFiles::readText(publisher, InputKind::Publisher);
-    PadDocument document = PadFiles::start(PadFiles::startLanguages());
+    // Languages the program file names but the list lacks stay in the document.
+    QList<LanguageItem> languages = PadFiles::startLanguages();
+    PadFiles::addNamedLanguages(languages, programText);
+    PadDocument document = PadFiles::start(languages);
     PadFiles::readInto(document, InputKind::Program, programText);
     if (!publisher.isEmpty())
         PadFiles::readInto(document, InputKind::Publisher, publisherText);
     const QStringList lines = Pad::Result(document);
 
     if (outputs.isEmpty()) {
-        Console::out(TextFile::encode(TextFile::joinLines(lines)));
+        Console::out(checkedDocument(lines));
         return ExitSuccess;
     }
     // The page's title is the program file as the program holds it once opened.

@@ -108,7 +108,7 @@ QString text(const PadDocument &document, const FieldDef &field)
     if (field.kind == FieldKind::Edit || field.kind == FieldKind::Combo) {
         // A line break read into a one-line field is shown as a memo's, so
         // every field keeps its one line; backslashes stay as they are.
-        return TextFile::splitLines(document.text(field.name)).join(QLatin1StringView("\\n"));
+        return TextFile::splitLines(document.plainValue(field)).join(QLatin1StringView("\\n"));
     }
     if (field.kind != FieldKind::Memo)
         return plainText(document, field);
@@ -143,7 +143,7 @@ void setText(PadDocument &document, const FieldDef &field, const QString &value,
         const int index = expiryCriterionIndex(value);
         if (index < 0 && !value.isEmpty())
             throw CommandError::usage(
-                QStringLiteral("valeur incorrecte pour %1 : « %2 » (Days, Uses, Other ou vide attendu)")
+                QStringLiteral("valeur incorrecte pour %1 : « %2 » (Days, Uses, Either/Or ou vide attendu)")
                     .arg(name, value));
         document.criterion = index;
         return;

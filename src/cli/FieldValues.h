@@ -25,7 +25,8 @@ QList<NamedField> fields(std::optional<SheetPart> part = std::nullopt);
 /// The field a name designates, or nullptr.
 const FieldDef *find(const QString &name);
 
-/// The field's value on one line: texts as they are (a line break read into
+/// The field's value on one line: texts as they are, a list's item as the
+/// format's value it stands for (a line break read into
 /// one shown as "\n"), memo lines joined by the two characters "\n" (a
 /// backslash doubled), check boxes "Y" or "N", the ticked languages joined
 /// by ", ", the expiry criterion's English name.

@@ -3,34 +3,24 @@
 #include "cli/CommandError.h"
 #include "cli/Console.h"
 #include "files/FileNames.h"
+#include "files/PartFile.h"
 #include "pad/PadReader.h"
 #include "platform/KivroError.h"
 #include "platform/TextFile.h"
 #include "settings/PickLists.h"
+#include "settings/UserFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <algorithm>
 
 namespace {
 
-/// A NUL byte is part of the text only in UTF-16 and UTF-32.
-bool hasWideByteOrderMark(const QByteArray &bytes)
-{
-    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
-           bytes.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4));
-}
-
-QString asciiUpper(const QString &text)
-{
-    QString upper = text;
-    for (QChar &c : upper) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    }
-    return upper;
-}
+// The pick-list file named by --lists, if any.
+std::optional<QString> namedListFile;
 
 } // namespace
 
@@ -58,25 +48,23 @@ QString readText(const QString &path, InputKind kind)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw CommandError::failure(path, QStringLiteral("impossible d'ouvrir le fichier en lecture"));
-    const QByteArray bytes = file.readAll();
+    // At its size when it has one: a growing buffer would hold up to twice a large file.
+    QByteArray bytes = file.isSequential() ? QByteArray() : file.read(info.size());
+    bytes += file.readAll(); // what a pipe holds, or what the file gained meanwhile
     if (file.error() != QFileDevice::NoError)
         throw CommandError::failure(path, QStringLiteral("impossible de lire le fichier"));
-    if (bytes.isEmpty())
-        throw CommandError::failure(path, QStringLiteral("fichier vide"));
-    if (bytes.contains('\0') && !hasWideByteOrderMark(bytes))
-        throw CommandError::failure(path, QStringLiteral("fichier binaire : ce n'est pas un fichier texte"));
+    if (const QString reason = PartFile::notText(bytes); !reason.isEmpty())
+        throw CommandError::failure(path, reason);
 
     const QString text = TextFile::decode(bytes);
     switch (kind) {
     case InputKind::Program:
-        if (!text.contains(QLatin1StringView("<Program_Info>")))
-            throw CommandError::failure(path, QStringLiteral("ce n'est pas un fichier d'infos programme : "
-                                                             "aucun élément <Program_Info>"));
-        break;
     case InputKind::Publisher:
-        if (!text.contains(QLatin1StringView("<Company_Info>")))
-            throw CommandError::failure(path, QStringLiteral("ce n'est pas un fichier d'infos éditeur : "
-                                                             "aucun élément <Company_Info>"));
+        // The window refuses the same files.
+        if (const QString reason =
+                PartFile::notPart(text, kind == InputKind::Program ? SheetPart::Program : SheetPart::Publisher);
+            !reason.isEmpty())
+            throw CommandError::failure(path, reason);
         break;
     case InputKind::Document:
         if (!text.contains(QLatin1StringView("<XML_DIZ_INFO>")))
@@ -87,16 +75,25 @@ QString readText(const QString &path, InputKind kind)
     return text;
 }
 
+void usePickListFile(const QString &path) { namedListFile = path; }
+
 QList<LanguageItem> startLanguages()
 {
     const QList<LanguageItem> initial = PadDocument::initial().languages;
-    QFile file(PickLists::fileName());
-    // As in the program: a missing or unreadable list file leaves the initial lists.
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    const QString path = namedListFile.value_or(QDir(UserFiles::folder()).filePath(PickLists::fileName()));
+    QFile file(path);
+    // As in the program: a missing or unreadable list file leaves the initial
+    // lists, unless the command line named it.
+    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+        if (namedListFile)
+            throw CommandError::failure(path, file.exists()
+                                                  ? QStringLiteral("impossible d'ouvrir le fichier en lecture")
+                                                  : QStringLiteral("fichier introuvable"));
         return initial;
+    }
     const std::optional<QList<QStringList>> lists = PickLists::parse(file.readAll());
     if (!lists) {
-        Console::message(PickLists::fileName(),
+        Console::message(QDir::toNativeSeparators(path),
                          QStringLiteral("aucune liste reconnue : les listes par défaut sont utilisées"));
         return initial;
     }
@@ -114,17 +111,11 @@ QList<LanguageItem> startLanguages()
 
 void addNamedLanguages(QList<LanguageItem> &languages, const QString &text)
 {
-    const QString value = Contenu(text, u"<Program_Language>");
-    for (const QString &part : value.split(u',')) {
-        const QString name = trimText(part);
-        if (name.isEmpty())
-            continue;
-        const QString upper = asciiUpper(name);
-        const bool known = std::any_of(languages.cbegin(), languages.cend(),
-                                       [&](const LanguageItem &item) { return asciiUpper(item.text) == upper; });
-        if (!known)
-            languages.append({name, false});
-    }
+    // The reader's own matching, so that both agree on which names are new.
+    QList<LanguageItem> read = languages;
+    Pad::tickLanguages(read, Contenu(text, u"<Program_Language>"));
+    for (qsizetype i = languages.size(); i < read.size(); ++i)
+        languages.append({read.at(i).text, false});
 }
 
 PadDocument start(const QList<LanguageItem> &languages)
@@ -136,29 +127,58 @@ PadDocument start(const QList<LanguageItem> &languages)
 
 void readInto(PadDocument &document, InputKind kind, const QString &text)
 {
-    QStringList lines = TextFile::splitLines(text);
-    switch (kind) {
-    case InputKind::Program:
-        Pad::readProgramPart(document, lines);
-        break;
-    case InputKind::Publisher:
-        Pad::readPublisherPart(document, lines);
-        break;
-    case InputKind::Document:
-        // The import: the declaration's encoding first, then every section.
-        document.codage = Pad::LitCodage(lines, document.codage);
-        Pad::readAll(document, lines);
-        break;
+    if (kind == InputKind::Document) {
+        // The import: the declaration's encoding first, then every section,
+        // from the text itself (a large file is not copied line by line).
+        Pad::importText(document, text);
+        return;
     }
+    QStringList lines = TextFile::splitLines(text);
+    if (kind == InputKind::Program)
+        Pad::readProgramPart(document, lines);
+    else
+        Pad::readPublisherPart(document, lines);
+}
+
+std::unique_ptr<QLockFile> lock(const QString &path)
+{
+    // Beside the file itself, so that every name of it shares one lock.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    auto lockFile = std::make_unique<QLockFile>((canonical.isEmpty() ? path : canonical) + QStringLiteral(".lock"));
+    // A lock is stale only when its process has gone, however long the other command takes.
+    lockFile->setStaleLockTime(0);
+    if (lockFile->tryLock(kLockWait))
+        return lockFile;
+    switch (lockFile->error()) {
+    case QLockFile::LockFailedError:
+        throw CommandError::failure(path, QStringLiteral("le fichier est en cours de modification par un autre "
+                                                         "programme (verrou %1)")
+                                              .arg(QDir::toNativeSeparators(lockFile->fileName())));
+    case QLockFile::PermissionError:
+        throw CommandError::failure(path, QStringLiteral("impossible d'écrire le fichier : permission refusée "
+                                                         "dans son dossier"));
+    default:
+        throw CommandError::failure(
+            path,
+            QStringLiteral("impossible de poser le verrou %1").arg(QDir::toNativeSeparators(lockFile->fileName())));
+    }
+}
+
+CommandError writeFailure(const QString &path, const KivroError &error)
+{
+    // Reported in the command line's own form, the file named once.
+    QString message = QStringLiteral("impossible d'écrire le fichier");
+    if (!error.cause().isEmpty())
+        message += QStringLiteral(" : ") + error.cause();
+    return CommandError::failure(path, message);
 }
 
 void write(const QString &path, const QByteArray &bytes)
 {
     try {
         TextFile::writeBytes(path, bytes);
-    } catch (const KivroError &) {
-        // Reported in the command line's own form, the file named once.
-        throw CommandError::failure(path, QStringLiteral("impossible d'écrire le fichier"));
+    } catch (const KivroError &error) {
+        throw writeFailure(path, error);
     }
 }
 

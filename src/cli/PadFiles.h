@@ -1,9 +1,15 @@
 #pragma once
 
+#include "cli/CommandError.h"
 #include "pad/PadDocument.h"
 
 #include <QByteArray>
+#include <QLockFile>
 #include <QString>
+
+#include <memory>
+
+class KivroError;
 
 /// What a file given to a command holds, told by its extension.
 enum class InputKind {
@@ -27,9 +33,15 @@ InputKind kindOf(const QString &path);
 /// kind always has.
 QString readText(const QString &path, InputKind kind);
 
-/// The languages the program's list starts with: those of "Kivro.cbx" in the
-/// current directory when it is there and holds lists, else the initial ones.
-/// A list file without any list is reported on standard error and left aside.
+/// Makes startLanguages() read this pick-list file (the option --lists).
+void usePickListFile(const QString &path);
+
+/// The languages the program's list starts with: those of the pick-list file
+/// when it is there and holds lists, else the initial ones. The file is the
+/// one --lists named, else "Kivro.cbx" where the program keeps it
+/// (UserFiles::folder()). A list file without any list is reported on
+/// standard error and left aside; a named one that cannot be read stops the
+/// command.
 QList<LanguageItem> startLanguages();
 
 /// Appends, unticked, each language the text's Program_Language names (split
@@ -44,8 +56,23 @@ PadDocument start(const QList<LanguageItem> &languages);
 /// publisher file, or imports any other PAD file.
 void readInto(PadDocument &document, InputKind kind, const QString &text);
 
-/// Replaces a file the command line named, atomically. Throws a CommandError
-/// (exit status 1) when it cannot be written; the previous file then stays whole.
+/// How long a command waits for another one to finish with a file, in milliseconds.
+constexpr int kLockWait = 30000;
+
+/// Takes the lock of a file the command reads and then replaces (a lock file
+/// beside it, named after it with ".lock"), waiting up to kLockWait for
+/// another command that holds it; held until the returned object goes. Two
+/// commands on one file then never lose an update. Throws a CommandError
+/// (exit status 1) when the lock cannot be had.
+std::unique_ptr<QLockFile> lock(const QString &path);
+
+/// Writes a file the command line named: a regular file is replaced
+/// atomically, a device or a FIFO written into, a link's target written.
+/// Throws a CommandError (exit status 1) with the cause when it cannot be
+/// written; the previous file then stays whole.
 void write(const QString &path, const QByteArray &bytes);
+
+/// The command line's error for a failed write of `path`: "impossible d'écrire le fichier : cause".
+CommandError writeFailure(const QString &path, const KivroError &error);
 
 } // namespace PadFiles

@@ -1,5 +1,6 @@
 // set: fields of a program or publisher file changed by element name.
 #include "cli/Arguments.h"
+#include "cli/ChangeCheck.h"
 #include "cli/CommandError.h"
 #include "cli/Commands.h"
 #include "cli/FieldValues.h"
@@ -76,7 +77,7 @@ void followConditionalRows(PadDocument &document, const QList<Assignment> &assig
 
 int setCommand(const QStringList &words)
 {
-    const Arguments arguments(words, {});
+    const Arguments arguments(words, {}, {QStringLiteral("--strict")});
     const QStringList &positional = arguments.positional();
     if (positional.size() < 2)
         throw CommandError::usage(QStringLiteral("set attend un fichier puis au moins un Element=valeur"));
@@ -100,6 +101,8 @@ int setCommand(const QStringList &words)
         assignments.append({name, &field, value});
     }
 
+    // Held from the reading to the writing: another set or sync on the file waits.
+    const std::unique_ptr<QLockFile> lock = PadFiles::lock(path);
     const QString text = PadFiles::readText(path, kind);
     // Languages the file names but the list lacks stay in the file.
     QList<LanguageItem> languages = PadFiles::startLanguages();
@@ -112,6 +115,8 @@ int setCommand(const QStringList &words)
     followConditionalRows(document, assignments, path);
     if (document == before)
         return ExitSuccess;
+    ChangeCheck::refuseWhenStrict(path, ChangeCheck::report(path, before, document, part),
+                                  arguments.flag(QStringLiteral("--strict")));
 
     const QStringList lines = part == SheetPart::Program ? Pad::programPart(document) : Pad::publisherPart(document);
     PadFiles::write(path, TextFile::encode(TextFile::joinLines(lines)));

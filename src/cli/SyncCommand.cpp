@@ -1,6 +1,7 @@
 // sync: the release-time update of a program file: version, release date,
 // file size and names, the old version replaced in the download addresses.
 #include "cli/Arguments.h"
+#include "cli/ChangeCheck.h"
 #include "cli/CommandError.h"
 #include "cli/Commands.h"
 #include "cli/Console.h"
@@ -62,16 +63,28 @@ bool isDigit(QStringView text, qsizetype at)
     return at >= 0 && at < text.size() && text[at] >= u'0' && text[at] <= u'9';
 }
 
+bool isLetterOrDigit(QStringView text, qsizetype at)
+{
+    return at >= 0 && at < text.size() && text[at].isLetterOrNumber();
+}
+
 /// Whether the occurrence of `length` characters at `at` is a whole version:
-/// where it starts or ends with a digit, no digit (or dot and digit) continues
-/// it, so "1.2" is not found in "11.2" or "1.2.3", nor "2" in "2024".
+/// no letter or digit touches it, nor a dot followed by a digit after it or
+/// preceded by one before it. So "3" stays in "s3.amazonaws.com", "mp3tool"
+/// and "abc3", "1.2" in "11.2" and "1.2.3", "2" in "2024". A lone "v" before
+/// it is the usual mark of a version, as in "/v2/" or "app-v2.zip".
 bool standsAlone(QStringView text, qsizetype at, qsizetype length)
 {
     const qsizetype end = at + length;
-    if (isDigit(text, at) && (isDigit(text, at - 1) || (at >= 2 && text[at - 1] == u'.' && isDigit(text, at - 2))))
+    const bool versionMark =
+        at >= 1 && (text[at - 1] == u'v' || text[at - 1] == u'V') && !isLetterOrDigit(text, at - 2);
+    if (isLetterOrDigit(text, at - 1) && !versionMark)
         return false;
-    if (isDigit(text, end - 1) &&
-        (isDigit(text, end) || (end < text.size() && text[end] == u'.' && isDigit(text, end + 1))))
+    if (at >= 2 && text[at - 1] == u'.' && isDigit(text, at - 2))
+        return false;
+    if (isLetterOrDigit(text, end))
+        return false;
+    if (end < text.size() && text[end] == u'.' && isDigit(text, end + 1))
         return false;
     return true;
 }
@@ -93,7 +106,8 @@ QString replaceVersion(const QString &value, const QString &previous, const QStr
 
 int syncCommand(const QStringList &words)
 {
-    const Arguments arguments(words, {QStringLiteral("--version"), QStringLiteral("--date"), QStringLiteral("--file")});
+    const Arguments arguments(words, {QStringLiteral("--version"), QStringLiteral("--date"), QStringLiteral("--file")},
+                              {QStringLiteral("--strict")});
     if (arguments.positional().size() != 1)
         throw CommandError::usage(QStringLiteral("sync attend un seul fichier .pml"));
     const QString &path = arguments.positional().constFirst();
@@ -113,6 +127,8 @@ int syncCommand(const QStringList &words)
             throw CommandError::failure(*released, QStringLiteral("ce n'est pas un fichier"));
     }
 
+    // Held from the reading to the writing: another set or sync on the file waits.
+    const std::unique_ptr<QLockFile> lock = PadFiles::lock(path);
     const QString text = PadFiles::readText(path, InputKind::Program);
     QList<LanguageItem> languages = PadFiles::startLanguages();
     PadFiles::addNamedLanguages(languages, text);
@@ -141,6 +157,10 @@ int syncCommand(const QStringList &words)
             setValue(document, element, replaceVersion(valueOf(document, element), previous, *version));
         }
     }
+    // The file released before this one becomes the previous file, as authors move it by hand.
+    const QString oldVersioned = valueOf(before, "Filename_Versioned");
+    if (!oldVersioned.isEmpty() && valueOf(document, "Filename_Versioned") != oldVersioned)
+        setValue(document, "Filename_Previous", oldVersioned);
 
     QString changes;
     for (const NamedField &named : FieldValues::fields(SheetPart::Program)) {
@@ -151,6 +171,8 @@ int syncCommand(const QStringList &words)
     }
     if (changes.isEmpty())
         return ExitSuccess;
+    ChangeCheck::refuseWhenStrict(path, ChangeCheck::report(path, before, document, SheetPart::Program),
+                                  arguments.flag(QStringLiteral("--strict")));
     PadFiles::write(path, TextFile::encode(TextFile::joinLines(Pad::programPart(document))));
     Console::out(changes);
     return ExitSuccess;

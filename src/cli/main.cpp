@@ -4,7 +4,9 @@
 #include "cli/CommandError.h"
 #include "cli/Commands.h"
 #include "cli/Console.h"
+#include "cli/PadFiles.h"
 #include "platform/KivroError.h"
+#include "platform/StandardStreams.h"
 
 #include <QCoreApplication>
 
@@ -14,6 +16,8 @@ namespace {
 
 int run(QStringList words)
 {
+    if (const std::optional<QString> lists = takeListsOption(words))
+        PadFiles::usePickListFile(*lists);
     if (words.isEmpty())
         throw CommandError::usage(QStringLiteral("commande manquante"));
     const QString command = words.takeFirst();
@@ -46,6 +50,8 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kivro-pad"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KIVRO_VERSION));
+    // A reader that goes away early (| head) makes the write fail: told, and exit status 1.
+    StandardStreams::reportClosedPipes();
     try {
         return run(QCoreApplication::arguments().mid(1));
     } catch (const CommandError &error) {

@@ -3,6 +3,8 @@
 #include "pad/EntityCodec.h"
 #include "platform/TextFile.h"
 
+#include <QFileInfo>
+
 void VireBalises(QString &line, bool &outside)
 {
     QString kept;
@@ -18,8 +20,10 @@ void VireBalises(QString &line, bool &outside)
     line = kept;
 }
 
-QStringList htmlRendering(const QStringList &lines, const QString &title, QLatin1StringView charset)
+QStringList htmlRendering(const QStringList &lines, const QString &programFile, QLatin1StringView charset)
 {
+    // The name alone: a published page must not show the author's folders.
+    const QString title = QFileInfo(programFile).fileName();
     // The charset comes first: browsers look for it in the page's first 1024 bytes.
     QStringList page{QStringLiteral("<html>"),
                      QStringLiteral("<head><meta charset=\"%1\"><title>").arg(charset) + title.toHtmlEscaped() +
@@ -35,12 +39,12 @@ QStringList htmlRendering(const QStringList &lines, const QString &title, QLatin
     return page;
 }
 
-QByteArray htmlDocument(const QStringList &lines, const QString &title)
+QByteArray htmlDocument(const QStringList &lines, const QString &programFile)
 {
-    const QString page = TextFile::joinLines(htmlRendering(lines, title, QLatin1StringView("windows-1252")));
+    const QString page = TextFile::joinLines(htmlRendering(lines, programFile, QLatin1StringView("windows-1252")));
     if (std::optional<QByteArray> bytes = TextFile::encodeExactly(page, "windows-1252"))
         return *std::move(bytes);
-    return TextFile::joinLines(htmlRendering(lines, title, QLatin1StringView("utf-8"))).toUtf8();
+    return TextFile::joinLines(htmlRendering(lines, programFile, QLatin1StringView("utf-8"))).toUtf8();
 }
 
 QStringList textRendering(const QStringList &lines)

@@ -10,12 +10,14 @@
 void VireBalises(QString &line, bool &outside);
 
 /// The HTML page of a PAD document: its text without markup, one "<br>" line
-/// per non-empty line; entities stay as written. The head names `charset`.
-QStringList htmlRendering(const QStringList &lines, const QString &title, QLatin1StringView charset);
+/// per non-empty line; entities stay as written. The head names `charset`,
+/// and the title is the program file's name without its folders (empty
+/// when there is no program file).
+QStringList htmlRendering(const QStringList &lines, const QString &programFile, QLatin1StringView charset);
 
 /// The bytes of the HTML page, CR LF after every line: Windows-1252 when every
 /// character has a place in it, else UTF-8; the head names which.
-QByteArray htmlDocument(const QStringList &lines, const QString &title);
+QByteArray htmlDocument(const QStringList &lines, const QString &programFile);
 
 /// The plain text of a PAD document: markup removed, entities decoded, empty lines dropped.
 QStringList textRendering(const QStringList &lines);

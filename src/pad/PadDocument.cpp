@@ -1,14 +1,8 @@
 #include "pad/PadDocument.h"
 
 #include "pad/FieldTable.h"
+#include "pad/PadValueLists.h"
 #include "platform/TextFile.h"
-
-namespace {
-
-const QLatin1StringView kCriteria[] = {QLatin1StringView("Days"), QLatin1StringView("Uses"),
-                                       QLatin1StringView("Other")};
-
-} // namespace
 
 PadDocument::PadDocument()
     : m_texts(qsizetype(FieldTable::fields().size())), m_memos(qsizetype(FieldTable::fields().size())),
@@ -67,8 +61,9 @@ QString PadDocument::plainValue(const FieldDef &field) const
 {
     switch (field.kind) {
     case FieldKind::Edit:
-    case FieldKind::Combo:
         return text(field.name);
+    case FieldKind::Combo:
+        return PadValueLists::formatValue(QLatin1StringView(field.element), text(field.name));
     case FieldKind::Memo:
         return lines(field.name).join(u'\n');
     case FieldKind::CheckBox:
@@ -83,14 +78,18 @@ QString PadDocument::plainValue(const FieldDef &field) const
 
 QLatin1StringView expiryCriterion(int index)
 {
-    return index >= 0 && index < int(std::size(kCriteria)) ? kCriteria[index] : QLatin1StringView();
+    const auto criteria = PadValueLists::expiryCriteria();
+    return index >= 0 && size_t(index) < criteria.size() ? QLatin1StringView(criteria[size_t(index)])
+                                                         : QLatin1StringView();
 }
 
 int expiryCriterionIndex(const QString &value)
 {
-    for (int i = 0; i < int(std::size(kCriteria)); ++i) {
-        if (value == kCriteria[i])
-            return i;
+    const auto criteria = PadValueLists::expiryCriteria();
+    for (size_t i = 0; i < criteria.size(); ++i) {
+        if (value == QLatin1StringView(criteria[i]))
+            return int(i);
     }
-    return -1;
+    // The name earlier versions wrote for the third criterion.
+    return value == u"Other" ? 2 : -1;
 }

@@ -46,7 +46,8 @@ public:
     /// The ticked languages, in list order.
     QStringList tickedLanguages() const;
 
-    /// A field's value as one text: an edit's or combo's text, a memo's lines
+    /// A field's value as one text, as the PAD document holds it: an edit's
+    /// text, a combo's text or the format's value it stands for, a memo's lines
     /// joined by "\n", "Y" or "N", the ticked languages joined by "," (the
     /// format's validator refuses a space after the comma), the
     /// expiry criterion's name.
@@ -72,7 +73,8 @@ private:
     QList<bool> m_checks;
 };
 
-/// The value of `Expire_Based_On` for the criterion's index 0, 1 and 2.
+/// The value of `Expire_Based_On` for the criterion's index 0, 1 and 2: Days, Uses, Either/Or.
 QLatin1StringView expiryCriterion(int index);
-/// The criterion's index for a value of `Expire_Based_On`, -1 for an unknown one.
+/// The criterion's index for a value of `Expire_Based_On` ("Other" is the
+/// third, as earlier versions wrote it); -1 for an unknown one.
 int expiryCriterionIndex(const QString &value);

@@ -1,10 +1,13 @@
 #include "pad/PadReader.h"
 
 #include "pad/EntityCodec.h"
+#include "pad/ExtensionText.h"
 #include "pad/FieldTable.h"
 #include "pad/PadDocument.h"
 #include "pad/PadSections.h"
 #include "platform/TextFile.h"
+
+#include <QSet>
 
 #include <optional>
 #include <vector>
@@ -42,23 +45,6 @@ QString withCrLf(QStringView text)
     return TextFile::normalizeLines(text.toString()).chopped(text.endsWith(u'\r') || text.endsWith(u'\n') ? 0 : 2);
 }
 
-QString asciiUpper(QString text)
-{
-    for (QChar &c : text) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    }
-    return text;
-}
-
-/// Ticks the languages whose names the value holds, in any case, and unticks the others.
-void setLanguages(QList<LanguageItem> &languages, const QString &value)
-{
-    const QString upper = asciiUpper(value);
-    for (LanguageItem &item : languages)
-        item.ticked = upper.contains(asciiUpper(item.text));
-}
-
 /// Formate(TextFile::splitLines(value)) as one memo text, each line followed
 /// by "\n", in one pass and one string.
 QString formatedText(QStringView value)
@@ -90,7 +76,7 @@ void readField(PadDocument &document, const FieldDef &field, const QString &valu
         document.setChecked(field.name, value == u"Y");
         break;
     case FieldKind::CheckList:
-        setLanguages(document.languages, value);
+        Pad::tickLanguages(document.languages, value);
         break;
     case FieldKind::RadioGroup: {
         // An absent or unknown criterion selects "Utilisations".
@@ -131,7 +117,8 @@ QString fieldValue(const TagIndex &text, const FieldDef &field)
     return Contenu(text, tags.element, tags.scope);
 }
 
-void readSection(PadDocument &document, std::span<const SectionRow> rows, const TagIndex &text)
+void readSection(PadDocument &document, std::span<const SectionRow> rows, const TagIndex &text,
+                 SectionForm form = SectionForm::Document)
 {
     const SectionRow *firstConditional = nullptr;
     for (const SectionRow &row : rows) {
@@ -142,16 +129,18 @@ void readSection(PadDocument &document, std::span<const SectionRow> rows, const 
                 firstConditional = &row;
             continue;
         }
-        const FieldDef &field = *FieldTable::find(row.field);
+        // The row's element, read into the control the form puts there.
+        const FieldDef &source = *FieldTable::find(row.field);
+        const FieldDef &field = *FieldTable::find(rowField(row, form));
         if (field.kind == FieldKind::Memo) {
             // Long texts: decoded only when they hold an entity, formatted straight from the document.
-            const FieldTags &tags = tagsOf(field);
+            const FieldTags &tags = tagsOf(source);
             const QStringView raw = rawValue(text, tags.element, tags.scope);
             document.setMemoText(field.name,
                                  raw.contains(u'&') ? formatedText(DecodeEntites(withCrLf(raw))) : formatedText(raw));
             continue;
         }
-        readField(document, field, fieldValue(text, field));
+        readField(document, field, fieldValue(text, source));
     }
     if (!firstConditional)
         return;
@@ -211,29 +200,6 @@ QStringList Formate(QStringList lines)
     return lines;
 }
 
-QString extensionText(const QString &document)
-{
-    QStringView kept(document);
-    const QLatin1StringView permissionsEnd("</Permissions>");
-    if (const qsizetype at = kept.indexOf(permissionsEnd); at >= 0)
-        kept = kept.mid(at + permissionsEnd.size());
-    if (const qsizetype at = kept.indexOf(QLatin1StringView("</XML_DIZ_INFO>")); at >= 0)
-        kept = kept.left(at);
-    QString text = kept.toString();
-    for (const char *block : PadSections::associationBlocks()) {
-        const QString opening = openingTag(block);
-        const qsizetype start = text.indexOf(opening);
-        if (start < 0)
-            continue;
-        const QString closing = QLatin1StringView("</") + QLatin1StringView(block) + u'>';
-        const qsizetype close = text.indexOf(closing, start + opening.size());
-        // A block never closed runs to the end: what follows its opening tag is its own.
-        const qsizetype end = close < 0 ? text.size() : close + closing.size();
-        text.remove(start, end - start);
-    }
-    return text;
-}
-
 namespace Pad {
 
 namespace {
@@ -273,6 +239,33 @@ QString textCodage(QStringView text, const QString &current)
 
 } // namespace
 
+void tickLanguages(QList<LanguageItem> &languages, const QString &value)
+{
+    // Names meet through hash sets, in any case: thousands of languages take
+    // no longer than reading them.
+    const auto key = [](QStringView name) { return trimmedView(name).toString().toCaseFolded(); };
+    QSet<QString> named;
+    QStringList newNames; // each name once, as the value first spells it
+    for (const QStringView part : QStringView(value).tokenize(u',')) {
+        const QStringView name = trimmedView(part);
+        const QString nameKey = key(name);
+        if (name.isEmpty() || named.contains(nameKey))
+            continue;
+        named.insert(nameKey);
+        newNames.append(name.toString());
+    }
+    QSet<QString> listed;
+    for (LanguageItem &item : languages) {
+        const QString itemKey = key(item.text);
+        item.ticked = named.contains(itemKey);
+        listed.insert(itemKey);
+    }
+    for (const QString &name : std::as_const(newNames)) {
+        if (!listed.contains(key(name)))
+            languages.append({name, true});
+    }
+}
+
 QString LitCodage(const QStringList &lines, const QString &current)
 {
     QString codage = current;
@@ -283,9 +276,9 @@ QString LitCodage(const QStringList &lines, const QString &current)
     return codage;
 }
 
-void LitOnglet1(PadDocument &document, const TagIndex &text)
+void LitOnglet1(PadDocument &document, const TagIndex &text, SectionForm form)
 {
-    readSection(document, PadSections::companyInfo(), text);
+    readSection(document, PadSections::companyInfo(), text, form);
 }
 
 void LitOnglet2(PadDocument &document, const TagIndex &text)
@@ -356,7 +349,7 @@ void readProgramSections(PadDocument &document, const QString &text, const TagIn
 void readPublisherPart(PadDocument &document, const QStringList &lines)
 {
     const QString text = TextFile::joinLines(lines);
-    LitOnglet1(document, TagIndex(text));
+    LitOnglet1(document, TagIndex(text), SectionForm::Files);
 }
 
 void readProgramPart(PadDocument &document, QStringList &lines)
@@ -373,11 +366,12 @@ void readAll(PadDocument &document, QStringList &lines)
     readProgramSections(document, text, index, &lines);
 }
 
-void importBytes(PadDocument &document, const QByteArray &bytes)
+void importBytes(PadDocument &document, const QByteArray &bytes) { importText(document, TextFile::decode(bytes)); }
+
+void importText(PadDocument &document, const QString &text)
 {
     // The text as it comes, never split nor its line ends rewritten: values
     // holding a line end get CR LF when they are taken out.
-    const QString text = TextFile::decode(bytes);
     document.codage = textCodage(text, document.codage);
     const TagIndex index(text);
     LitOnglet1(document, index);

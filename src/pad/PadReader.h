@@ -5,9 +5,11 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "pad/PadSections.h"
 #include "pad/TagIndex.h"
 
 class PadDocument;
+struct LanguageItem;
 
 /// The value of the first element `tag` of the text, or of the first one
 /// inside the first element `parent` when `parent` is given (both as opening
@@ -21,11 +23,6 @@ QString Contenu(QStringView text, QStringView tag, QStringView parent = {});
 /// is trimmed and, when something is left, ends with one space.
 QStringList Formate(QStringList lines);
 
-/// The text the extension reader keeps of a document: what follows
-/// "</Permissions>" and precedes "</XML_DIZ_INFO>", without the association
-/// blocks. A block opened and never closed is cut to the end of the text.
-QString extensionText(const QString &document);
-
 /// The PAD XML readers: each sets the fields of its section from a text.
 /// Every field of the section is set, to empty when its element is absent;
 /// rows written only when a check box is ticked are read only when their
@@ -33,10 +30,16 @@ QString extensionText(const QString &document);
 /// their values.
 namespace Pad {
 
+/// Ticks the languages a Program_Language value names (its items split at
+/// commas and trimmed, compared in any case) and unticks the others; a named
+/// language the list lacks joins it, ticked, so that reading loses none.
+void tickLanguages(QList<LanguageItem> &languages, const QString &value);
+
 /// The encoding a line's "encoding=" names, with its quotes; `current` when no line names one.
 QString LitCodage(const QStringList &lines, const QString &current);
 
-void LitOnglet1(PadDocument &document, const TagIndex &text); ///< the publisher part
+/// The publisher part, of a PAD document unless the form says it is a publisher file's.
+void LitOnglet1(PadDocument &document, const TagIndex &text, SectionForm form = SectionForm::Document);
 void LitOnglet2(PadDocument &document, const TagIndex &text); ///< program information
 void LitOnglet3(PadDocument &document, const TagIndex &text); ///< descriptions
 void LitOnglet4(PadDocument &document, const TagIndex &text); ///< web addresses
@@ -46,7 +49,7 @@ void LitOnglet6(PadDocument &document, const TagIndex &text); ///< associations
 /// and sets `Memo9` to its lines that are not blank.
 void LitOnglet7(PadDocument &document, QStringList &lines);
 
-/// The publisher part from a file's lines (LitOnglet1).
+/// The publisher part from a publisher file's lines (LitOnglet1 in the files' form).
 void readPublisherPart(PadDocument &document, const QStringList &lines);
 /// The program part from a file's lines (LitOnglet2 to LitOnglet7; the
 /// extension reader cuts the lines, so it runs last).
@@ -56,5 +59,7 @@ void readAll(PadDocument &document, QStringList &lines);
 
 /// A PAD file's bytes read into `document` as the import reads them: LitCodage, then readAll.
 void importBytes(PadDocument &document, const QByteArray &bytes);
+/// The same on the file's text, decoded already: one pass over it, no copy of it line by line.
+void importText(PadDocument &document, const QString &text);
 
 } // namespace Pad

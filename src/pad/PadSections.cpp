@@ -14,6 +14,14 @@ constexpr SectionRow F(int indent, const char *field, const char *onlyWhen = nul
     return {indent, field, nullptr, onlyWhen};
 }
 
+/// The element line of `field`, whose place the program and publisher files
+/// give to `fileField`: until the labels' meaning was mended, "Nom" fed the
+/// first name and "Prénom" the last, and stored files keep them so.
+constexpr SectionRow FileSwap(int indent, const char *field, const char *fileField)
+{
+    return {indent, field, nullptr, nullptr, fileField};
+}
+
 // clang-format off
 const SectionRow kCompanyInfo[] = {
     L(2, "<Company_Info>"),
@@ -26,11 +34,11 @@ const SectionRow kCompanyInfo[] = {
     F(4, "Edit6"),
     F(4, "Edit7"),
     L(4, "<Contact_Info>"),
-    F(6, "Edit8"),
-    F(6, "Edit9"),
+    FileSwap(6, "Edit9", "Edit8"),
+    FileSwap(6, "Edit8", "Edit9"),
     F(6, "Edit10"),
-    F(6, "Edit25"),
-    F(6, "Edit56"),
+    FileSwap(6, "Edit56", "Edit25"),
+    FileSwap(6, "Edit25", "Edit56"),
     F(6, "Edit57"),
     L(4, "</Contact_Info>"),
     L(4, "<Support_Info>"),

@@ -1,9 +1,5 @@
 #include "pad/PadValueLists.h"
 
-#include <algorithm>
-#include <tuple>
-#include <vector>
-
 namespace {
 
 const char *const kProgramTypes[] = {"Shareware", "Freeware", "Adware", "Demo", "Commercial", "Data Only"};
@@ -266,51 +262,42 @@ const char *const kLanguages[] = {
     "Zulu",
 };
 
-/// Case and accents set aside: "Français" is near "French".
-QString folded(QStringView text)
-{
-    QString out;
-    for (const QChar c : text.toString().normalized(QString::NormalizationForm_D)) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            out += c.toCaseFolded();
-    }
-    return out;
-}
+/// An item users' lists hold for a value of the format.
+struct Alias {
+    const char *element;
+    const char *item;
+    const char *value;
+};
 
-int editDistance(QStringView a, QStringView b)
-{
-    std::vector<int> row(size_t(b.size()) + 1);
-    for (size_t j = 0; j < row.size(); ++j)
-        row[j] = int(j);
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        int diagonal = row[0];
-        row[0] = int(i);
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            const int above = row[size_t(j)];
-            const bool same = a[i - 1] == b[j - 1];
-            row[size_t(j)] = std::min({above + 1, row[size_t(j - 1)] + 1, diagonal + (same ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row.back();
-}
-
-/// The length of the longest id of the list that `text` starts with, followed by its end, a space or a comma.
-qsizetype longestIdAt(QStringView text)
-{
-    qsizetype best = 0;
-    for (const char *id : kOperatingSystems) {
-        const QLatin1StringView name(id);
-        if (name.size() > best && text.startsWith(name) &&
-            (text.size() == name.size() || text[name.size()] == u' ' || text[name.size()] == u','))
-            best = name.size();
-    }
-    return best;
-}
+// The default lists' own items, and the initial text of the installation
+// field that many stored program files hold.
+const Alias kAliases[] = {
+    {"Program_Release_Status", "MAJ majeure", "Major Update"},
+    {"Program_Release_Status", "MAJ Mineure", "Minor Update"},
+    {"Program_Release_Status", "Nouvelle release", "New Release"},
+    {"Program_Install_Support", "Install et Unistall", "Install and Uninstall"},
+    {"Program_Install_Support", "Install and Unistall", "Install and Uninstall"},
+    {"Program_Install_Support", "Install ans Uninstall", "Install and Uninstall"},
+    {"Program_Install_Support", "Install Seulement", "Install Only"},
+    {"Program_Install_Support", "Pas d'Install", "No Install Support"},
+    {"Program_Install_Support", "Uninstall Seulement", "Uninstall Only"},
+    {"Program_Install_Support", "Unistall Only", "Uninstall Only"},
+    {"Program_Specific_Category", "Developpement Tools", "Development Tools"},
+    {"Program_Specific_Category", "Miscellanous", "Miscellaneous"},
+};
 
 } // namespace
 
 namespace PadValueLists {
+
+QString formatValue(QLatin1StringView element, const QString &text)
+{
+    for (const Alias &alias : kAliases) {
+        if (element == QLatin1StringView(alias.element) && text == QString::fromUtf8(alias.item))
+            return QString::fromUtf8(alias.value);
+    }
+    return text;
+}
 
 std::span<const char *const> programTypes() { return kProgramTypes; }
 std::span<const char *const> releaseStatuses() { return kReleaseStatuses; }
@@ -320,50 +307,5 @@ std::span<const char *const> categories() { return kCategories; }
 std::span<const char *const> expiryCriteria() { return kExpiryCriteria; }
 std::span<const char *const> operatingSystems() { return kOperatingSystems; }
 std::span<const char *const> languages() { return kLanguages; }
-
-bool contains(std::span<const char *const> list, QStringView value)
-{
-    return std::any_of(list.begin(), list.end(), [&](const char *item) { return QLatin1StringView(item) == value; });
-}
-
-QStringList nearest(std::span<const char *const> list, QStringView value, int count)
-{
-    // A shared beginning counts in favour: names are mostly mistyped or translated at their end.
-    const QString key = folded(value);
-    std::vector<std::tuple<int, int, size_t>> ranked;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const QString name = folded(QString::fromLatin1(list[i]));
-        qsizetype prefix = 0;
-        while (prefix < key.size() && prefix < name.size() && key[prefix] == name[prefix])
-            ++prefix;
-        const int distance = editDistance(key, name);
-        ranked.emplace_back(distance - int(prefix), distance, i);
-    }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) {
-        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
-    });
-    QStringList names;
-    for (size_t i = 0; i < ranked.size() && names.size() < count; ++i)
-        names << QString::fromLatin1(list[std::get<2>(ranked[i])]);
-    return names;
-}
-
-QStringList unknownOperatingSystems(const QString &value)
-{
-    QStringList unknown;
-    for (const QString &part : value.split(u',')) {
-        const QStringView name = QStringView(part).trimmed();
-        QStringView rest = name;
-        while (!rest.isEmpty()) {
-            const qsizetype length = longestIdAt(rest);
-            if (length == 0)
-                break;
-            rest = rest.mid(length).trimmed();
-        }
-        if (!rest.isEmpty())
-            unknown << name.toString();
-    }
-    return unknown;
-}
 
 } // namespace PadValueLists

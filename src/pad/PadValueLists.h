@@ -19,6 +19,12 @@ std::span<const char *const> operatingSystems();
 /// Program_Language: the ISO 639 names (with both spellings of Telugu).
 std::span<const char *const> languages();
 
+/// The format's value that an item of a user's list stands for in a field
+/// feeding `element` ("MAJ majeure" for "Major Update" in
+/// Program_Release_Status); any other text is its own value. Lists keep their
+/// items, French ones included; the PAD document gets the format's values.
+QString formatValue(QLatin1StringView element, const QString &text);
+
 /// Whether `value` is one of `list`, exactly.
 bool contains(std::span<const char *const> list, QStringView value);
 

@@ -4,6 +4,7 @@
 #include "pad/FieldTable.h"
 #include "pad/PadDocument.h"
 #include "pad/PadSections.h"
+#include "pad/WellFormed.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -41,14 +42,18 @@ void writeMemoBlock(QStringList &lines, int indent, QLatin1StringView element, c
     lines << indented(indent, tag(QLatin1StringView("</"), element, QLatin1StringView(">")));
 }
 
-void writeField(const PadDocument &document, const SectionRow &row, QStringList &lines)
+void writeField(const PadDocument &document, const SectionRow &row, SectionForm form, QStringList &lines)
 {
-    const FieldDef &field = *FieldTable::find(row.field);
-    const QLatin1StringView element(field.element);
+    const QLatin1StringView element(FieldTable::find(row.field)->element);
+    const FieldDef &field = *FieldTable::find(rowField(row, form));
     switch (field.kind) {
     case FieldKind::Edit:
-    case FieldKind::Combo:
         lines << elementLine(row.indent, element, EncodeEntites(document.text(field.name)));
+        break;
+    case FieldKind::Combo:
+        lines << elementLine(
+            row.indent, element,
+            EncodeEntites(form == SectionForm::Files ? document.text(field.name) : document.plainValue(field)));
         break;
     case FieldKind::CheckBox:
         lines << elementLine(row.indent, element,
@@ -67,13 +72,14 @@ void writeField(const PadDocument &document, const SectionRow &row, QStringList 
     }
 }
 
-void writeSection(const PadDocument &document, std::span<const SectionRow> rows, QStringList &lines)
+void writeSection(const PadDocument &document, std::span<const SectionRow> rows, QStringList &lines,
+                  SectionForm form = SectionForm::Document)
 {
     for (const SectionRow &row : rows) {
         if (row.onlyWhen && !document.isChecked(row.onlyWhen))
             continue;
         if (row.field)
-            writeField(document, row, lines);
+            writeField(document, row, form, lines);
         else
             lines << indented(row.indent, QString::fromLatin1(row.literal));
     }
@@ -101,20 +107,20 @@ QString emptyElementForm(const QString &line)
 
 void writePadDocument(const QString &path, const QStringList &lines)
 {
-    // The file module writes any text in the encoding its declaration names.
-    TextFile::writeLines(path, lines);
+    // Parsed once more first: what is not well-formed XML replaces nothing.
+    TextFile::writeBytes(path, wellFormedDocument(path, lines));
 }
 
 namespace Pad {
 
-void Onglet1(const PadDocument &document, QStringList &lines)
+void Onglet1(const PadDocument &document, QStringList &lines, SectionForm form)
 {
-    writeSection(document, PadSections::companyInfo(), lines);
+    writeSection(document, PadSections::companyInfo(), lines, form);
 }
 
-void Onglet2(const PadDocument &document, QStringList &lines)
+void Onglet2(const PadDocument &document, QStringList &lines, SectionForm form)
 {
-    writeSection(document, PadSections::programInfo(), lines);
+    writeSection(document, PadSections::programInfo(), lines, form);
 }
 
 void Onglet3(const PadDocument &document, QStringList &lines)
@@ -152,9 +158,9 @@ void BalisesVides(QStringList &lines)
 
 namespace {
 
-void appendProgramSections(const PadDocument &document, QStringList &lines)
+void appendProgramSections(const PadDocument &document, QStringList &lines, SectionForm form)
 {
-    Onglet2(document, lines);
+    Onglet2(document, lines, form);
     Onglet3(document, lines);
     Onglet4(document, lines);
     Onglet5(document, lines);
@@ -173,7 +179,7 @@ QStringList Result(const PadDocument &document)
           << QString(kPadInfo) << QStringLiteral("  </MASTER_PAD_INFO>")
           << QStringLiteral("</MASTER_PAD_VERSION_INFO>");
     Onglet1(document, lines);
-    appendProgramSections(document, lines);
+    appendProgramSections(document, lines, SectionForm::Document);
     lines << QStringLiteral("</XML_DIZ_INFO>");
     BalisesVides(lines);
     return lines;
@@ -182,7 +188,7 @@ QStringList Result(const PadDocument &document)
 QStringList programPart(const PadDocument &document)
 {
     QStringList lines;
-    appendProgramSections(document, lines);
+    appendProgramSections(document, lines, SectionForm::Files);
     BalisesVides(lines);
     return lines;
 }
@@ -190,7 +196,7 @@ QStringList programPart(const PadDocument &document)
 QStringList publisherPart(const PadDocument &document)
 {
     QStringList lines;
-    Onglet1(document, lines);
+    Onglet1(document, lines, SectionForm::Files);
     BalisesVides(lines);
     return lines;
 }

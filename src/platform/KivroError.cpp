@@ -2,9 +2,12 @@
 
 #include <QDir>
 
-KivroError KivroError::cannotCreate(const QString &path)
+KivroError KivroError::cannotCreate(const QString &path, const QString &cause)
 {
-    return KivroError(QStringLiteral("Impossible de créer le fichier %1").arg(QDir::toNativeSeparators(path)));
+    QString message = QStringLiteral("Impossible de créer le fichier %1").arg(QDir::toNativeSeparators(path));
+    if (!cause.isEmpty())
+        message += QStringLiteral(" : ") + cause;
+    return KivroError(message, cause);
 }
 
 KivroError KivroError::cannotOpen(const QString &path)

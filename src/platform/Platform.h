@@ -101,6 +101,10 @@ public:
     /// Sets the system clock; false when the system refuses.
     virtual bool setSystemTime(const QDateTime &utc) = 0;
 
+    /// The folder of the user's own files: settings, pick lists, notepad and
+    /// help file. It may not exist yet; whoever writes there creates it.
+    virtual QString userFolder() = 0;
+
     /// Prints the lines, one printed line each, in the given font, on the
     /// default printer without a print dialog. Throws KivroError on failure.
     virtual void printLines(const QStringList &lines, const QFont &font) = 0;

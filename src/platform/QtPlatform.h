@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "settings/UserFiles.h"
 
 class QInputDialog;
 
@@ -24,6 +25,7 @@ public:
     QDateTime now() override;
     bool setSystemTime(const QDateTime &utc) override;
     void printLines(const QStringList &lines, const QFont &font) override;
+    QString userFolder() override { return m_userFolder; }
 
     // The boxes as question(), error() and inputBox() show them, filled but
     // not shown, so that their texts and buttons can be checked.
@@ -32,6 +34,10 @@ public:
     static void prepareError(QMessageBox &box, const QString &text);
     static void prepareInput(QInputDialog &dialog, const QString &caption, const QString &prompt,
                              const QString &initial);
+
+private:
+    // Decided once: a portable install stays one for the whole run.
+    QString m_userFolder = UserFiles::folder();
 };
 
 /// Turns a classic filter ("Texte (*.txt)|*.txt|Tous (*.*)|*.*") into Qt's

@@ -3,7 +3,6 @@
 #include "platform/KivroError.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -140,7 +139,7 @@ bool isWindows1252(QByteArrayView name)
 
 /// The bytes decoded as their XML declaration says, when it names an
 /// encoding Qt knows that spells the declaration itself and holds the bytes.
-std::optional<QString> declaredText(const QByteArray &bytes)
+std::optional<TextFile::DecodedText> declaredText(const QByteArray &bytes)
 {
     const QString head = QString::fromLatin1(bytes.left(kDeclarationSpan));
     const std::optional<DeclaredName> declared = declaredName(head);
@@ -153,7 +152,7 @@ std::optional<QString> declaredText(const QByteArray &bytes)
     // The format's own encoding spells its declaration in ASCII: no converter to open.
     if (isWindows1252(encoding)) {
         if (std::optional<QString> text = fromWindows1252(bytes))
-            return text;
+            return TextFile::DecodedText{*std::move(text), encoding, 0, true, true};
     }
     // Stateless: a sequence cut short at the end is an error, not held back.
     QStringDecoder decoder(encoding.constData(), QStringDecoder::Flag::Stateless);
@@ -167,7 +166,7 @@ std::optional<QString> declaredText(const QByteArray &bytes)
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
-    return text;
+    return TextFile::DecodedText{std::move(text), encoding, 0, true, true};
 }
 
 bool hasMultiByteSequence(const QByteArray &bytes)
@@ -187,14 +186,15 @@ bool isValidUtf8(const QByteArray &bytes)
 }
 
 /// Bytes that say nothing of their encoding.
-QString guessed(const QByteArray &bytes)
+TextFile::DecodedText guessed(const QByteArray &bytes)
 {
     if (hasMultiByteSequence(bytes) && isValidUtf8(bytes))
-        return QString::fromUtf8(bytes);
+        return {QString::fromUtf8(bytes), "UTF-8"};
     if (std::optional<QString> text = fromWindows1252(bytes))
-        return *std::move(text);
+        return {*std::move(text), "windows-1252"};
     QStringDecoder decoder("windows-1252");
-    return decoder.decode(bytes);
+    QString text = decoder.decode(bytes);
+    return {std::move(text), "windows-1252", 0, false, !decoder.hasError()};
 }
 
 bool wantsByteOrderMark(std::optional<QStringConverter::Encoding> encoding)
@@ -232,16 +232,20 @@ QByteArray declaredBytes(const QString &text, DeclaredName declared)
 
 namespace TextFile {
 
-QString decode(const QByteArray &bytes)
+QString decode(const QByteArray &bytes) { return decodeDetailed(bytes).text; }
+
+DecodedText decodeDetailed(const QByteArray &bytes)
 {
     if (const std::optional<ByteOrderMark> mark = byteOrderMark(bytes)) {
         // Only the mark goes: a second U+FEFF is text.
         QStringDecoder decoder(mark->encoding,
                                QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-        return decoder.decode(QByteArrayView(bytes).sliced(mark->size));
+        QString text = decoder.decode(QByteArrayView(bytes).sliced(mark->size));
+        return {std::move(text), QStringConverter::nameForEncoding(mark->encoding), mark->size, true,
+                !decoder.hasError()};
     }
-    if (std::optional<QString> text = declaredText(bytes))
-        return *std::move(text);
+    if (std::optional<DecodedText> declared = declaredText(bytes))
+        return *std::move(declared);
     return guessed(bytes);
 }
 
@@ -354,35 +358,6 @@ QString readText(const QString &path)
 }
 
 QStringList readLines(const QString &path) { return splitLines(readText(path)); }
-
-bool writeAll(QIODevice &device, const QByteArray &bytes)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    // Unbuffered: Qt 6.4's QSaveFile commits a buffered write that failed
-    // (a full disk) as if it had succeeded, leaving a cut file behind.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw KivroError::cannotCreate(path);
-    if (!writeAll(file, bytes) || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        throw KivroError::cannotCreate(path);
-    }
-    if (!file.commit())
-        throw KivroError::cannotCreate(path);
-}
-
-void writeLines(const QString &path, const QStringList &lines) { writeBytes(path, encode(joinLines(lines))); }
 
 } // namespace TextFile
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDevice;
 class QIODevice;
 
 #include <optional>
@@ -18,6 +19,21 @@ namespace TextFile {
 /// UTF-8). Else UTF-8 when the bytes are valid UTF-8 holding at least one
 /// multi-byte sequence, Windows-1252 otherwise.
 QString decode(const QByteArray &bytes);
+
+/// What decode() made of bytes, and why.
+struct DecodedText {
+    QString text;
+    /// The encoding the bytes were read in: "UTF-16LE" after its mark, the
+    /// declared name, or the guess ("UTF-8", "windows-1252").
+    QByteArray encoding;
+    /// The bytes of the byte order mark before the text.
+    qsizetype byteOrderMark = 0;
+    /// A byte order mark or the declaration decided, not a guess.
+    bool declared = false;
+    /// Every byte had its character: none became U+FFFD.
+    bool valid = true;
+};
+DecodedText decodeDetailed(const QByteArray &bytes);
 
 /// The bytes of the text in the named encoding, UTF-16 and UTF-32 after their
 /// byte order mark; nothing when Qt does not know the name or a character of
@@ -48,14 +64,23 @@ QStringList readLines(const QString &path);
 QString readText(const QString &path);
 
 /// Replaces the file atomically with the lines, CR LF after each.
-/// Throws KivroError ("Impossible de créer le fichier %s"); the previous file stays whole.
+/// Throws KivroError ("Impossible de créer le fichier %s : cause"); the previous file stays whole.
 void writeLines(const QString &path, const QStringList &lines);
 
-/// Replaces the file atomically with the bytes. Throws as writeLines does.
+/// Writes the bytes as the file's whole content. A regular file is replaced
+/// atomically; a symbolic link keeps pointing where it did, its target being
+/// written; a device or a FIFO is written into, never replaced. Throws as
+/// writeLines does, with the cause: a folder, a missing folder, a permission,
+/// a full disk.
 void writeBytes(const QString &path, const QByteArray &bytes);
 
 /// Writes all the bytes to an open device; false when it takes fewer (a full disk).
 bool writeAll(QIODevice &device, const QByteArray &bytes);
+
+/// Why the device's last operation on `path` failed, in French: "disque
+/// plein", "permission refusée", "dossier introuvable"... The system's own
+/// text when the cause is none of those it knows.
+QString failureCause(const QFileDevice &device, const QString &path = {});
 
 } // namespace TextFile
 

@@ -1,5 +1,7 @@
 #include "settings/SettingsFile.h"
 
+#include <QDir>
+
 namespace {
 
 /// The whole number at the start of a line (after blanks, up to the next
@@ -17,6 +19,8 @@ int leadingNumber(const QString &line)
     return ok ? value : 0;
 }
 
+const QString kRecentMarker = QStringLiteral("[RECENTS]");
+
 } // namespace
 
 namespace SettingsFile {
@@ -25,13 +29,35 @@ QString fileName() { return QStringLiteral("Kivro.ini"); }
 
 Settings parse(const QStringList &lines)
 {
-    return {lines.value(0), lines.value(1), leadingNumber(lines.value(2)), lines.value(3), lines.value(4)};
+    Settings settings{lines.value(0), lines.value(1), leadingNumber(lines.value(2)),
+                      lines.value(3), lines.value(4), {}};
+    if (lines.value(5) == kRecentMarker) {
+        for (const QString &line : lines.mid(6)) {
+            if (!line.isEmpty() && settings.recentFiles.size() < kMaxRecentFiles)
+                settings.recentFiles.append(line);
+        }
+    }
+    return settings;
 }
 
 QStringList format(const Settings &settings)
 {
-    return {settings.programFile, settings.publisherFile, QString::number(settings.autoOpen), settings.defaultCml,
-            settings.browser};
+    QStringList lines{settings.programFile, settings.publisherFile, QString::number(settings.autoOpen),
+                      settings.defaultCml, settings.browser};
+    if (!settings.recentFiles.isEmpty())
+        lines << kRecentMarker << settings.recentFiles;
+    return lines;
+}
+
+QStringList withRecentFile(const QStringList &files, const QString &path)
+{
+    const auto key = [](const QString &file) { return QDir::cleanPath(QDir::fromNativeSeparators(file)); };
+    QStringList result{path};
+    for (const QString &file : files) {
+        if (key(file) != key(path) && result.size() < kMaxRecentFiles)
+            result.append(file);
+    }
+    return result;
 }
 
 } // namespace SettingsFile

@@ -20,10 +20,13 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <memory>
@@ -35,6 +38,8 @@ private slots:
     void cleanup();
     void valueDisplaysReadTheirValue_data();
     void valueDisplaysReadTheirValue();
+    void everyFieldHasAName_data();
+    void everyFieldHasAName();
     void everyButtonSaysWhatItDoes_data();
     void everyButtonSaysWhatItDoes();
     void tabOrder_data();
@@ -59,6 +64,15 @@ QString accessibleText(QWidget *widget, QAccessible::Text kind = QAccessible::Na
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(kind) : QString();
+}
+
+/// What a screen reader reads as a field's name. On Linux Qt gives a combo
+/// box its text as name: its edit, where the focus is, says the field's.
+QString fieldName(QWidget *field)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(field))
+        return accessibleText(combo->lineEdit());
+    return accessibleText(field);
 }
 
 /// The window a row of the tables names, on the fixture's platform; the
@@ -145,6 +159,32 @@ void AccessibilityTest::valueDisplaysReadTheirValue()
     QCOMPARE(label->text(), value);
     QCOMPARE(accessibleText(label), value);
     QCOMPARE(accessibleText(label, QAccessible::Description), role);
+}
+
+void AccessibilityTest::everyFieldHasAName_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    for (const FieldDef &field : FieldTable::fields()) {
+        const char *name = field.accessibleName ? field.accessibleName : field.label;
+        QTest::newRow(field.name) << field.name << QString::fromUtf8(name);
+    }
+}
+
+// What a screen reader reads for each field of the sheet, wrapped with a
+// button or not; a field's button names its field too.
+void AccessibilityTest::everyFieldHasAName()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    QWidget *control = sheet().control(qPrintable(field));
+    QVERIFY(control);
+    QCOMPARE(fieldName(control), name);
+    const FieldDef &def = *FieldTable::find(qPrintable(field));
+    if (def.buttonKind == ButtonKind::None)
+        return;
+    QCOMPARE(accessibleText(sheet().button(def.button)),
+             QString::fromUtf8(def.buttonHint) + QStringLiteral(" : ") + name);
 }
 
 void AccessibilityTest::everyButtonSaysWhatItDoes_data()

@@ -5,11 +5,13 @@
 #include "app/TZuzuva.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -28,6 +30,10 @@ private slots:
     void exportAsksOnErrors_data();
     void exportAsksOnErrors();
     void warningsNeverHoldExportBack();
+    void errorsComeFirst();
+    void openingNeverWidensTheWindow();
+    void fileTextShowsAsText_data();
+    void fileTextShowsAsText();
 
 private:
     TMainForm &form() { return *m_fixture->form; }
@@ -36,6 +42,20 @@ private:
     QTreeWidgetItem *rowOf(const QString &field);
     std::unique_ptr<MainFormFixture> m_fixture;
 };
+
+namespace {
+
+/// The text a tooltip shows: Qt takes one that looks like HTML as rich text.
+QString shownText(const QString &toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip))
+        return toolTip;
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
+}
+
+} // namespace
 
 void CheckPanelTest::init()
 {
@@ -78,9 +98,7 @@ void CheckPanelTest::f7ListsTheSheetsFindings()
     QVERIFY(form().checkPanel()->isVisible());
     const QStringList shown = rows();
     QVERIFY(shown.size() > 10);
-    QVERIFY2(shown.contains(QStringLiteral("Infos Logiciel|Installation|« Install ans Uninstall » n'est pas dans la "
-                                           "liste ; la plus proche : « Install and Uninstall » (valeurs : Install "
-                                           "and Uninstall, Install Only, No Install Support, Uninstall Only)")),
+    QVERIFY2(shown.contains(QStringLiteral("Infos Logiciel|Langue|vide ; cocher au moins une langue")),
              qPrintable(shown.join(u'\n')));
     const QString count = form().findChild<QLabel *>(QStringLiteral("CheckCount"))->text();
     QVERIFY2(count.contains(QStringLiteral(" erreurs")) && count.contains(QStringLiteral(" avertissements")),
@@ -177,7 +195,7 @@ void CheckPanelTest::exportAsksOnErrors_data()
     QTest::newRow("Non shows the findings") << QMessageBox::No;
 }
 
-// The new sheet has errors (its own "Install ans Uninstall" among them): the
+// The new sheet has errors (its empty required fields): the
 // export says how many, defaults to Non, and on Non lists them instead.
 void CheckPanelTest::exportAsksOnErrors()
 {
@@ -224,6 +242,59 @@ void CheckPanelTest::warningsNeverHoldExportBack()
     form().action("Exporter1")->trigger();
     QVERIFY(platform.callsOf(QStringLiteral("question")).isEmpty());
     QVERIFY(QFile::exists(target));
+}
+
+// What a download site rejects is read first.
+void CheckPanelTest::errorsComeFirst()
+{
+    form().action("Verifier1")->trigger();
+    QStringList severities;
+    for (int i = 0; i < list().topLevelItemCount(); ++i)
+        severities << list().topLevelItem(i)->toolTip(0);
+    QVERIFY(severities.contains(QStringLiteral("erreur")));
+    QVERIFY(severities.contains(QStringLiteral("avertissement")));
+    const qsizetype firstWarning = severities.indexOf(QStringLiteral("avertissement"));
+    QCOMPARE(severities.lastIndexOf(QStringLiteral("erreur")), firstWarning - 1);
+}
+
+// The panel opens inside the window as it is, however long its messages.
+void CheckPanelTest::openingNeverWidensTheWindow()
+{
+    form().sheet()->edit("Edit18")->setText(QString(400, u'v'));
+    const QSize before = form().size();
+    form().action("Verifier1")->trigger();
+    QTest::qWait(50);
+    QCOMPARE(form().size(), before);
+}
+
+void CheckPanelTest::fileTextShowsAsText_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("heading") << "ComboBox1"
+                             << "<h1>Titre</h1>";
+    QTest::newRow("local picture") << "Edit48"
+                                   << "<img src=\"/any/path\">";
+    QTest::newRow("entities") << "ComboBox4"
+                              << "Install &amp; &lt;b&gt;";
+}
+
+// A value that looks like HTML shows in a finding's tooltip as the
+// characters it holds: no heading, no picture loaded, no entity decoded.
+void CheckPanelTest::fileTextShowsAsText()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    TZuzuva &sheet = *form().sheet();
+    if (QComboBox *combo = sheet.combo(qPrintable(field)))
+        combo->setEditText(value);
+    else
+        sheet.edit(qPrintable(field))->setText(value);
+    form().action("Verifier1")->trigger();
+    QTreeWidgetItem *row = rowOf(field);
+    QVERIFY2(row, qPrintable(rows().join(u'\n')));
+    QVERIFY2(row->text(2).contains(value), qPrintable(row->text(2)));
+    QCOMPARE(shownText(row->toolTip(2)), row->text(2));
 }
 
 QTEST_MAIN(CheckPanelTest)

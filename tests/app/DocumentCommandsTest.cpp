@@ -22,7 +22,7 @@ const QString kExists = QStringLiteral("Ce fichier existe déjà, le remplacer ?
 /// The main window's file commands driven through their menu actions:
 /// which part each one saves, opens or replaces, and that no unsaved work,
 /// Source page edits included, is lost on the way.
-class DocumentCommandsTest : public QObject {
+class DocumentCommandsTest : public QObject, private MainFormCommands {
     Q_OBJECT
 private slots:
     void init();
@@ -37,29 +37,13 @@ private slots:
     void sourceEditsReachCommands();
 
 private:
-    std::unique_ptr<MainFormFixture> m_fixture;
-    TestDir *m_dir = nullptr;
-    FakePlatform *m_platform = nullptr;
-    std::unique_ptr<TMainForm> &form() { return m_fixture->form; }
-    QString path(const QString &name) const { return m_dir->file(name); }
-    void trigger(const char *name) { form()->action(name)->trigger(); }
     /// Changes the Source page's text and stays on the page, so the edit is not read back yet.
     void editSource(const QString &before, const QString &after);
 };
 
-void DocumentCommandsTest::init()
-{
-    m_fixture = std::make_unique<MainFormFixture>();
-    m_dir = m_fixture->dir.get();
-    m_platform = m_fixture->platform.get();
-}
+void DocumentCommandsTest::init() { setUpForm(); }
 
-void DocumentCommandsTest::cleanup()
-{
-    const QStringList problems = m_fixture->finish();
-    m_fixture.reset();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-}
+void DocumentCommandsTest::cleanup() { tearDownForm(); }
 
 void DocumentCommandsTest::editSource(const QString &before, const QString &after)
 {
@@ -225,7 +209,7 @@ void DocumentCommandsTest::sourceEditsReachCommands_data()
     QTest::newRow("Exporter") << "Exporter1"
                               << "export.xml";
     QTest::newRow("Aperçu") << "Aperudansnavigateur1"
-                            << "kivrotmp.xml";
+                            << "kivrotmp.htm";
     QTest::newRow("Nouveau asks first") << "Nouveau1"
                                         << "";
     QTest::newRow("Ouvrir asks first") << "OpenItem"
@@ -269,7 +253,11 @@ void DocumentCommandsTest::sourceEditsReachCommands()
         QVERIFY(form()->sheet()->ProgModifie);
         return;
     }
-    QVERIFY2(fileBytes(path(file)).contains("<Program_Name>Source</Program_Name>"), qPrintable(file));
+    // The preview shows the document as text, from its private folder.
+    const QString written = file == u"kivrotmp.htm" ? form()->sheet()->FichierTmp : path(file);
+    const QByteArray edit = file.endsWith(QLatin1String(".htm")) ? "&lt;Program_Name&gt;Source&lt;/Program_Name&gt;"
+                                                                 : "<Program_Name>Source</Program_Name>";
+    QVERIFY2(fileBytes(written).contains(edit), qPrintable(file));
     // Saving clears the flag the edit set; exporting and previewing are not saving.
     QCOMPARE(form()->sheet()->ProgModifie, !file.endsWith(QLatin1String(".pml")));
 }

@@ -45,7 +45,7 @@ private slots:
     void f1ShowsTheTopicOfTheFocus();
     void automaticOpeningToggle();
     void utilitiesAreModal();
-    void notepadLivesInStartDirectory();
+    void notepadLivesInUserFolder();
     void aboutBox();
     void helpDocument();
     void shutDown();
@@ -265,6 +265,10 @@ void MainFormTest::hintsGoToFirstPanel()
     QCoreApplication::sendEvent(form()->toolButton("SaveBtn"), &tip);
     QCOMPARE(form()->statusPanel(0)->text(), QStringLiteral("Enregistrer"));
     QVERIFY(form()->statusPanel(1)->text().isEmpty());
+    // A status text is shown as written, never as markup.
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(form()->statusPanel(i)->textFormat(), Qt::PlainText);
+    QCOMPARE(form()->findChild<QLabel *>(QStringLiteral("CheckCount"))->textFormat(), Qt::PlainText);
 }
 
 void MainFormTest::helpCommands()
@@ -272,7 +276,7 @@ void MainFormTest::helpCommands()
     form()->action("Index1")->trigger();
     form()->action("Rechercher1")->trigger();
     form()->action("Utiliserlaide1")->trigger();
-    const QString helpFile = QDir(form()->RepDepart).filePath(QStringLiteral("Kivro.hlp"));
+    const QString helpFile = QDir(m_platform->userFolder()).filePath(QStringLiteral("Kivro.hlp"));
     QCOMPARE(m_platform->callsOf(QStringLiteral("help-contents")).size(), 1);
     QCOMPARE(m_platform->callsOf(QStringLiteral("help-contents")).at(0).text, helpFile);
     const auto searches = m_platform->callsOf(QStringLiteral("help-search"));
@@ -384,7 +388,7 @@ void MainFormTest::f1ShowsTheTopicOfTheFocus()
     }
     QCOMPARE(help.at(0).kind, QStringLiteral("help-context"));
     QCOMPARE(help.at(0).args.value(0), topic);
-    QCOMPARE(help.at(0).text, QDir(form()->RepDepart).filePath(QStringLiteral("Kivro.hlp")));
+    QCOMPARE(help.at(0).text, QDir(m_platform->userFolder()).filePath(QStringLiteral("Kivro.hlp")));
     // The built-in help has the topic.
     QVERIFY(HelpWindow::loadDocument(QString()).contains(QStringLiteral("name=\"contexte%1\"").arg(topic)));
 }
@@ -416,22 +420,21 @@ void MainFormTest::utilitiesAreModal()
     }
 }
 
-void MainFormTest::notepadLivesInStartDirectory()
+void MainFormTest::notepadLivesInUserFolder()
 {
+    m_platform->userFolderPath = m_dir->file(QStringLiteral("config"));
+    QVERIFY(QDir().mkdir(m_platform->userFolderPath));
     {
-        QFile notes(QStringLiteral("Kivro.nte"));
+        QFile notes(m_dir->file(QStringLiteral("config/Kivro.nte")));
         QVERIFY(notes.open(QIODevice::WriteOnly));
         notes.write("bonjour\r\nle monde");
     }
-    // A file dialog may have moved the current directory.
-    QDir::setCurrent(QDir::tempPath());
     QString shown;
     m_platform->answerModal([&](QDialog &dialog) {
         shown = static_cast<TBlocnotes &>(dialog).text();
         return int(QDialog::Rejected);
     });
     form()->action("Blocnotes1")->trigger();
-    QDir::setCurrent(m_dir->path());
     QCOMPARE(shown, QStringLiteral("bonjour\nle monde"));
 }
 
@@ -504,14 +507,16 @@ void MainFormTest::shutDown()
     QVERIFY(!QFile::exists(QStringLiteral("Kivro.ini")));
     QVERIFY(!QFile::exists(QStringLiteral("Kivro.cbx")));
 
-    // Closing writes the settings and lists into the start directory, wherever a dialog left us.
+    // Closing writes the settings and lists into the user's folder, and
+    // nothing into the current directory.
     m_platform->answerQuestion(QMessageBox::No, QStringLiteral("Enregistrer les fichiers ?"));
     QTemporaryDir elsewhere;
     QDir::setCurrent(elsewhere.path());
     QVERIFY(form()->close());
-    QCOMPARE(QDir::currentPath(), m_dir->path());
-    QVERIFY(QFile::exists(QStringLiteral("Kivro.ini")));
-    QVERIFY(QFile::exists(QStringLiteral("Kivro.cbx")));
+    QDir::setCurrent(m_dir->path());
+    QVERIFY(QFile::exists(m_dir->file(QStringLiteral("Kivro.ini"))));
+    QVERIFY(QFile::exists(m_dir->file(QStringLiteral("Kivro.cbx"))));
+    QVERIFY(QDir(elsewhere.path()).isEmpty());
     QVERIFY(QFile::exists(preview.fileName()));
     form().reset();
     QVERIFY(!QFile::exists(preview.fileName()));

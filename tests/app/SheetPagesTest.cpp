@@ -8,6 +8,8 @@
 #include "app/TMainForm.h"
 #include "app/TZuzuva.h"
 #include "pad/FieldTable.h"
+#include "pad/PadReader.h"
+#include "pad/PadWriter.h"
 #include "platform/TextFile.h"
 #include "settings/PickListControls.h"
 #include "settings/PickLists.h"
@@ -172,8 +174,12 @@ void SheetPagesTest::openedAtStartSavesAsBuilt()
     QFETCH(QString, file);
     TestDir dir;
     FakePlatform platform;
-    for (const char *name : {"p.pml", "s.cml", "ref.pml", "ref.cml"})
-        QVERIFY(QFile::copy(file, dir.file(name)));
+    PadDocument document = PadDocument::initial();
+    Pad::importBytes(document, fileBytes(file));
+    for (const char *name : {"p.pml", "ref.pml"})
+        TextFile::writeLines(dir.file(name), Pad::programPart(document));
+    for (const char *name : {"s.cml", "ref.cml"})
+        TextFile::writeLines(dir.file(name), Pad::publisherPart(document));
     TextFile::writeLines(QStringLiteral("Kivro.ini"), {dir.file("p.pml"), dir.file("s.cml"), "1", "", ""});
     TMainForm form(platform);
     form.start();
@@ -188,8 +194,10 @@ void SheetPagesTest::openedAtStartSavesAsBuilt()
     QVERIFY(lazy->document() == built.document());
     QCOMPARE(lazy->ProgModifie, built.ProgModifie);
     QCOMPARE(lazy->SocModifie, built.SocModifie);
-    lazy->Enregistrer();
-    built.Enregistrer();
+    for (TZuzuva *sheet : {lazy, &built}) {
+        sheet->SaveProg();
+        sheet->Savesoc();
+    }
     QCOMPARE(fileBytes(dir.file("p.pml")), fileBytes(dir.file("ref.pml")));
     QCOMPARE(fileBytes(dir.file("s.cml")), fileBytes(dir.file("ref.cml")));
 

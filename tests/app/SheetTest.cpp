@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -156,7 +157,7 @@ void SheetTest::initialContents_data()
     QTest::newRow("ComboBox3") << "ComboBox3"
                                << "EUR" << QStringList{"EUR"};
     QTest::newRow("ComboBox4") << "ComboBox4"
-                               << "Install ans Uninstall"
+                               << "Install and Uninstall"
                                << QStringList{"Install et Unistall", "Install Seulement",    "Pas d'Install",
                                               "Uninstall Seulement", "Install and Unistall", "Install Only",
                                               "No Install Support",  "Unistall Only"};
@@ -443,8 +444,12 @@ void SheetTest::sameValueReportsNothing()
 
 void SheetTest::activationRunsOnce()
 {
+    // The preview file lies in a folder of its own under the temporary folder.
     const QString path = m_sheet->FichierTmp;
-    QCOMPARE(QDir::fromNativeSeparators(path), QDir::current().filePath(QStringLiteral("kivrotmp.xml")));
+    const QFileInfo preview(path);
+    QCOMPARE(preview.fileName(), QStringLiteral("kivrotmp.htm"));
+    QVERIFY(QFileInfo(preview.absolutePath()).isDir());
+    QCOMPARE(QFileInfo(preview.absolutePath()).absolutePath(), QDir(QDir::tempPath()).absolutePath());
     m_sheet->FichierProg = QStringLiteral("kept.pml");
     QDir::setCurrent(QDir::tempPath());
     m_sheet->FormActivate();
@@ -460,6 +465,7 @@ void SheetTest::destructionDeletesPreviewFile()
     preview.close();
     form().reset();
     QVERIFY(!QFile::exists(preview.fileName()));
+    QVERIFY(!QFileInfo::exists(QFileInfo(preview).absolutePath()));
 }
 
 QTEST_MAIN(SheetTest)

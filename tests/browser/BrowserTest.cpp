@@ -2,6 +2,7 @@
 #include "TestDir.h"
 #include "TestFiles.h"
 #include "app/TZuzuva.h"
+#include "browser/PreviewPage.h"
 #include "browser/TFixerNav.h"
 #include "browser/WebAddress.h"
 #include "platform/KivroError.h"
@@ -33,6 +34,7 @@ private slots:
     void linkCheckShowsMarkupAsText();
     void preview_data();
     void preview();
+    void previewShowsTheDocumentAsText();
     void previewWriteFailureStartsNothing();
     void pathDialog();
     void navigateur_data();
@@ -212,7 +214,7 @@ void BrowserTest::preview()
     QFETCH(QString, warning);
     QVERIFY(QDir().mkdir(QStringLiteral("Mes documents")));
     const QString folder = QDir::toNativeSeparators(m_dir->file(QStringLiteral("Mes documents")));
-    const QString file = QDir::toNativeSeparators(m_dir->file(QStringLiteral("Mes documents/kivrotmp.xml")));
+    const QString file = QDir::toNativeSeparators(m_dir->file(QStringLiteral("Mes documents/kivrotmp.htm")));
     m_sheet->FichierTmp = file;
     m_sheet->CheminNav = browser;
     m_sheet->Lignes = QStringList{QStringLiteral("ancien")};
@@ -225,10 +227,8 @@ void BrowserTest::preview()
         m_sheet->Apercu();
     }
 
-    QFile written(file);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(TextFile::decode(written.readAll()), TextFile::joinLines(m_sheet->Lignes));
-    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"kivrotmp.xml"});
+    QCOMPARE(fileBytes(file), previewPage(m_sheet->Lignes));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"kivrotmp.htm"});
 
     const QString kind = browser.isEmpty() ? QStringLiteral("associated") : QStringLiteral("start");
     const QList<FakePlatform::Call> launches = m_fake->callsOf(kind);
@@ -244,9 +244,44 @@ void BrowserTest::preview()
     QCOMPARE(m_fake->calls.size(), opens ? 2 : 4);
 }
 
+// A PAD file's extension lines may hold XHTML: a script, a picture with an
+// event handler. The browser gets the document as text in a page of
+// Kivro's own, so none of it runs or loads.
+void BrowserTest::previewShowsTheDocumentAsText()
+{
+    m_sheet->Importer(testData(QStringLiteral("pad/script-in-extensions.xml")));
+    m_sheet->FichierTmp = QDir::toNativeSeparators(m_dir->file(QStringLiteral("kivrotmp.htm")));
+    m_sheet->Apercu();
+    const QList<FakePlatform::Call> launches = m_fake->callsOf(QStringLiteral("associated"));
+    QCOMPARE(launches.size(), 1);
+    // An HTML page: the browser reads no element of the document as XHTML.
+    QVERIFY(launches.constFirst().text.endsWith(QLatin1String(".htm")));
+    const QString document = TextFile::joinLines(m_sheet->Lignes);
+    QVERIFY(document.contains(QLatin1String("<h:script>")));
+    QVERIFY(document.contains(QLatin1String("onerror=")));
+
+    const QString page = QString::fromUtf8(fileBytes(launches.constFirst().text));
+    const qsizetype start = page.indexOf(QLatin1String("<pre>")) + 5;
+    const qsizetype end = page.lastIndexOf(QLatin1String("</pre>"));
+    QVERIFY(start > 5 && end > start);
+    QString shown = page.mid(start, end - start);
+    // Not one '<' of the document is left to start an element.
+    QVERIFY(!shown.contains(u'<'));
+    shown.replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&quot;"), QLatin1String("\""))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
+    QCOMPARE(shown, document);
+    // Around the document stands the page's own frame, which runs and loads nothing.
+    const QString frame = page.left(start) + page.mid(end);
+    QCOMPARE(frame.toUtf8(), previewPage({}));
+    QVERIFY(frame.contains(QLatin1String("content=\"default-src 'none'; style-src 'unsafe-inline'\"")));
+    QVERIFY(!frame.contains(QLatin1String("<script"), Qt::CaseInsensitive));
+}
+
 void BrowserTest::previewWriteFailureStartsNothing()
 {
-    m_sheet->FichierTmp = m_dir->file(QStringLiteral("absent/kivrotmp.xml"));
+    m_sheet->FichierTmp = m_dir->file(QStringLiteral("absent/kivrotmp.htm"));
     QVERIFY_THROWS_EXCEPTION(KivroError, m_sheet->Apercu());
     QVERIFY(m_fake->calls.isEmpty());
 }

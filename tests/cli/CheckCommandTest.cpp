@@ -57,8 +57,10 @@ void writePublisherFile(const QString &path)
     TextFile::writeLines(path, Pad::publisherPart(document));
 }
 
-const QHash<QString, QString> kBadDate{
-    {"Program_Release_Day", "31"}, {"Program_Release_Month", "04"}, {"Program_Release_Year", "2025"}};
+const QHash<QString, QString> kBadDate{{"Program_Release_Day", "31"},
+                                       {"Program_Release_Month", "04"},
+                                       {"Program_Release_Year", "2025"},
+                                       {"Program_Install_Support", "Install and Uninstal"}};
 
 } // namespace
 
@@ -76,7 +78,7 @@ void CheckCommandTest::errorsNameTheirLine()
         QStringLiteral("prog.pml:%1: avertissement: Program_Release_Day: « 31 » n'existe pas en avril 2025\n")
             .arg(line)));
     const int install = lineOf(QStringLiteral("prog.pml"), QStringLiteral("<Program_Install_Support>"));
-    QVERIFY(out.contains(QStringLiteral("prog.pml:%1: erreur: Program_Install_Support: « Install ans Uninstall » n'est "
+    QVERIFY(out.contains(QStringLiteral("prog.pml:%1: erreur: Program_Install_Support: « Install and Uninstal » n'est "
                                         "pas dans la liste ; la plus proche : « Install and Uninstall »")
                              .arg(install)));
     QVERIFY(!out.contains(QStringLiteral("Company_Name")));

@@ -116,7 +116,7 @@ void CommandLineTest::usageErrors_data()
     row("set of a check box to a word", {"set", "prog.pml", "Has_Expire_Info=Oui"},
         "valeur incorrecte pour Has_Expire_Info : « Oui » (Y ou N attendu)");
     row("set of an unknown criterion", {"set", "prog.pml", "Expire_Based_On=Weeks"},
-        "valeur incorrecte pour Expire_Based_On : « Weeks » (Days, Uses, Other ou vide attendu)");
+        "valeur incorrecte pour Expire_Based_On : « Weeks » (Days, Uses, Either/Or ou vide attendu)");
     row("sync without --version", {"sync", "prog.pml", "--date", "2024-05-01"}, "l'option --version est obligatoire");
     row("sync of a publisher file", {"sync", "soc.cml", "--version", "2"},
         "soc.cml: sync ne met à jour qu'un fichier d'infos programme (.pml)");
@@ -181,6 +181,9 @@ void CommandLineTest::badInput_data()
     QTest::newRow("notes named .pml") << "notes.pml" << QByteArray("Bonjour\r\n")
                                       << QStringList{"set", "notes.pml", "Program_Name=x"}
                                       << "ce n'est pas un fichier d'infos programme : aucun élément <Program_Info>";
+    QTest::newRow("PAD document named .pml")
+        << "pad.pml" << fileBytes(testData("pad/full-document.xml")) << QStringList{"show", "pad.pml"}
+        << "c'est un document PAD complet (élément <XML_DIZ_INFO>), pas un fichier d'infos programme";
     QTest::newRow("program part named .cml")
         << "autre.cml" << pad << QStringList{"set", "autre.cml", "Country=FR"}
         << "ce n'est pas un fichier d'infos éditeur : aucun élément <Company_Info>";

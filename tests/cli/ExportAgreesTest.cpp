@@ -18,12 +18,13 @@ void ExportAgreesTest::exportGivesTheProgramsBytes_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QStringList>("listed");
     QTest::newRow("filled files") << "files/filled" << QStringList();
-    QTest::newRow("filled files, language list") << "files/filled" << QStringList{"Deutsch", "English"};
+    // Every list holds the languages the files name: the program keeps the others in its own way.
+    QTest::newRow("filled files, language list") << "files/filled" << QStringList{"Deutsch", "French", "English"};
     QTest::newRow("Windows-1252 document") << "corpus/01-etherbone-dumphex-pad110-cp1252.xml" << QStringList();
     QTest::newRow("four languages") << "corpus/21-emphasize-pad310-en-de-fr-es.xml"
                                     << QStringList{"English", "German", "French", "Spanish"};
     QTest::newRow("many languages") << "corpus/31-smplayer-appvisor-pad40-41langs-fr.xml"
-                                    << QStringList{"French", "English", "Arabic", "Chinese"};
+                                    << QStringList{"French", "English", "Arabic", "Chinese", "German", "Spanish"};
 }
 
 void ExportAgreesTest::exportGivesTheProgramsBytes()
@@ -42,8 +43,10 @@ void ExportAgreesTest::exportGivesTheProgramsBytes()
         putFile(m_dir->file("prog.pml"), fileBytes(testData(source + ".pml")));
         putFile(m_dir->file("soc.cml"), fileBytes(testData(source + ".cml")));
     }
+    // The program and kivro-pad read the same list file.
+    m_fake->userFolderPath = QFileInfo(homeListFile(m_dir->path())).absolutePath();
     if (!listed.isEmpty()) {
-        writeLanguageList(m_dir->file(PickLists::fileName()), listed);
+        writeLanguageList(homeListFile(m_dir->path()), listed);
     }
 
     // The program: started, both files opened, then exported three times.

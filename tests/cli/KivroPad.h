@@ -8,6 +8,7 @@
 #include "settings/PickLists.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QString>
@@ -23,11 +24,16 @@ struct PadRun {
     QByteArray err;
 };
 
-/// Runs the built kivro-pad with the arguments in `directory` (the current one by default).
+/// Runs the built kivro-pad with the arguments in `directory` (the current
+/// one by default), which is also its home: the user's own lists never count.
 inline PadRun runKivroPad(const QStringList &arguments, const QString &directory = QDir::currentPath())
 {
     QProcess process;
     process.setWorkingDirectory(directory);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), directory);
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(KIVRO_PAD), arguments);
     PadRun run;
     if (!process.waitForFinished(120000)) {
@@ -62,9 +68,13 @@ inline std::optional<QString> shownValue(const QByteArray &listing, const QStrin
     return std::nullopt;
 }
 
+/// Where kivro-pad run in `home` reads its pick lists unless told otherwise.
+inline QString homeListFile(const QString &home) { return home + QStringLiteral("/.config/Kivro/Kivro.cbx"); }
+
 /// Writes a pick-list file whose only items are these languages.
 inline void writeLanguageList(const QString &path, const QStringList &languages)
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QList<QStringList> lists;
     for (const PickListDef &list : PickLists::lists())
         lists.append(qstrcmp(list.control, "CheckListBox1") == 0 ? languages : QStringList());

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStringEncoder>
 
 #include <memory>
@@ -57,10 +58,13 @@ private slots:
 
 private:
     std::unique_ptr<TestDir> m_dir;
+    /// Runs kivro-pad; the only messages allowed are the rules' findings on what set and sync change.
     PadRun run(const QStringList &arguments)
     {
         const PadRun result = runKivroPad(arguments);
-        [&] { QCOMPARE(QString::fromUtf8(result.err), QString()); }();
+        static const QRegularExpression finding(QStringLiteral("^kivro-pad: [^:]+: (erreur|avertissement): "));
+        for (const QString &line : QString::fromUtf8(result.err).split(u'\n', Qt::SkipEmptyParts))
+            [&] { QVERIFY2(finding.match(line).hasMatch(), qPrintable(line)); }();
         return result;
     }
 };
@@ -77,6 +81,9 @@ void PadCommandsTest::init()
     writeProgramFile(m_dir->file("release.pml"), kRelease);
     writeProgramFile(m_dir->file("odd.pml"),
                      {{"Program_Name", "Kivro\r\nPad"}, {"Filename_Long", "C:\\app\\setup.exe"}});
+    putFile(m_dir->file("old.pml"), fileBytes(testData("files/filled.pml")).replace("Either/Or", "Other"));
+    writeProgramFile(m_dir->file("french.pml"),
+                     {{"Program_Release_Status", "MAJ majeure"}, {"Program_Install_Support", "Pas d'Install"}});
 }
 
 void PadCommandsTest::cleanup() { m_dir.reset(); }
@@ -109,7 +116,16 @@ void PadCommandsTest::show_data()
                                << "French";
     QTest::newRow("criterion") << "prog.pml"
                                << "Expire_Based_On"
-                               << "Other";
+                               << "Either/Or";
+    QTest::newRow("criterion as earlier versions wrote it") << "old.pml"
+                                                            << "Expire_Based_On"
+                                                            << "Either/Or";
+    QTest::newRow("French item of a list") << "french.pml"
+                                           << "Program_Release_Status"
+                                           << "Major Update";
+    QTest::newRow("author's last name, publisher file") << "soc.cml"
+                                                        << "Author_Last_Name"
+                                                        << "Edit8";
     QTest::newRow("line break in a one-line field") << "odd.pml"
                                                     << "Program_Name"
                                                     << "Kivro\\nPad";
@@ -210,6 +226,11 @@ void PadCommandsTest::set_data()
     row("check box", "prog.pml", {"Has_Expire_Info=N"}, "Has_Expire_Info", "N");
     row("check box in lower case", "prog.pml", {"Includes_DirectX=y"}, "Includes_DirectX", "Y");
     row("criterion", "prog.pml", {"Expire_Based_On=Days"}, "Expire_Based_On", "Days");
+    row("either criterion", "release.pml", {"Expire_Based_On=Either/Or"}, "Expire_Based_On", "Either/Or");
+    row("criterion as earlier versions wrote it", "release.pml", {"Expire_Based_On=Other"}, "Expire_Based_On",
+        "Either/Or");
+    row("item of the French list", "prog.pml", {"Program_Install_Support=Pas d'Install"}, "Program_Install_Support",
+        "No Install Support");
     row("languages", "prog.pml", {"Program_Language=English, French"}, "Program_Language", "French,English");
     row("language in any case", "prog.pml", {"Program_Language=english"}, "Program_Language", "English");
     row("language not listed", "prog.pml", {"Program_Language=Klingon,English"}, "Program_Language", "English,Klingon");
@@ -251,7 +272,7 @@ void PadCommandsTest::setKeepsLanguagesTheListLacks()
 {
     QCOMPARE(run({"set", "prog.pml", "Program_Language=English, Klingon"}).status, 0);
     // A list file without either language: writing the file back keeps both.
-    writeLanguageList(m_dir->file(PickLists::fileName()), {"Deutsch"});
+    writeLanguageList(homeListFile(m_dir->path()), {"Deutsch"});
     QCOMPARE(run({"set", "prog.pml", "Program_Name=x"}).status, 0);
     QCOMPARE(shownValue(run({"show", "prog.pml"}).out, "Program_Language"), "English,Klingon");
     QVERIFY(fileBytes(m_dir->file("prog.pml")).contains("<Program_Language>English,Klingon</Program_Language>"));
@@ -270,13 +291,15 @@ void PadCommandsTest::setRefusesAValueTheFileWouldLose()
 
 void PadCommandsTest::listFileWithoutListsIsReported()
 {
-    putFile(m_dir->file(PickLists::fileName()), "pas de listes ici\r\n");
+    const QString lists = homeListFile(m_dir->path());
+    writeLanguageList(lists, {});
+    putFile(lists, "pas de listes ici\r\n");
     const PadRun result = runKivroPad({"show", "prog.pml"});
     QCOMPARE(result.status, 0);
-    QCOMPARE(QString::fromUtf8(result.err),
-             "kivro-pad: Kivro.cbx: aucune liste reconnue : les listes par défaut sont utilisées\n");
+    QCOMPARE(QString::fromUtf8(result.err), "kivro-pad: " + QDir::toNativeSeparators(lists) +
+                                                ": aucune liste reconnue : les listes par défaut sont utilisées\n");
     QCOMPARE(shownValue(result.out, "Program_Language"), "French");
-    QCOMPARE(fileBytes(m_dir->file(PickLists::fileName())), "pas de listes ici\r\n");
+    QCOMPARE(fileBytes(lists), "pas de listes ici\r\n");
 }
 
 void PadCommandsTest::sync_data()
@@ -290,6 +313,7 @@ void PadCommandsTest::sync_data()
                                          "Program_Release_Day: 01 -> 09\n"
                                          "Program_Release_Year: 2020 -> 2024\n"
                                          "Filename_Versioned: app-2.zip -> app-3.zip\n"
+                                         "Filename_Previous: app-1.zip -> app-2.zip\n"
                                          "Filename_Long: app-2-setup.exe -> app-3-setup.exe\n"
                                          "Primary_Download_URL: https://example.com/2024/app-2.zip -> "
                                          "https://example.com/2024/app-3.zip\n"
@@ -299,6 +323,7 @@ void PadCommandsTest::sync_data()
                                    << qint64(3000000)
                                    << "Program_Version: 2 -> 2.1\n"
                                       "Filename_Versioned: app-2.zip -> App_21.zip\n"
+                                      "Filename_Previous: app-1.zip -> app-2.zip\n"
                                       "Filename_Long: app-2-setup.exe -> app-2.1-setup.exe\n"
                                       "File_Size_Bytes: 1 -> 3000000\n"
                                       "File_Size_K: 1 -> 2930\n"
@@ -338,7 +363,9 @@ void PadCommandsTest::sync()
     const QByteArray shown = run({"show", "release.pml"}).out;
     for (const QString &line : changes.split(u'\n', Qt::SkipEmptyParts))
         QCOMPARE(shownValue(shown, line.section(": ", 0, 0)), line.section(" -> ", 1));
-    QCOMPARE(shownValue(shown, "Filename_Previous"), "app-1.zip");
+    // The previous file moves only when the released file's name changes.
+    if (!changes.contains("Filename_Previous"))
+        QCOMPARE(shownValue(shown, "Filename_Previous"), "app-1.zip");
     QCOMPARE(shownValue(shown, "Additional_Download_URL_1"), "https://example.com/app-20.zip");
 }
 
@@ -365,14 +392,19 @@ void PadCommandsTest::exportWritesWhatItIsAsked()
     QVERIFY(toOutput.out.contains("<Company_Name>Soci&#233;t&#233; A &amp; B</Company_Name>"));
     QCOMPARE(run({"export", "prog.pml", "soc.cml", "-o", "out.xml", "--html", "out.htm"}).status, 0);
     QCOMPARE(fileBytes(m_dir->file("out.xml")), toOutput.out);
-    // The page is titled with the program file's full path, as the program names it once opened.
-    const QString title = "<title>" + QDir::toNativeSeparators(m_dir->file("prog.pml")) + "</title>";
-    QVERIFY(fileBytes(m_dir->file("out.htm")).contains(title.toUtf8()));
+    // The format's values, whatever item the lists hold; the names where their labels say.
+    const QByteArray french = run({"export", "french.pml"}).out;
+    QVERIFY(french.contains("<Program_Release_Status>Major Update</"));
+    QVERIFY(french.contains("<Program_Install_Support>No Install Support</"));
+    QVERIFY(fileBytes(m_dir->file("french.pml")).contains("<Program_Install_Support>Pas d&#39;Install</"));
+    QVERIFY(toOutput.out.contains("<Author_Last_Name>Edit8</Author_Last_Name>"));
+    // The page is titled with the program file's name, never the folders it lies in.
+    QVERIFY(fileBytes(m_dir->file("out.htm")).contains("<title>prog.pml</title>"));
     // Only the files named are written, under the names given.
     QStringList files = QDir(m_dir->path()).entryList(QDir::Files);
     files.sort();
-    QCOMPARE(files, (QStringList{"odd.pml", "out.htm", "out.xml", "pad.xml", "prog.pml", "release.pml", "soc.cml",
-                                 "utf16.pml"}));
+    QCOMPARE(files, (QStringList{"french.pml", "odd.pml", "old.pml", "out.htm", "out.xml", "pad.xml", "prog.pml",
+                                 "release.pml", "soc.cml", "utf16.pml"}));
 }
 
 QTEST_GUILESS_MAIN(PadCommandsTest)

@@ -33,6 +33,7 @@ private slots:
     void htmlTitleIsProgramFile();
     void failureIsReported_data();
     void failureIsReported();
+    void illFormedDocumentIsNotExported();
     void killedWriteKeepsPreviousFile_data();
     void killedWriteKeepsPreviousFile();
     void xmlFollowsDeclaration_data();
@@ -165,9 +166,9 @@ void ExportTest::htmlTitleIsProgramFile()
     m_sheet->SaveAs();
     m_fake->answerSaveDialog(chosen(m_dir->file("titled"), 2));
     m_sheet->Exporter();
+    // The file's name alone: a published page never shows the author's folders.
     QVERIFY(fileBytes(m_dir->file("titled.htm"))
-                .startsWith("<html>\r\n<head><meta charset=\"windows-1252\"><title>" +
-                            m_dir->file("prog.pml").toUtf8() + "</title>\r\n"));
+                .startsWith("<html>\r\n<head><meta charset=\"windows-1252\"><title>prog.pml</title>\r\n"));
 }
 
 void ExportTest::failureIsReported_data()
@@ -188,8 +189,30 @@ void ExportTest::failureIsReported()
         m_sheet->Exporter();
         QFAIL("no error");
     } catch (const KivroError &e) {
-        QCOMPARE(e.message(), "Impossible de créer le fichier " + m_dir->file(written));
+        QCOMPARE(e.message(), "Impossible de créer le fichier " + m_dir->file(written) + " : dossier introuvable");
     }
+}
+
+// The window's export goes through the same check as kivro-pad's: the previous file stays whole.
+void ExportTest::illFormedDocumentIsNotExported()
+{
+    m_sheet->memo("Memo9")->setLines({"<Extra>", "<A>Tom & Jerry</A>"});
+    putFile(m_dir->file("pad.xml"), "previous");
+    m_fake->answerSaveDialog(chosen(m_dir->file("pad"), 1));
+    m_fake->answerQuestion(QMessageBox::Ok, "Ce fichier existe déjà, le remplacer ?");
+    try {
+        m_sheet->Exporter();
+        QFAIL("no error");
+    } catch (const KivroError &e) {
+        const qsizetype line = m_sheet->Lignes.indexOf(QStringLiteral("      <A>Tom & Jerry</A>")) + 1;
+        QVERIFY(line > 0);
+        QVERIFY2(e.message().startsWith(QStringLiteral("Impossible de créer le fichier %1 : le document XML serait mal "
+                                                       "formé (ligne %2, colonne ")
+                                            .arg(m_dir->file("pad.xml"))
+                                            .arg(line)),
+                 qPrintable(e.message()));
+    }
+    QCOMPARE(fileBytes(m_dir->file("pad.xml")), QByteArray("previous"));
 }
 
 void ExportTest::killedWriteKeepsPreviousFile_data()

@@ -75,12 +75,12 @@ void MarkupTest::htmlPage()
                                "    </Char_Desc_250>",
                                "</XML_DIZ_INFO>"};
     QCOMPARE(htmlRendering(document, "/home/u/pad.pml", QLatin1StringView("windows-1252")),
-             (QStringList{"<html>", "<head><meta charset=\"windows-1252\"><title>/home/u/pad.pml</title>", "</head>",
-                          "<body>", "  <br>", "    A &amp; B &#233;<br>", "    <br>", "    first <br>",
-                          "    second <br>", "    <br>", "</body>", "</html>"}));
-    // A file name is text in the page, never markup.
+             (QStringList{"<html>", "<head><meta charset=\"windows-1252\"><title>pad.pml</title>", "</head>", "<body>",
+                          "  <br>", "    A &amp; B &#233;<br>", "    <br>", "    first <br>", "    second <br>",
+                          "    <br>", "</body>", "</html>"}));
+    // A file name is text in the page, never markup; its folders stay private.
     QCOMPARE(htmlRendering({}, "/home/u/A&B <1>.pml", QLatin1StringView("utf-8")).at(1),
-             "<head><meta charset=\"utf-8\"><title>/home/u/A&amp;B &lt;1&gt;.pml</title>");
+             "<head><meta charset=\"utf-8\"><title>A&amp;B &lt;1&gt;.pml</title>");
     QCOMPARE(htmlRendering({}, QString(), QLatin1StringView("utf-8")),
              (QStringList{"<html>", "<head><meta charset=\"utf-8\"><title></title>", "</head>", "<body>", "</body>",
                           "</html>"}));
@@ -194,10 +194,11 @@ void MarkupTest::documentEncoding_data()
     QTest::newRow("declared iso-8859-1") << QStringList{R"(<?xml version="1.0" encoding="ISO-8859-1"?>)", "<A>é</A>"}
                                          << QByteArray(R"(<?xml version="1.0" encoding="ISO-8859-1"?>)"
                                                        "\r\n<A>\xE9</A>\r\n");
-    QTest::newRow("declared utf-16") << QStringList{R"(<?xml version="1.0" encoding="UTF-16"?>)"}
+    QTest::newRow("declared utf-16") << QStringList{R"(<?xml version="1.0" encoding="UTF-16"?>)", "<A/>"}
                                      << QByteArray("\xFF\xFE", 2) +
                                             QByteArray(QStringEncoder(QStringEncoder::Utf16LE)
-                                                           .encode(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n"));
+                                                           .encode(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n"
+                                                                   u"<A/>\r\n"));
     QTest::newRow("unknown name") << QStringList{R"(<?xml version="1.0" encoding="x-kivro"?>)", "<A>é</A>"}
                                   << QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>)"
                                                 "\r\n<A>\xC3\xA9</A>\r\n");

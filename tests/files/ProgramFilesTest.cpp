@@ -216,6 +216,7 @@ void ProgramFilesTest::overwriteQuestion()
     QCOMPARE(m_sheet->caption(), "first.pml");
     // A later save goes to the previous file, never into the declined one.
     QFile::remove(m_dir->file("first.pml"));
+    m_sheet->edit("Edit17")->setText("changed");
     m_sheet->Enregistrer();
     QVERIFY(QFile::exists(m_dir->file("first.pml")));
     QCOMPARE(fileBytes(m_dir->file("taken.pml")), "old\r\n");
@@ -224,7 +225,8 @@ void ProgramFilesTest::overwriteQuestion()
 void ProgramFilesTest::readOnlyFileIsNeverWritten()
 {
     const QString readOnly = m_dir->file("ro.pml");
-    putFile(readOnly, "old\r\n");
+    const QByteArray old = "  <Program_Info>\r\n";
+    putFile(readOnly, old);
     QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     m_sheet->OpenFile(readOnly);
     m_sheet->edit("Edit17")->setText("x");
@@ -239,7 +241,7 @@ void ProgramFilesTest::readOnlyFileIsNeverWritten()
     m_sheet->SaveProg();
 
     QCOMPARE(m_fake->callsOf("question").first().buttons, QMessageBox::Ok);
-    QCOMPARE(fileBytes(readOnly), "old\r\n");
+    QCOMPARE(fileBytes(readOnly), old);
     QVERIFY(QFile::exists(m_dir->file("other.pml")));
     QCOMPARE(m_sheet->FichierProg, m_dir->file("other.pml"));
     QVERIFY(!m_sheet->ProgModifie);
@@ -271,7 +273,7 @@ void ProgramFilesTest::openByExtension()
     QFETCH(QString, part);
     saveBoth("prev", "prev");
     const QString path = m_dir->file(name);
-    putFile(path, "  <Program_Info>\r\n  <Company_Info>\r\n");
+    putFile(path, part == u"soc" ? "  <Company_Info>\r\n" : "  <Program_Info>\r\n");
     m_sheet->PageControl1->setCurrentIndex(3);
     m_sheet->edit("Edit1")->setText("x");
     m_sheet->edit("Edit17")->setText("x");
@@ -331,9 +333,11 @@ void ProgramFilesTest::nouveauForgetsProgramFile()
     QCOMPARE(m_sheet->FichierSoc, m_dir->file("soc.cml"));
     QVERIFY(!m_sheet->ProgModifie);
 
-    // The next save asks for the program's name and writes the publisher file in place.
+    // The next save asks for the program's name and writes the changed
+    // publisher part into its own file.
     const QByteArray previousProgram = fileBytes(m_dir->file("prog.pml"));
     QFile::remove(m_dir->file("soc.cml"));
+    m_sheet->edit("Edit1")->setText("changed");
     m_fake->answerSaveDialog({});
     m_sheet->Enregistrer();
     QVERIFY(QFile::exists(m_dir->file("soc.cml")));
@@ -351,7 +355,8 @@ void ProgramFilesTest::failedSaveKeepsChangeFlag()
         m_sheet->Enregistrer();
         QFAIL("no error");
     } catch (const KivroError &e) {
-        QCOMPARE(e.message(), "Impossible de créer le fichier " + m_dir->file("sub/prog.pml"));
+        QCOMPARE(e.message(),
+                 "Impossible de créer le fichier " + m_dir->file("sub/prog.pml") + " : dossier introuvable");
     }
     QVERIFY(m_sheet->ProgModifie);
     QVERIFY(m_sheet->SocModifie);
@@ -423,7 +428,7 @@ void ProgramFilesTest::closeQuestion()
         m_fake->answerSaveDialog({});
     }
     if (save == "fails")
-        m_fake->expectError("Impossible de créer le fichier " + prog);
+        m_fake->expectError("Impossible de créer le fichier " + prog + " : dossier introuvable");
 
     QCOMPARE(form.close(), closes);
     if (answer == QMessageBox::Yes)

@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "FileSizeLimit.h"
 #include "FilesTestSupport.h"
 #include "TestDir.h"
 #include "app/TMainForm.h"
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 class SettingsFileTest : public QObject {
     Q_OBJECT
@@ -27,7 +29,8 @@ private slots:
     void unopenedPathsAreNotWritten();
     void firstRunWritesSettingsAtClose();
     void automaticOpeningPublisherFirst();
-    void failedWriteAtCloseIsShownAndCloses();
+    void failedWriteAtCloseSaysWhyOnce_data();
+    void failedWriteAtCloseSaysWhyOnce();
 
 private:
     std::unique_ptr<TestDir> m_dir;
@@ -180,7 +183,7 @@ void SettingsFileTest::firstRunWritesSettingsAtClose()
     TMainForm form(*m_fake);
     form.start();
     QVERIFY(!form.action("Ouvrirautomatiquement1")->isChecked());
-    // The file dialogs may move the current directory; the settings go to the start directory.
+    // Wherever the current directory is, the settings go to the user's folder.
     QVERIFY(QDir().mkdir("elsewhere"));
     QDir::setCurrent("elsewhere");
     form.action("Ouvrirautomatiquement1")->trigger();
@@ -208,13 +211,54 @@ void SettingsFileTest::automaticOpeningPublisherFirst()
     QVERIFY(!sheet.SocModifie);
 }
 
-void SettingsFileTest::failedWriteAtCloseIsShownAndCloses()
+void SettingsFileTest::failedWriteAtCloseSaysWhyOnce_data()
 {
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("message"); // "{folder}" stands for the user's folder
+    QTest::newRow("disk full") << "full disk"
+                               << "Impossible d'enregistrer Kivro.ini et Kivro.cbx dans {folder} : le disque est "
+                                  "plein.";
+    QTest::newRow("no permission") << "read-only folder"
+                                   << "Impossible d'enregistrer Kivro.ini et Kivro.cbx dans {folder} : permission "
+                                      "refusée.";
+    QTest::newRow("name taken by a folder")
+        << "folder named Kivro.ini"
+        << "Impossible d'enregistrer Kivro.ini dans {folder} : Kivro.ini est un dossier.";
+}
+
+// One error box, however many files failed, and the program closes all the same.
+void SettingsFileTest::failedWriteAtCloseSaysWhyOnce()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, message);
+    const QString folder = m_dir->file("config");
+    QVERIFY(QDir().mkdir(folder));
+    m_fake->userFolderPath = folder;
     TMainForm form(*m_fake);
     form.start();
-    QVERIFY(QDir().mkdir("Kivro.ini"));
-    m_fake->expectError("Impossible de créer le fichier Kivro.ini");
-    QVERIFY(form.close());
+    std::optional<FileSizeLimit> limit;
+    const QFileDevice::Permissions permissions = QFile::permissions(folder);
+    if (situation == u"full disk") {
+        // Bigger than the limit: the settings file holds a long browser path.
+        form.sheet()->CheminNav = QString(100, u'n');
+        limit.emplace(50);
+        if (!limit->active())
+            QSKIP("no file size limit on this system");
+    } else if (situation == u"read-only folder") {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (QFileInfo(folder).isWritable()) {
+            QFile::setPermissions(folder, permissions);
+            QSKIP("permissions do not bind this user");
+        }
+    } else {
+        QVERIFY(QDir().mkdir(folder + "/Kivro.ini"));
+    }
+    m_fake->expectError(message.replace("{folder}", QDir::toNativeSeparators(folder)));
+    const bool closed = form.close();
+    limit.reset();
+    QFile::setPermissions(folder, permissions);
+    QVERIFY(closed);
+    QCOMPARE(m_fake->callsOf("error").size(), 1);
 }
 
 QTEST_MAIN(SettingsFileTest)

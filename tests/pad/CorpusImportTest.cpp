@@ -108,9 +108,19 @@ QString expectedValue(const FieldDef &field, const QString &text, const TZuzuva 
         return QString::number(index < 0 ? 1 : index);
     }
     case FieldKind::CheckList: {
+        // The items the value names are ticked; the others it names join the list.
+        QStringList named;
+        for (const QString &item : text.split(u',')) {
+            if (!item.trimmed().isEmpty() && !named.contains(item.trimmed(), Qt::CaseInsensitive))
+                named << item.trimmed();
+        }
         QStringList ticked;
         for (const QString &item : {QStringLiteral("French"), QStringLiteral("English")}) {
-            if (text.contains(item, Qt::CaseInsensitive))
+            if (named.contains(item, Qt::CaseInsensitive))
+                ticked << item;
+        }
+        for (const QString &item : std::as_const(named)) {
+            if (!ticked.contains(item, Qt::CaseInsensitive))
                 ticked << item;
         }
         return ticked.join(u',');

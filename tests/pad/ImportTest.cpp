@@ -142,7 +142,8 @@ void ImportTest::importSetsState()
     QCOMPARE(sheet.Codage, QStringLiteral("\"ISO-8859-1\""));
     QVERIFY(!sheet.ProgModifie);
     QVERIFY(!sheet.SocModifie);
-    QCOMPARE(sheet.FichierProg, QStringLiteral("p.pml"));
+    // The imported document has no files yet: the next save asks for names.
+    QCOMPARE(sheet.FichierProg, QString());
     QCOMPARE(sheet.focusWidget(), sheet.edit("Edit1"));
 }
 

@@ -10,6 +10,7 @@
 #include "settings/SettingsFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 class PadDocumentTest : public QObject {
@@ -24,7 +25,23 @@ private slots:
     void failingDeviceStopsTheWrite();
     void settingsLines_data();
     void settingsLines();
+    void languagesTickedByItem_data();
+    void languagesTickedByItem();
+    void manyLanguagesTakeLinearTime();
 };
+
+namespace {
+
+/// "French+,English-": the items of a language list, ticked (+) or not (-).
+QString languageList(const QList<LanguageItem> &languages)
+{
+    QStringList items;
+    for (const LanguageItem &language : languages)
+        items << language.text + (language.ticked ? u'+' : u'-');
+    return items.join(u',');
+}
+
+} // namespace
 
 // The program and publisher files of the golden set give back their own
 // lines (less the extension's blank line, which the reader drops) and,
@@ -137,6 +154,13 @@ void PadDocumentTest::settingsLines_data()
     QTest::newRow("short file") << QStringList{"p.pml"} << 0 << QStringList{"p.pml", "", "0", "", ""};
     QTest::newRow("number with text") << QStringList{"", "", " 1 oui", "", ""} << 1 << QStringList{"", "", "1", "", ""};
     QTest::newRow("no number") << QStringList{"a", "b", "oui", "c", "d"} << 0 << QStringList{"a", "b", "0", "c", "d"};
+    QTest::newRow("recent files") << QStringList{"", "", "0", "", "", "[RECENTS]", "/p/a.pml", "", "/p/b.cml"} << 0
+                                  << QStringList{"", "", "0", "", "", "[RECENTS]", "/p/a.pml", "/p/b.cml"};
+    QTest::newRow("no recent files without their line")
+        << QStringList{"", "", "0", "", "", "/p/a.pml"} << 0 << QStringList{"", "", "0", "", ""};
+    QTest::newRow("eight recent files at most")
+        << QStringList{"", "", "0", "", "", "[RECENTS]", "1", "2", "3", "4", "5", "6", "7", "8", "9"} << 0
+        << QStringList{"", "", "0", "", "", "[RECENTS]", "1", "2", "3", "4", "5", "6", "7", "8"};
 }
 
 void PadDocumentTest::settingsLines()
@@ -147,6 +171,62 @@ void PadDocumentTest::settingsLines()
     const Settings settings = SettingsFile::parse(lines);
     QCOMPARE(settings.autoOpen, autoOpen);
     QCOMPARE(SettingsFile::format(settings), written);
+}
+
+void PadDocumentTest::languagesTickedByItem_data()
+{
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("result");
+    const QStringList initial{"French", "English"};
+    QTest::newRow("an item equals, never contains")
+        << QStringList{"Chinese", "ChineseSimplified", "Malay", "Malayalam"} << "ChineseSimplified,Malayalam"
+        << "Chinese-,ChineseSimplified+,Malay-,Malayalam+";
+    QTest::newRow("trimmed, any case") << initial << " english ,\tFRENCH"
+                                       << "French+,English+";
+    QTest::newRow("case beyond ASCII") << QStringList{"Français"} << "FRANÇAIS"
+                                       << "Français+";
+    QTest::newRow("unknown ones join, ticked, once, in order") << initial << "German,French,german,Italian"
+                                                               << "French+,English-,German+,Italian+";
+    QTest::newRow("a longer name is another language") << initial << "FrenchCanadian"
+                                                       << "French-,English-,FrenchCanadian+";
+    QTest::newRow("empty items") << initial << ", ,,"
+                                 << "French-,English-";
+    QTest::newRow("empty value unticks") << initial << ""
+                                         << "French-,English-";
+}
+
+// Program_Language ticks the languages its comma-separated items name, and
+// a language the list lacks joins it: no language of a file is lost.
+void PadDocumentTest::languagesTickedByItem()
+{
+    QFETCH(QStringList, list);
+    QFETCH(QString, value);
+    QFETCH(QString, result);
+    QList<LanguageItem> languages;
+    for (const QString &name : list)
+        languages.append({name, true});
+    Pad::tickLanguages(languages, value);
+    QCOMPARE(languageList(languages), result);
+}
+
+// 8,000 languages, new and then all listed, in far less than the seconds a
+// name-by-name search of the list took.
+void PadDocumentTest::manyLanguagesTakeLinearTime()
+{
+    QStringList names;
+    for (int i = 0; i < 8000; ++i)
+        names << QStringLiteral("Langue%1").arg(i);
+    const QString value = names.join(u',');
+    QList<LanguageItem> languages = PadDocument::initial().languages;
+    QElapsedTimer timer;
+    timer.start();
+    Pad::tickLanguages(languages, value);
+    Pad::tickLanguages(languages, value);
+    const qint64 elapsed = timer.elapsed();
+    QCOMPARE(languages.size(), 8002);
+    QVERIFY(languages.constLast().ticked);
+    QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
 }
 
 QTEST_GUILESS_MAIN(PadDocumentTest)

@@ -155,8 +155,11 @@ void PadReaderTest::sections_data()
     QTest::newRow("language case") << QStringList{"CheckListBox1=French"}
                                    << "<Program_Language>english</Program_Language>"
                                    << QStringList{"CheckListBox1=English"};
+    QTest::newRow("other language joins the list")
+        << QStringList{"CheckListBox1=French,English"} << "<Program_Language>German</Program_Language>"
+        << QStringList{"CheckListBox1=German"};
     QTest::newRow("no language") << QStringList{"CheckListBox1=French,English"}
-                                 << "<Program_Language>German</Program_Language>" << QStringList{"CheckListBox1="};
+                                 << "<Program_Language></Program_Language>" << QStringList{"CheckListBox1="};
     QTest::newRow("criterion absent") << QStringList{"RadioGroup1=-1"} << "" << QStringList{"RadioGroup1=1"};
     QTest::newRow("criterion case") << QStringList{"RadioGroup1=2"} << "<Expire_Based_On>days</Expire_Based_On>"
                                     << QStringList{"RadioGroup1=1"};
@@ -193,15 +196,15 @@ void PadReaderTest::sections_data()
                                    "      <Extra>&amp;</Extra>\r\n  <YASKIFO>x</YASKIFO>\r\n <B/>\r\n"
                                    "</XML_DIZ_INFO>\r\n<After/>"
                                 << QStringList{"Memo9=      <Extra>&amp;</Extra>\n <B/>"};
+    // Without the end of the permissions, the text is no document the writer made: nothing is kept.
     QTest::newRow("extensions without permissions")
-        << QStringList{} << "<XML_DIZ_INFO>\r\n<ES>x</ES><Y/>\r\n</XML_DIZ_INFO>"
-        << QStringList{"Memo9=<XML_DIZ_INFO>\n<Y/>"};
+        << QStringList{"Memo9=old"} << "<XML_DIZ_INFO>\r\n<ES>x</ES><Y/>\r\n</XML_DIZ_INFO>" << QStringList{"Memo9="};
     // A block opened and never closed is cut to the end of the text.
     QTest::newRow("block never closed") << QStringList{}
                                         << "</Permissions>\r\n<Before/>\r\n<RUSH>\r\n<Inside/>\r\n</XML_DIZ_INFO>"
                                         << QStringList{"Memo9=<Before/>"};
     QTest::newRow("closing tag before opening")
-        << QStringList{} << "</Permissions>\r\n</ES>\r\n<ES>x</ES>\r\n<Z/>" << QStringList{"Memo9=</ES>\n<Z/>"};
+        << QStringList{} << "</Permissions>\r\n</ES>\r\n<ES>x</ES>\r\n<Z/>" << QStringList{"Memo9=<Z/>"};
 }
 
 void PadReaderTest::sections()

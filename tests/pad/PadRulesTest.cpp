@@ -18,6 +18,8 @@ private slots:
     void filledSheetPasses();
     void rules_data();
     void rules();
+    void defaultListItems_data();
+    void defaultListItems();
     void findingNamesPageAndLabel();
     void extensionLinesAreWritten();
     void initialSheet();
@@ -242,10 +244,12 @@ void PadRulesTest::rules_data()
         {e + "« OpenSource » n'est pas dans la liste ; la plus proche"});
     row("release status in French", {"ComboBox2=Mise à jour"}, "ComboBox2",
         {e + "« Mise à jour » n'est pas dans la liste"});
-    row("the sheet's install value", {"ComboBox4=Install ans Uninstall"}, "ComboBox4",
-        {e +
-         "« Install ans Uninstall » n'est pas dans la liste ; la plus proche : « Install and Uninstall » (valeurs : "
-         "Install and Uninstall, Install Only, No Install Support, Uninstall Only)"});
+    row("release status in the list's French", {"ComboBox2=MAJ majeure"}, "ComboBox2", {});
+    row("the install value older sheets began with", {"ComboBox4=Install ans Uninstall"}, "ComboBox4", {});
+    row("install value mistyped", {"ComboBox4=Install and Uninstal"}, "ComboBox4",
+        {e + "« Install and Uninstal » n'est pas dans la liste ; la plus proche : « Install and Uninstall » (valeurs : "
+             "Install and Uninstall, Install Only, No Install Support, Uninstall Only)"});
+    row("either criterion", {"criterion=2"}, "RadioGroup1", {});
     // The sheet writes PAD 1.15: the 1.x-3.x list, which stops at Windows Vista, decides.
     row("Win10", {"Edit24=Win10,WinXP"}, "Edit24",
         {e + "« Win10 » n'est pas un système de PAD 1.x à 3.x ; écrire « Windows Vista Ultimate »"});
@@ -356,6 +360,52 @@ void PadRulesTest::rules()
         if (!found.at(i).startsWith(expected.at(i)))
             QFAIL(qPrintable(QStringLiteral("found  « %1 »\nwanted « %2... »").arg(found.at(i), expected.at(i))));
     }
+}
+
+void PadRulesTest::defaultListItems_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<int>("index");
+    for (const FieldDef &field : FieldTable::fields()) {
+        const QStringList items = FieldTable::items(field);
+        for (int i = 0; i < items.size(); ++i)
+            QTest::addRow("%s: %s", field.name, qPrintable(items.at(i))) << QByteArray(field.name) << i;
+    }
+}
+
+// Whatever a list offers, chosen on a fresh sheet, is a value of the format:
+// the check finds no error on its field, nor on the document exported and read back.
+void PadRulesTest::defaultListItems()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(int, index);
+    const FieldDef &def = *FieldTable::find(field.constData());
+    PadDocument document = PadDocument::initial();
+    switch (def.kind) {
+    case FieldKind::Combo:
+        document.setText(field.constData(), FieldTable::items(def).at(index));
+        break;
+    case FieldKind::CheckList:
+        document.languages[index].ticked = true;
+        break;
+    case FieldKind::RadioGroup:
+        document.criterion = index;
+        break;
+    default:
+        QFAIL("a list field of a kind the test does not know");
+    }
+    const auto errors = [&](const PadDocument &checked) {
+        QStringList found;
+        for (const Finding &finding : PadRules::checkDocument(checked, kToday)) {
+            if (finding.field == QLatin1StringView(field) && finding.severity == Severity::Error)
+                found << finding.message;
+        }
+        return found;
+    };
+    QCOMPARE(errors(document), QStringList());
+    PadDocument exported = PadDocument::initial();
+    Pad::importBytes(exported, TextFile::encode(TextFile::joinLines(Pad::Result(document))));
+    QCOMPARE(errors(exported), QStringList());
 }
 
 // A finding says where to look: the page as captioned and the label that tells which field it is.

@@ -29,20 +29,17 @@ enum class Output { Document, Publisher, Program };
 
 QStringList write(TZuzuva &sheet, Output output)
 {
-    QStringList lines;
     switch (output) {
     case Output::Document:
         sheet.Lignes.clear();
         sheet.Result();
         return sheet.Lignes;
     case Output::Publisher:
-        sheet.Onglet1(lines);
-        break;
+        return Pad::publisherPart(sheet.document());
     case Output::Program:
         return Pad::programPart(sheet.document());
     }
-    sheet.BalisesVides(lines);
-    return lines;
+    return {};
 }
 
 } // namespace

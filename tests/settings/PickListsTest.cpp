@@ -82,7 +82,7 @@ private slots:
     void unreadableFileLeavesLists();
     void firstActivationIsNoChange();
     void writeFailureThrows();
-    void closeWritesInStartDirectory();
+    void closeWritesInUserFolder();
     void closeShowsWriteFailureAndStillCloses();
 
     void editor_data();
@@ -238,11 +238,12 @@ void PickListsTest::writeFailureThrows()
         m_sheet->SauveCombo();
         QFAIL("no error");
     } catch (const KivroError &e) {
-        QCOMPARE(e.message(), QStringLiteral("Impossible de créer le fichier Kivro.cbx"));
+        QCOMPARE(e.message(), QStringLiteral("Impossible d'enregistrer Kivro.cbx dans %1 : Kivro.cbx est un dossier.")
+                                  .arg(QDir::toNativeSeparators(m_dir->path())));
     }
 }
 
-void PickListsTest::closeWritesInStartDirectory()
+void PickListsTest::closeWritesInUserFolder()
 {
     TMainForm form(*m_fake);
     form.start();
@@ -253,7 +254,7 @@ void PickListsTest::closeWritesInStartDirectory()
         return int(QDialog::Rejected);
     });
     form.menuBar()->findChild<QAction *>(QStringLiteral("Type1"))->trigger();
-    // A file dialog may have moved the current directory in the meantime.
+    // Wherever the current directory is, the lists go to the user's folder.
     QVERIFY(QDir().mkdir(QStringLiteral("ailleurs")));
     QDir::setCurrent(m_dir->file(QStringLiteral("ailleurs")));
 
@@ -269,7 +270,8 @@ void PickListsTest::closeShowsWriteFailureAndStillCloses()
     TMainForm form(*m_fake);
     form.start();
     QVERIFY(QDir().mkdir(QStringLiteral("Kivro.cbx")));
-    m_fake->expectError(QStringLiteral("Impossible de créer le fichier Kivro.cbx"));
+    m_fake->expectError(QStringLiteral("Impossible d'enregistrer Kivro.cbx dans %1 : Kivro.cbx est un dossier.")
+                            .arg(QDir::toNativeSeparators(m_dir->path())));
     QVERIFY(form.close());
     QVERIFY(!form.isVisible());
 }

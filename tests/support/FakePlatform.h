@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QList>
 
 #include <functional>
@@ -44,6 +45,9 @@ public:
     QDateTime fixedNow = QDateTime(QDate(1998, 10, 20), QTime(18, 23, 0));
     /// When set, printLines prints into this PDF file; otherwise it records only.
     QString printPdfPath;
+    /// The user's folder: the current directory when the platform was made,
+    /// the test's own temporary directory.
+    QString userFolderPath = QDir::currentPath();
 
     QList<Call> calls;
     /// Recorded calls of one kind.
@@ -70,6 +74,7 @@ public:
     QDateTime now() override;
     bool setSystemTime(const QDateTime &utc) override;
     void printLines(const QStringList &lines, const QFont &font) override;
+    QString userFolder() override { return userFolderPath; }
 
 private:
     struct Answer {

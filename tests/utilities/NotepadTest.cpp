@@ -141,7 +141,7 @@ void NotepadTest::unwritableFileKeepsWindowOpen()
     QFETCH(bool, repaired);
     TestDir dir;
     const QString path = dir.file(QStringLiteral("absent/Kivro.nte"));
-    const QString message = QStringLiteral("Impossible de créer le fichier %1").arg(path);
+    const QString message = QStringLiteral("Impossible de créer le fichier %1 : dossier introuvable").arg(path);
     TBlocnotes notes(m_platform);
     notes.Charge(path);
     notes.show();

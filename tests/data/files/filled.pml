@@ -24,7 +24,7 @@
     <Expire_Info>
       <Has_Expire_Info>Y</Has_Expire_Info>
       <Expire_Count>Edit33</Expire_Count>
-      <Expire_Based_On>Other</Expire_Based_On>
+      <Expire_Based_On>Either/Or</Expire_Based_On>
       <Expire_Other_Info>Edit37</Expire_Other_Info>
       <Expire_Day>31</Expire_Day>
       <Expire_Month>12</Expire_Month>

@@ -1,0 +1,93 @@
+// A PAD XML file read for editing in place, against plain reading.
+//
+//   pad_xml_bench [-n N] FILE...
+//
+// For each file, N rounds alternate: decoding the bytes (TextFile::decode),
+// the import into values (Pad::importBytes, TextFile and PadReader), reading
+// the file for editing (PadXmlFile::read) and reading it then setting
+// Program_Version. The medians are processor milliseconds, the last two also
+// as ratios to the import and to the decoding. "kept" is the number of bytes that
+// differ after reading and writing the file unchanged, "set" the bytes
+// replaced and written by the one change.
+#include "BenchSupport.h"
+#include "PadXmlChecks.h"
+#include "pad/PadDocument.h"
+#include "pad/PadReader.h"
+#include "pad/PadXmlFile.h"
+#include "platform/KivroError.h"
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <optional>
+#include <vector>
+
+namespace {
+
+volatile qsizetype g_sink = 0;
+
+/// The processor time of the work in milliseconds: on a machine shared with
+/// other work, steadier than the time on the clock.
+template <typename Work> double timed(Work work)
+{
+    const std::clock_t start = std::clock();
+    work();
+    return double(std::clock() - start) * 1e3 / CLOCKS_PER_SEC;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const BenchArguments arguments(argc, argv);
+    const int rounds = arguments.rounds;
+    steadyHeap();
+    std::printf("%-48s %9s %5s %9s %9s %9s %9s %7s %7s %5s %9s\n", "file", "bytes", "n", "decode", "import", "parse",
+                "parse+set", "/import", "/decode", "kept", "set");
+    for (const char *path : arguments.files) {
+        const std::optional<QByteArray> read = benchFile("pad_xml_bench", path);
+        if (!read)
+            return 1;
+        const QByteArray &bytes = *read;
+        const QByteArray name = QFileInfo(QString::fromLocal8Bit(path)).fileName().toLocal8Bit();
+        std::optional<PadXmlFile> opened;
+        try {
+            opened = PadXmlFile::read(bytes);
+        } catch (const KivroError &error) {
+            std::printf("%-48s %9lld refused: %s\n", name.constData(), static_cast<long long>(bytes.size()),
+                        error.what());
+            continue;
+        }
+        PadXmlFile &edited = *opened;
+        const auto [keptBegin, keptEnd] = changedRange(bytes, edited.bytes());
+        edited.setValue(u"Program_Info/Program_Version", QStringLiteral("9.9.9"));
+        const auto [begin, end] = changedRange(bytes, edited.bytes());
+        const qsizetype written = edited.bytes().size() - (bytes.size() - end) - begin;
+
+        const int n = rounds > 0 ? rounds : std::clamp(int(2e7 / std::max<qsizetype>(bytes.size(), 1)), 5, 501);
+        std::vector<double> decode, import, parse, set;
+        for (int i = 0; i < n; ++i) {
+            decode.push_back(timed([&] { g_sink = TextFile::decode(bytes).size(); }));
+            import.push_back(timed([&] {
+                PadDocument document = PadDocument::initial();
+            Pad::importBytes(document, bytes);
+        }));
+        parse.push_back(timed([&] { g_sink = PadXmlFile::read(bytes).elements().size(); }));
+        set.push_back(timed([&] {
+            PadXmlFile changed = PadXmlFile::read(bytes);
+            changed.setValue(u"Program_Info/Program_Version", QStringLiteral("9.9.9"));
+            g_sink = changed.bytes().size();
+        }));
+    }
+    std::printf("%-48s %9lld %5d %9.2f %9.2f %9.2f %9.2f %7.2f %7.2f %5lld %4lld/%lld\n", name.constData(),
+                static_cast<long long>(bytes.size()), n, median(decode), median(import), median(parse), median(set),
+                median(set) / median(import), median(set) / median(decode), static_cast<long long>(keptEnd - keptBegin),
+                static_cast<long long>(end - begin), static_cast<long long>(written));
+}
+return 0;
+}

@@ -1,0 +1,217 @@
+// Looking values up in the format's lists: whether a value is listed, the
+// names nearest to one that is not, and the systems of an OS list. Every
+// lookup costs time in proportion to the value, however long or accented.
+#include "pad/PadValueLists.h"
+
+#include <algorithm>
+#include <string_view>
+#include <tuple>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+/// Names are short: the beginning of a value tells which of them are
+/// nearest, and a longer value costs no more than that beginning.
+constexpr qsizetype kComparedLength = 64;
+
+/// Case and accents set aside: "Français" is near "French". Characters are
+/// decomposed one at a time: normalising a whole text at once takes a time
+/// that grows with the square of its accented characters.
+QString folded(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x80) {
+            out += c.toCaseFolded();
+            continue;
+        }
+        const qsizetype size = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const QString decomposed = text.sliced(i, size).toString().normalized(QString::NormalizationForm_D);
+        for (const QChar part : decomposed) {
+            if (part.category() != QChar::Mark_NonSpacing)
+                out += part.toCaseFolded();
+        }
+        i += size - 1;
+    }
+    return out;
+}
+
+int editDistance(QStringView a, QStringView b)
+{
+    std::vector<int> row(size_t(b.size()) + 1);
+    for (size_t j = 0; j < row.size(); ++j)
+        row[j] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int above = row[size_t(j)];
+            const bool same = a[i - 1] == b[j - 1];
+            row[size_t(j)] = std::min({above + 1, row[size_t(j - 1)] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+std::u16string_view view(const QString &text)
+{
+    return {reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size())};
+}
+
+/// A list prepared once for lookups: its names as texts, hashed, and folded.
+struct PreparedList {
+    std::span<const char *const> list;
+    QStringList names;
+    QStringList foldedNames;
+    std::unordered_set<std::u16string_view> members; // views of `names`
+
+    explicit PreparedList(std::span<const char *const> items) : list(items)
+    {
+        for (const char *item : items) {
+            names << QString::fromLatin1(item);
+            foldedNames << folded(names.constLast());
+        }
+        for (const QString &name : std::as_const(names))
+            members.insert(view(name));
+    }
+};
+
+/// The format's own lists, prepared once; nullptr for any other list.
+const PreparedList *prepared(std::span<const char *const> list)
+{
+    static const std::vector<PreparedList> lists = [] {
+        std::vector<PreparedList> all;
+        for (const auto get :
+             {PadValueLists::programTypes, PadValueLists::releaseStatuses, PadValueLists::installSupports,
+              PadValueLists::currencies, PadValueLists::categories, PadValueLists::expiryCriteria,
+              PadValueLists::operatingSystems, PadValueLists::languages})
+            all.emplace_back(get());
+        return all;
+    }();
+    for (const PreparedList &each : lists) {
+        if (each.list.data() == list.data() && each.list.size() == list.size())
+            return &each;
+    }
+    return nullptr;
+}
+
+/// The system ids as a tree of their characters: the longest id at a place
+/// is found in one walk, whatever the number of ids.
+class IdTree {
+public:
+    IdTree()
+    {
+        m_nodes.emplace_back();
+        for (const char *id : PadValueLists::operatingSystems()) {
+            size_t node = 0;
+            for (const char *c = id; *c; ++c)
+                node = grow(node, char16_t(static_cast<unsigned char>(*c)));
+            m_nodes[node].ends = true;
+        }
+    }
+
+    /// The length of the longest id that `text` starts with, followed by its end, a space or a comma.
+    qsizetype longestAt(QStringView text) const
+    {
+        qsizetype best = 0;
+        size_t node = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            node = next(node, text[i].unicode());
+            if (node == 0)
+                break;
+            const qsizetype end = i + 1;
+            if (m_nodes[node].ends && (end == text.size() || text[end] == u' ' || text[end] == u','))
+                best = end;
+        }
+        return best;
+    }
+
+private:
+    struct Node {
+        std::vector<std::pair<char16_t, size_t>> children;
+        bool ends = false;
+    };
+
+    /// The node after `node` on `c`; 0 (the root, which no character leads to) when there is none.
+    size_t next(size_t node, char16_t c) const
+    {
+        for (const auto &[key, index] : m_nodes[node].children) {
+            if (key == c)
+                return index;
+        }
+        return 0;
+    }
+
+    /// The node after `node` on `c`, made when missing.
+    size_t grow(size_t node, char16_t c)
+    {
+        if (const size_t found = next(node, c))
+            return found;
+        m_nodes.emplace_back();
+        m_nodes[node].children.emplace_back(c, m_nodes.size() - 1);
+        return m_nodes.size() - 1;
+    }
+
+    std::vector<Node> m_nodes;
+};
+
+} // namespace
+
+namespace PadValueLists {
+
+bool contains(std::span<const char *const> list, QStringView value)
+{
+    if (const PreparedList *known = prepared(list))
+        return known->members.contains({reinterpret_cast<const char16_t *>(value.utf16()), size_t(value.size())});
+    return std::any_of(list.begin(), list.end(), [&](const char *item) { return QLatin1StringView(item) == value; });
+}
+
+QStringList nearest(std::span<const char *const> list, QStringView value, int count)
+{
+    const PreparedList *known = prepared(list);
+    const PreparedList own = known ? PreparedList({}) : PreparedList(list);
+    const PreparedList &names = known ? *known : own;
+    // A shared beginning counts in favour: names are mostly mistyped or translated at their end.
+    const QString key = folded(value.left(kComparedLength));
+    std::vector<std::tuple<int, int, qsizetype>> ranked;
+    for (qsizetype i = 0; i < names.foldedNames.size(); ++i) {
+        const QString &name = names.foldedNames.at(i);
+        qsizetype prefix = 0;
+        while (prefix < key.size() && prefix < name.size() && key[prefix] == name[prefix])
+            ++prefix;
+        const int distance = editDistance(key, name);
+        ranked.emplace_back(distance - int(prefix), distance, i);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) {
+        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
+    QStringList found;
+    for (size_t i = 0; i < ranked.size() && found.size() < count; ++i)
+        found << names.names.at(std::get<2>(ranked[i]));
+    return found;
+}
+
+QStringList unknownOperatingSystems(const QString &value)
+{
+    static const IdTree ids;
+    QStringList unknown;
+    for (const QStringView part : QStringView(value).split(u',')) {
+        const QStringView name = part.trimmed();
+        QStringView rest = name;
+        while (!rest.isEmpty()) {
+            const qsizetype length = ids.longestAt(rest);
+            if (length == 0)
+                break;
+            rest = rest.mid(length).trimmed();
+        }
+        if (!rest.isEmpty())
+            unknown << name.toString();
+    }
+    return unknown;
+}
+
+} // namespace PadValueLists

@@ -1,0 +1,167 @@
+// kivro-pad set and sync as release scripts run them: where the old version
+// is replaced, what the rules say of the fields changed, and two commands on
+// one file at once.
+#include "KivroPad.h"
+#include "TestDir.h"
+
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <memory>
+
+namespace {
+
+const QHash<QString, QString> kRelease{
+    {"Program_Name", "App"},          {"Program_Version", "2"},
+    {"Program_Release_Day", "01"},    {"Program_Release_Month", "01"},
+    {"Program_Release_Year", "2020"}, {"Filename_Versioned", "app-2.zip"},
+    {"File_Size_Bytes", "2048"},      {"File_Size_K", "2"},
+    {"File_Size_MB", "0.00"},
+};
+
+/// The lines kivro-pad wrote on standard error.
+QStringList errorLines(const PadRun &run) { return QString::fromUtf8(run.err).split(u'\n', Qt::SkipEmptyParts); }
+
+} // namespace
+
+class UpdateCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void versionIsReplacedWhereNothingTouchesIt_data();
+    void versionIsReplacedWhereNothingTouchesIt();
+    void changedFieldsAreChecked_data();
+    void changedFieldsAreChecked();
+    void heldLockMakesTheCommandWait();
+    void updatesAtOnceAreAllKept();
+
+private:
+    std::unique_ptr<TestDir> m_dir;
+};
+
+void UpdateCommandsTest::init()
+{
+    m_dir = std::make_unique<TestDir>();
+    writeProgramFile(m_dir->file("release.pml"), kRelease);
+    putFile(m_dir->file("empty.zip"), QByteArray(""));
+}
+
+void UpdateCommandsTest::cleanup() { m_dir.reset(); }
+
+void UpdateCommandsTest::versionIsReplacedWhereNothingTouchesIt_data()
+{
+    QTest::addColumn<QString>("previous");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *name, const char *previous, const char *next, const char *address,
+                        const char *expected) { QTest::newRow(name) << previous << next << address << expected; };
+    row("after a dash", "3", "4", "https://example.com/app-3.zip", "https://example.com/app-4.zip");
+    row("host s3", "3", "4", "https://s3.amazonaws.com/b/app-3.zip", "https://s3.amazonaws.com/b/app-4.zip");
+    row("host dl3", "3", "4", "https://dl3.example.com/3/app.zip", "https://dl3.example.com/4/app.zip");
+    row("mp3 in a name", "3", "4", "https://example.com/mp3tool-3.zip", "https://example.com/mp3tool-4.zip");
+    row("token", "3", "4", "https://example.com/get?v=3&token=abc3", "https://example.com/get?v=4&token=abc3");
+    row("letter after", "3", "4", "https://example.com/3rd/app_3.zip", "https://example.com/3rd/app_4.zip");
+    row("accented letter", "3", "4", "https://example.com/é3/app-3.zip", "https://example.com/é3/app-4.zip");
+    row("digits around", "3", "4", "https://example.com/2034/app-3.zip", "https://example.com/2034/app-4.zip");
+    row("version mark", "3", "4", "https://example.com/v3/app-V3.zip", "https://example.com/v4/app-V4.zip");
+    row("word ending in v", "3", "4", "https://example.com/dev3/app.zip", "https://example.com/dev3/app.zip");
+    row("dotted version", "1.2", "1.3", "https://example.com/11.2/app-1.2.zip?b=1.2.3",
+        "https://example.com/11.2/app-1.3.zip?b=1.2.3");
+}
+
+void UpdateCommandsTest::versionIsReplacedWhereNothingTouchesIt()
+{
+    QFETCH(QString, previous);
+    QFETCH(QString, next);
+    QFETCH(QString, address);
+    QFETCH(QString, expected);
+    writeProgramFile(m_dir->file("release.pml"), {{"Program_Version", previous}, {"Primary_Download_URL", address}});
+    const PadRun run = runKivroPad({"sync", "release.pml", "--version", next, "--date", "2024-05-09"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(shownValue(runKivroPad({"show", "release.pml"}).out, "Primary_Download_URL"), expected);
+}
+
+void UpdateCommandsTest::changedFieldsAreChecked_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("findings");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<int>("status");
+    const auto row = [](const char *name, const QStringList &arguments, const QStringList &findings, bool written,
+                        int status) { QTest::newRow(name) << arguments << findings << written << status; };
+    // The file lacks most fields: only those the command changes are reported.
+    row("good value", {"set", "release.pml", "Program_Version=2.1"}, {}, true, 0);
+    row("version with spaces", {"set", "release.pml", "Program_Version=2 beta"}, {"erreur: Program_Version"}, true, 0);
+    row("day 45", {"set", "release.pml", "Program_Release_Day=45"}, {"erreur: Program_Release_Day"}, true, 0);
+    row("size that no longer agrees", {"set", "release.pml", "File_Size_Bytes=1048576"},
+        {"avertissement: File_Size_K", "avertissement: File_Size_MB"}, true, 0);
+    row("warnings only, strict", {"set", "release.pml", "File_Size_Bytes=1048576", "--strict"},
+        {"avertissement: File_Size_K", "avertissement: File_Size_MB"}, true, 0);
+    row("day 45, strict", {"set", "--strict", "release.pml", "Program_Release_Day=45"},
+        {"erreur: Program_Release_Day", "--strict : 1 erreur, le fichier n'est pas modifié"}, false, 1);
+    row("empty released file", {"sync", "release.pml", "--version", "3", "--date", "2024-05-09", "--file", "empty.zip"},
+        {"erreur: File_Size_Bytes"}, true, 0);
+    row("empty released file, strict",
+        {"sync", "release.pml", "--version", "3", "--date", "2024-05-09", "--file", "empty.zip", "--strict"},
+        {"erreur: File_Size_Bytes", "--strict : 1 erreur, le fichier n'est pas modifié"}, false, 1);
+}
+
+void UpdateCommandsTest::changedFieldsAreChecked()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, findings);
+    QFETCH(bool, written);
+    QFETCH(int, status);
+    const QByteArray before = fileBytes(m_dir->file("release.pml"));
+    const PadRun run = runKivroPad(arguments);
+    QCOMPARE(run.status, status);
+    const QStringList lines = errorLines(run);
+    QCOMPARE(lines.size(), findings.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString prefix = "kivro-pad: release.pml: " + findings.at(i);
+        QVERIFY2(lines.at(i).startsWith(prefix), qPrintable(lines.at(i)));
+    }
+    QCOMPARE(fileBytes(m_dir->file("release.pml")) != before, written);
+    // Nothing but the file itself is left: the lock went with the command.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{"empty.zip", "release.pml"}));
+}
+
+void UpdateCommandsTest::heldLockMakesTheCommandWait()
+{
+    QLockFile lock(QFileInfo(m_dir->file("release.pml")).canonicalFilePath() + ".lock");
+    QVERIFY(lock.lock());
+    const QByteArray before = fileBytes(m_dir->file("release.pml"));
+    QProcess process;
+    process.start(QStringLiteral(KIVRO_PAD), {"set", "release.pml", "Program_Name=Suivant"});
+    QVERIFY(process.waitForStarted());
+    QVERIFY(!process.waitForFinished(1500));
+    QCOMPARE(fileBytes(m_dir->file("release.pml")), before);
+    lock.unlock();
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(shownValue(runKivroPad({"show", "release.pml"}).out, "Program_Name"), "Suivant");
+}
+
+void UpdateCommandsTest::updatesAtOnceAreAllKept()
+{
+    const QStringList fields{"Program_Name",       "Program_Change_Info",        "Filename_Generic",
+                             "Filename_Long",      "Application_Info_URL",       "Primary_Download_URL",
+                             "Program_OS_Support", "Program_System_Requirements"};
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (const QString &field : fields) {
+        processes.push_back(std::make_unique<QProcess>());
+        processes.back()->start(QStringLiteral(KIVRO_PAD), {"set", "release.pml", field + "=valeur-" + field});
+    }
+    for (const auto &process : processes) {
+        QVERIFY(process->waitForFinished(120000));
+        QCOMPARE(process->exitCode(), 0);
+    }
+    const QByteArray shown = runKivroPad({"show", "release.pml"}).out;
+    for (const QString &field : fields)
+        QCOMPARE(shownValue(shown, field), "valeur-" + field);
+}
+
+QTEST_GUILESS_MAIN(UpdateCommandsTest)
+#include "UpdateCommandsTest.moc"
