@@ -99,7 +99,7 @@ QString withExpected(const QString &problem, const RuleInput &in)
 /// helps no one, and finding the nearest names of each would take longer
 /// than reading the file.
 template <typename Explain>
-QStringList explained(const QStringList &unknown, const RuleInput &in, Explain explain, const QString &rest)
+QStringList explained(const QList<QStringView> &unknown, const RuleInput &in, Explain explain, const QString &rest)
 {
     constexpr qsizetype kExplained = 10;
     const qsizetype shown = unknown.size() <= kExplained + 1 ? unknown.size() : kExplained;
@@ -246,14 +246,15 @@ QStringList listed(const RuleInput &in)
 
 QStringList languagesKnown(const RuleInput &in)
 {
-    QStringList unknown;
-    for (const QString &name : in.document.tickedLanguages()) {
+    const QStringList ticked = in.document.tickedLanguages();
+    QList<QStringView> unknown;
+    for (const QString &name : ticked) {
         if (!PadValueLists::contains(PadValueLists::languages(), name))
             unknown << name;
     }
     return explained(
         unknown, in,
-        [](const QString &name) {
+        [](QStringView name) {
             return QStringLiteral("%1 n'est pas un nom de langue PAD ; les plus proches : %2")
                 .arg(excerpt(name),
                      PadValueLists::nearest(PadValueLists::languages(), name).join(QStringLiteral(", ")));
@@ -265,7 +266,7 @@ QStringList operatingSystemsKnown(const RuleInput &in)
 {
     return explained(
         PadValueLists::unknownOperatingSystems(in.value), in,
-        [](const QString &name) {
+        [](QStringView name) {
             return QStringLiteral("%1 n'est dans aucune liste de systèmes PAD ; les plus proches : %2")
                 .arg(excerpt(name),
                      PadValueLists::nearest(PadValueLists::operatingSystems(), name).join(QStringLiteral(", ")));
