@@ -5,11 +5,14 @@
 //
 // For each file, N rounds alternate one libxml2 iteration (parse, collect
 // the text of every leaf element, free, as the measuring kit's xmlbench
-// does) and one core iteration (Pad::importBytes into the initial document);
+// does) and one core iteration (Pad::importBytes into the initial document),
+// as many as take about a second, at least 11;
 // the medians give the ratio. The last column is the core's time per byte
 // relative to the first file's (1.00 = linear). "check us" is the median time
 // of the rules (PadRules::checkDocument) on the imported document, and
-// "check/read" its ratio to the core's reading, which must stay within 2.
+// "check/read" its ratio to the core's reading, which must stay within 2 for
+// files of a megabyte or more and for the documents below; the program exits
+// 1 when it does not.
 //
 // Documents that once made the check slow follow the files, written by the
 // core's own writer: a megabyte of accented system names as one value and as
@@ -190,9 +193,14 @@ int main(int argc, char **argv)
     xmlSetGenericErrorFunc(nullptr, quiet);
     std::printf("%-52s %10s %6s %12s %12s %7s %9s %7s %12s %10s\n", "file", "bytes", "n", "libxml2 us", "core us",
                 "ratio", "core MB/s", "linear", "check us", "check/read");
+    // A check's own cost is a fraction of a millisecond: the bound holds
+    // where reading takes longer, for files of a megabyte and for the
+    // documents made to slow the check down.
+    constexpr qsizetype kBoundFrom = 1'000'000;
     struct Input {
         QString name;
         QByteArray bytes;
+        bool bounded = true;
     };
     QList<Input> inputs;
     for (const char *path : files) {
@@ -201,7 +209,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "core_bench: %s: cannot read\n", path);
             return 1;
         }
-        inputs.append({QFileInfo(file).fileName(), file.readAll()});
+        const QByteArray bytes = file.readAll();
+        inputs.append({QFileInfo(file).fileName(), bytes, bytes.size() >= kBoundFrom});
     }
     inputs.append({QStringLiteral("[1 MB of accented systems, one value]"), accentedSystems(u" ", false)});
     inputs.append({QStringLiteral("[1 MB of accented systems, numbered]"), accentedSystems(u", ", true)});
@@ -214,16 +223,15 @@ int main(int argc, char **argv)
         const QByteArray name = input.name.toLocal8Bit();
         const char *path = name.constData();
         const QList<LanguageItem> languages = namedLanguages(bytes);
-        // About a second of work per file unless told, at least 11 rounds.
-        const int n = rounds > 0 ? rounds : std::clamp(int(2e8 / std::max<qsizetype>(bytes.size(), 1)), 11, 2001);
-        for (int warm = 0; warm < 3; ++warm) {
-            libxml2Once(bytes, path);
-            coreOnce(bytes, languages);
-        }
-        std::vector<double> xml, core, check;
         PadDocument document = PadDocument::initial();
         document.languages = languages;
         Pad::importBytes(document, bytes);
+        double warmRound = 0;
+        for (int warm = 0; warm < 3; ++warm)
+            warmRound = libxml2Once(bytes, path) + coreOnce(bytes, languages) + checkOnce(document);
+        // About a second of work per file unless told, at least 11 rounds.
+        const int n = rounds > 0 ? rounds : std::clamp(int(1e9 / std::max(warmRound, 1.0)), 11, 2001);
+        std::vector<double> xml, core, check;
         for (int i = 0; i < n; ++i) {
             xml.push_back(libxml2Once(bytes, path));
             core.push_back(coreOnce(bytes, languages));
@@ -235,12 +243,12 @@ int main(int argc, char **argv)
         if (firstPerByte == 0)
             firstPerByte = perByte;
         const double checkRatio = median(check) / coreMedian;
-        slowCheck = slowCheck || checkRatio > 2;
+        slowCheck = slowCheck || (input.bounded && checkRatio > 2);
         std::printf("%-52s %10lld %6d %12.1f %12.1f %7.2f %9.1f %7.2f %12.1f %10.2f\n", path,
                     static_cast<long long>(bytes.size()), n, xmlMedian / 1e3, coreMedian / 1e3, coreMedian / xmlMedian,
                     double(bytes.size()) / coreMedian * 1e3, perByte / firstPerByte, median(check) / 1e3, checkRatio);
     }
     if (slowCheck)
-        std::printf("some check takes more than twice the time to read its file\n");
+        std::printf("a check takes more than twice the time to read its document\n");
     return slowCheck ? 1 : 0;
 }

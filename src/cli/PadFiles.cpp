@@ -49,7 +49,8 @@ QString readText(const QString &path, InputKind kind)
     if (!file.open(QIODevice::ReadOnly))
         throw CommandError::failure(path, QStringLiteral("impossible d'ouvrir le fichier en lecture"));
     // At its size when it has one: a growing buffer would hold up to twice a large file.
-    QByteArray bytes = file.isSequential() ? QByteArray() : file.read(info.size());
+    QByteArray bytes(file.isSequential() ? 0 : info.size(), Qt::Uninitialized);
+    bytes.resize(std::max<qint64>(file.read(bytes.data(), bytes.size()), 0));
     bytes += file.readAll(); // what a pipe holds, or what the file gained meanwhile
     if (file.error() != QFileDevice::NoError)
         throw CommandError::failure(path, QStringLiteral("impossible de lire le fichier"));

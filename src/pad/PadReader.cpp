@@ -40,9 +40,19 @@ template <typename Take> void forEachLine(QStringView text, Take take)
 /// values read from its lines.
 QString withCrLf(QStringView text)
 {
-    if (!text.contains(u'\r') && !text.contains(u'\n'))
-        return text.toString();
-    return TextFile::normalizeLines(text.toString()).chopped(text.endsWith(u'\r') || text.endsWith(u'\n') ? 0 : 2);
+    // In one pass and one string: a long memo is not copied line by line.
+    QString out;
+    out.reserve(text.size() + text.count(u'\r') + text.count(u'\n'));
+    bool first = true;
+    forEachLine(text, [&](QStringView line) {
+        if (!first)
+            out += QLatin1StringView("\r\n");
+        out += line;
+        first = false;
+    });
+    if (text.endsWith(u'\r') || text.endsWith(u'\n'))
+        out += QLatin1StringView("\r\n");
+    return out;
 }
 
 /// Formate(TextFile::splitLines(value)) as one memo text, each line followed
@@ -136,8 +146,13 @@ void readSection(PadDocument &document, std::span<const SectionRow> rows, const 
             // Long texts: decoded only when they hold an entity, formatted straight from the document.
             const FieldTags &tags = tagsOf(source);
             const QStringView raw = rawValue(text, tags.element, tags.scope);
-            document.setMemoText(field.name,
-                                 raw.contains(u'&') ? formatedText(DecodeEntites(withCrLf(raw))) : formatedText(raw));
+            if (!raw.contains(u'&')) {
+                document.setMemoText(field.name, formatedText(raw));
+                continue;
+            }
+            // One copy of a long text at a time: the lines made whole are gone once decoded.
+            const QString decoded = DecodeEntites(withCrLf(raw));
+            document.setMemoText(field.name, formatedText(decoded));
             continue;
         }
         readField(document, field, fieldValue(text, source));

@@ -34,7 +34,8 @@ QStringList nearest(std::span<const char *const> list, QStringView value, int co
 
 /// Splits an OS list the way validators read it: names separated by commas
 /// and/or spaces, each taken as the longest known id at its place. Returns
-/// the comma-separated parts that are not entirely known ids, trimmed.
-QStringList unknownOperatingSystems(const QString &value);
+/// the comma-separated parts that are not entirely known ids, trimmed, as
+/// views of `value`.
+QList<QStringView> unknownOperatingSystems(QStringView value);
 
 } // namespace PadValueLists

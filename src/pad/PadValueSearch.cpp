@@ -195,12 +195,15 @@ QStringList nearest(std::span<const char *const> list, QStringView value, int co
     return found;
 }
 
-QStringList unknownOperatingSystems(const QString &value)
+QList<QStringView> unknownOperatingSystems(QStringView value)
 {
     static const IdTree ids;
-    QStringList unknown;
-    for (const QStringView part : QStringView(value).split(u',')) {
-        const QStringView name = part.trimmed();
+    QList<QStringView> unknown;
+    for (qsizetype start = 0; start <= value.size();) {
+        qsizetype end = value.indexOf(u',', start);
+        if (end < 0)
+            end = value.size();
+        const QStringView name = value.sliced(start, end - start).trimmed();
         QStringView rest = name;
         while (!rest.isEmpty()) {
             const qsizetype length = ids.longestAt(rest);
@@ -209,7 +212,8 @@ QStringList unknownOperatingSystems(const QString &value)
             rest = rest.mid(length).trimmed();
         }
         if (!rest.isEmpty())
-            unknown << name.toString();
+            unknown << name;
+        start = end + 1;
     }
     return unknown;
 }
