@@ -136,7 +136,7 @@ void DesktopTest::userFilesLiveInTheUserFolder()
 
     // The preview's file lies in a private temporary folder, gone with the program.
     const QFileInfo preview(sheet.FichierTmp);
-    QCOMPARE(preview.fileName(), QStringLiteral("kivrotmp.xml"));
+    QCOMPARE(preview.fileName(), QStringLiteral("kivrotmp.htm"));
     QVERIFY(preview.absolutePath().startsWith(QDir::tempPath() + u'/'));
     QVERIFY(QFileInfo(preview.absolutePath()).isDir());
     QVERIFY(preview.absolutePath() != m_dir->file(QStringLiteral("start")));

@@ -4,6 +4,10 @@
 #include "KivroPad.h"
 #include "TestDir.h"
 #include "XmlChildren.h"
+#include "pad/PadDocument.h"
+#include "pad/PadReader.h"
+#include "pad/PadWriter.h"
+#include "platform/TextFile.h"
 
 #include <QXmlStreamReader>
 
@@ -51,7 +55,10 @@ void CorpusExportTest::exportKeepsEveryLanguage()
     QFETCH(QString, file);
     QFETCH(QStringList, listed);
     const TestDir dir;
-    putFile(dir.file("prog.pml"), fileBytes(testData("corpus/" + file)));
+    // The program file the window saves after importing the corpus file.
+    PadDocument imported = PadDocument::initial();
+    Pad::importBytes(imported, fileBytes(testData("corpus/" + file)));
+    TextFile::writeLines(dir.file("prog.pml"), Pad::programPart(imported));
     if (!listed.isEmpty())
         writeLanguageList(dir.file(PickLists::fileName()), listed);
     const PadRun show = runKivroPad({"show", "prog.pml"});
