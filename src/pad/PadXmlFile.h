@@ -39,9 +39,10 @@ class PadXmlFile {
 public:
     /// Reads a file's bytes, in the encoding Kivro reads them in (TextFile).
     /// Throws KivroError, with the line and column where it can, for bytes
-    /// that are not well-formed XML, a DOCTYPE that declares entities, a
-    /// reference to an entity XML does not define, a root other than
-    /// XML_DIZ_INFO, or bytes that are not what their encoding allows.
+    /// that are not well-formed XML, a DOCTYPE that declares entities (none
+    /// is ever fetched or expanded), a reference to an entity declared
+    /// outside the file, a root other than XML_DIZ_INFO, or bytes that are
+    /// not what their encoding allows.
     static PadXmlFile read(QByteArray bytes);
 
     const QByteArray &bytes() const { return m_bytes; }
@@ -54,7 +55,8 @@ public:
     /// The first element, in document order, that `path` names: a whole path
     /// or the end of one ("German/Keywords", "Keywords"); -1 for none.
     qsizetype find(QStringView path) const;
-    /// The value of that element; a null string when there is none.
+    /// The value of that element, empty for an empty one or a block; a null
+    /// string when there is none.
     QString value(QStringView path) const;
 
     /// Gives the element `path` names the value, as value() will then read
@@ -63,9 +65,11 @@ public:
     /// missing element is added where the file's version puts it
     /// (PadElementOrder), with the blocks it needs, indented and ended like
     /// the file. A value that reads as the one there changes nothing.
-    /// Throws KivroError and changes nothing for an element that holds others,
-    /// one that stands twice in the file, a name the format does not know,
-    /// or a change that would make Kivro read the file in another encoding.
+    /// Throws KivroError and changes nothing for an element that holds others
+    /// or that the format knows as a block, one whose path stands twice in
+    /// the file, a name the format does not know, a new element in one that
+    /// holds text, or a change that would make Kivro read the file in
+    /// another encoding.
     void setValue(QStringView path, const QString &value);
 
 private:
