@@ -122,11 +122,9 @@ PadXml PadXml::fromDocument(const PadDocument &document)
             // The writer writes no criterion when none is chosen.
             if (field.kind == FieldKind::RadioGroup && document.plainValue(field).isEmpty())
                 continue;
-            const Written value = field.kind == FieldKind::Memo
-                                      ? memo(document.memoText(field.name), row.indent)
-                                      : oneLine(field.kind == FieldKind::Edit || field.kind == FieldKind::Combo
-                                                    ? document.text(field.name)
-                                                    : document.plainValue(field));
+            // The value the writer writes: a list item as the format's value, a box as Y or N.
+            const Written value = field.kind == FieldKind::Memo ? memo(document.memoText(field.name), row.indent)
+                                                                : oneLine(document.plainValue(field));
             written.append({FieldPaths::pathOf(field), value.value, line});
             line += value.lines;
         }
