@@ -26,20 +26,20 @@ void PickListFileTest::init()
 void PickListFileTest::listFile_data()
 {
     // The list decides the order in which the languages of a file are written.
-    QTest::addColumn<QString>("where");         // the list file [Deutsch, French]: "home", "here" or "mine.cbx"
+    QTest::addColumn<QString>("where");         // the list file [German, French]: "home", "here" or "mine.cbx"
     QTest::addColumn<QStringList>("arguments"); // "{set}" stands for the command that sets the languages
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("languages");
     QTest::addColumn<QString>("err");
-    QTest::newRow("where the program keeps it") << "home" << QStringList{"{set}"} << 0 << "Deutsch,French"
+    QTest::newRow("where the program keeps it") << "home" << QStringList{"{set}"} << 0 << "German,French"
                                                 << "";
-    QTest::newRow("the current directory's is not read") << "here" << QStringList{"{set}"} << 0 << "French,Deutsch"
+    QTest::newRow("the current directory's is not read") << "here" << QStringList{"{set}"} << 0 << "French,German"
                                                          << "";
     QTest::newRow("--lists before the command")
-        << "mine.cbx" << QStringList{"--lists", "mine.cbx", "{set}"} << 0 << "Deutsch,French"
+        << "mine.cbx" << QStringList{"--lists", "mine.cbx", "{set}"} << 0 << "German,French"
         << "";
     QTest::newRow("--lists= after the command")
-        << "mine.cbx" << QStringList{"{set}", "--lists=mine.cbx"} << 0 << "Deutsch,French"
+        << "mine.cbx" << QStringList{"{set}", "--lists=mine.cbx"} << 0 << "German,French"
         << "";
     QTest::newRow("--lists over the program's") << "home" << QStringList{"--lists", "absent.cbx", "{set}"} << 1 << ""
                                                 << "kivro-pad: absent.cbx: fichier introuvable\n";
@@ -61,17 +61,14 @@ void PickListFileTest::listFile()
     const QString list = where == u"home"   ? homeListFile(m_dir->path())
                          : where == u"here" ? m_dir->file(PickLists::fileName())
                                             : m_dir->file(where);
-    writeLanguageList(list, {"Deutsch", "French"});
+    writeLanguageList(list, {"German", "French"});
     const qsizetype set = arguments.indexOf("{set}");
     arguments.replace(set, "set");
     arguments.insert(set + 1, "prog.pml");
-    arguments.insert(set + 2, "Program_Language=French, Deutsch");
+    arguments.insert(set + 2, "Program_Language=French, German");
     const QByteArray before = fileBytes(m_dir->file("prog.pml"));
     const PadRun result = runKivroPad(arguments);
-    // set reports what the check finds on the language it wrote; the list's name is no PAD language.
-    QStringList said = QString::fromUtf8(result.err).split(u'\n', Qt::SkipEmptyParts);
-    said.removeIf([](const QString &line) { return line.contains(QLatin1String(": Program_Language: ")); });
-    QCOMPARE(said.join(QString()), QString(err).remove(u'\n'));
+    QCOMPARE(QString::fromUtf8(result.err), err);
     QCOMPARE(result.status, status);
     if (status != 0) {
         QCOMPARE(fileBytes(m_dir->file("prog.pml")), before);

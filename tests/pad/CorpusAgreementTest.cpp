@@ -39,13 +39,6 @@ const Disagreement kDisagreements[] = {
 };
 // clang-format on
 
-QString elementName(const QString &path)
-{
-    const QStringList steps = path.split(u'/');
-    const bool inBlock = steps.last() == u"Keywords" || steps.last().startsWith(QLatin1StringView("Char_Desc_"));
-    return inBlock ? steps.mid(steps.size() - 2).join(u'/') : steps.last();
-}
-
 /// The elements whose expression rejects their value, as the validators read the document.
 QSet<QString> rejected(const PadTree &tree)
 {
@@ -54,7 +47,7 @@ QSet<QString> rejected(const PadTree &tree)
     QSet<QString> names;
     for (const SpecField &field : fields) {
         if (!field.regex.isEmpty() && !specAccepts(field, tree.value(field.path)))
-            names.insert(elementName(field.path));
+            names.insert(specElementName(field.path));
     }
     const PadTree::Node *descriptions = tree.find(QStringLiteral("Program_Descriptions"));
     if (!descriptions)
@@ -67,7 +60,7 @@ QSet<QString> rejected(const PadTree &tree)
                 continue;
             const QString path = QString(field.path).replace(QLatin1StringView("English"), language->name);
             if (!specAccepts(field, tree.value(path)))
-                names.insert(elementName(path));
+                names.insert(specElementName(path));
         }
     }
     return names;

@@ -1,5 +1,6 @@
 // A PAD XML file checked as its bytes stand: values as written, the version it
 // declares, and advice in that version's terms.
+#include "FindingStarts.h"
 #include "PadTree.h"
 #include "TestDir.h"
 #include "TestFiles.h"
@@ -129,11 +130,7 @@ void FileRulesTest::rules()
         if (finding.element == element)
             found << PadRules::severityName(finding.severity) + QStringLiteral(": ") + finding.message;
     }
-    QCOMPARE(found.size(), expected.size());
-    for (qsizetype i = 0; i < found.size(); ++i) {
-        if (!found.at(i).startsWith(expected.at(i)))
-            QFAIL(qPrintable(QStringLiteral("found  « %1 »\nwanted « %2... »").arg(found.at(i), expected.at(i))));
-    }
+    compareFindingStarts(found, expected);
 }
 
 QTEST_GUILESS_MAIN(FileRulesTest)

@@ -25,14 +25,6 @@ namespace {
 
 const QDate kToday(2026, 4, 10);
 
-/// The element as the command line names it: with its block for the description fields.
-QString elementName(const QString &path)
-{
-    const QStringList steps = path.split(u'/');
-    const bool inBlock = steps.last() == u"Keywords" || steps.last().startsWith(QLatin1StringView("Char_Desc_"));
-    return inBlock ? steps.mid(steps.size() - 2).join(u'/') : steps.last();
-}
-
 /// The elements Kivro reports an error on.
 QSet<QString> errors(const QList<Finding> &findings)
 {
@@ -209,7 +201,7 @@ void PadFormatTest::verdicts()
     QStringList disagreements;
     for (const SpecField &field : checked) {
         const bool rejected = !specAccepts(field, value);
-        if (rejected != found.contains(elementName(field.path)))
+        if (rejected != found.contains(specElementName(field.path)))
             disagreements << QStringLiteral("%1: the expression %2, Kivro %3")
                                  .arg(field.path, rejected ? QStringLiteral("rejects") : QStringLiteral("accepts"),
                                       rejected ? QStringLiteral("accepts") : QStringLiteral("rejects"));

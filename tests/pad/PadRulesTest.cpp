@@ -1,5 +1,6 @@
 // The rules on their own: documents checked without a widget.
 #include "pad/PadRules.h"
+#include "FindingStarts.h"
 #include "TestDir.h"
 #include "TestFiles.h"
 #include "pad/FieldTable.h"
@@ -355,11 +356,7 @@ void PadRulesTest::rules()
         if (finding.field == QLatin1StringView(field))
             found << PadRules::severityName(finding.severity) + QStringLiteral(": ") + finding.message;
     }
-    QCOMPARE(found.size(), expected.size());
-    for (qsizetype i = 0; i < found.size(); ++i) {
-        if (!found.at(i).startsWith(expected.at(i)))
-            QFAIL(qPrintable(QStringLiteral("found  « %1 »\nwanted « %2... »").arg(found.at(i), expected.at(i))));
-    }
+    compareFindingStarts(found, expected);
 }
 
 void PadRulesTest::defaultListItems_data()

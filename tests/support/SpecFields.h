@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -26,6 +27,14 @@ inline std::vector<SpecField> specFields(const QString &version)
         fields.push_back({path.mid(path.indexOf(u'/') + 1), field->child(QStringLiteral("RegEx"))->value});
     }
     return fields;
+}
+
+/// The element as the command line names it: its name, with its block for the description fields.
+inline QString specElementName(const QString &path)
+{
+    const QStringList steps = path.split(u'/');
+    const bool inBlock = steps.last() == u"Keywords" || steps.last().startsWith(QLatin1StringView("Char_Desc_"));
+    return inBlock ? steps.mid(steps.size() - 2).join(u'/') : steps.last();
 }
 
 /// Whether the value passes the field's expression as the format's validators
