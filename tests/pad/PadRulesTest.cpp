@@ -253,7 +253,8 @@ void PadRulesTest::rules_data()
     row("either criterion", {"criterion=2"}, "RadioGroup1", {});
     // The sheet writes PAD 1.15: the 1.x-3.x list, which stops at Windows Vista, decides.
     row("Win10", {"Edit24=Win10,WinXP"}, "Edit24",
-        {e + "« Win10 » n'est pas un système de PAD 1.x à 3.x ; écrire « Windows Vista Ultimate »"});
+        {e + "« Win10 » n'est pas un système de PAD 1.x à 3.x ; écrire « Windows Vista Ultimate », la plus récente de "
+             "la liste (en PAD 4.0 : « WinOther »)"});
     row("Windows 10 x64", {"Edit24=WinXP, Windows 10 x64"}, "Edit24",
         {e + "« Windows 10 x64 » n'est pas un système de PAD 1.x à 3.x ; écrire « Windows Vista Ultimate x64 »"});
     row("Win11", {"Edit24=Win11"}, "Edit24",
