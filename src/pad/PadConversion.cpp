@@ -1,6 +1,7 @@
 #include "pad/PadConversion.h"
 
 #include "pad/PadXmlFile.h"
+#include "pad/WellFormed.h"
 
 namespace PadConversion {
 namespace {
@@ -14,6 +15,7 @@ constexpr QStringView kLanguage(u"XML_DIZ_INFO/Program_Info/Program_Language");
 constexpr QStringView kClass(u"XML_DIZ_INFO/Program_Info/Program_Category_Class");
 constexpr QStringView kSpecific(u"XML_DIZ_INFO/Program_Info/Program_Specific_Category");
 constexpr QStringView kVersion(u"XML_DIZ_INFO/MASTER_PAD_VERSION_INFO/MASTER_PAD_VERSION");
+constexpr QStringView kCertified(u"XML_DIZ_INFO/MASTER_PAD_VERSION_INFO/CERTIFIED");
 
 /// Sets a mapped value where the file has the element, and keeps its notes.
 void put(PadXmlFile &file, QStringView path, const Mapped &mapped, QStringList &notes)
@@ -52,6 +54,9 @@ Result convert(const QByteArray &bytes, Target target)
     if (to == Family::V1 && specific.trimmed().isEmpty() && !categoryClass.trimmed().isEmpty())
         put(file, kSpecific, PadVersionTable::specificCategory(categoryClass), result.notes);
     file.setValue(kVersion, PadVersionTable::versionText(target));
+    // 4.0 asks whether the file was certified; one from another version never was.
+    if (to == Family::V4 && file.find(kCertified) < 0)
+        file.setValue(kCertified, QStringLiteral("N"));
 
     // What the target has no place for goes, each value it held named.
     // A field the target has no place for goes, named; a block goes when all
@@ -72,7 +77,9 @@ Result convert(const QByteArray &bytes, Target target)
         if (!going[i])
             continue;
         gone.append(i);
-        if (!element.hasChildren && !element.value.trimmed().isEmpty())
+        // A "no" loses nothing: the boxes 1.x asked about (Includes_DirectX...).
+        const QString value = element.value.trimmed();
+        if (!element.hasChildren && !value.isEmpty() && value.compare(u"N", Qt::CaseInsensitive) != 0)
             result.notes << QStringLiteral("%1 : « %2 » n'a pas de place en PAD %3 ; retiré")
                                 .arg(element.path.sliced(element.path.indexOf(u'/') + 1), excerpt(element.value),
                                      PadVersionTable::versionText(target));
@@ -81,6 +88,14 @@ Result convert(const QByteArray &bytes, Target target)
         file.remove(gone);
     result.bytes = file.bytes();
     return result;
+}
+
+Result exportLines(const QString &path, const QStringList &lines, Target target)
+{
+    QByteArray bytes = wellFormedDocument(path, lines);
+    if (target == Target::V115)
+        return {std::move(bytes), {}};
+    return convert(bytes, target);
 }
 
 } // namespace PadConversion

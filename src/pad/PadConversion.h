@@ -20,4 +20,9 @@ struct Result {
 /// Throws KivroError for a file PadXmlFile refuses.
 Result convert(const QByteArray &bytes, PadVersionTable::Target target);
 
+/// The document the writer writes (PAD 1.15 lines, Pad::Result), in the
+/// target version; `path` names it in a message. Throws KivroError for lines
+/// that are not well-formed.
+Result exportLines(const QString &path, const QStringList &lines, PadVersionTable::Target target);
+
 } // namespace PadConversion

@@ -1,8 +1,11 @@
 // A PAD XML file moved between PAD 1.15, 3.11 and 4.0: values said in the
 // target's terms, what it has no place for taken out and named, the rest kept.
 #include "pad/PadConversion.h"
+#include "FilledDocument.h"
+#include "PadTree.h"
 #include "SpecFields.h"
 #include "TestFiles.h"
+#include "pad/PadWriter.h"
 #include "pad/PadXmlFile.h"
 
 #include <QDir>
@@ -23,6 +26,8 @@ private slots:
     void corpus();
     void roundTrip_data();
     void roundTrip();
+    void exportedVersions_data();
+    void exportedVersions();
 };
 
 Q_DECLARE_METATYPE(Target)
@@ -168,14 +173,15 @@ void PadConversionTest::removes_data()
                     "\t\t<NewsFeed_Type/>\n\t</NewsFeed>\n")
         << Target::V115 << document("1.15", "\t\t<Program_Name>X</Program_Name>\n")
         << QStringList{"NewsFeed/NewsFeed_Feed_URL : « http://x.com/f.rss » n'a pas de place en PAD 1.15 ; retiré"};
-    QTest::newRow("1.x fields leave for 3.11")
-        << document("1.15", "\t\t<Program_Name>X</Program_Name><Includes_DirectX>N</Includes_DirectX>\n")
+    QTest::newRow("1.x fields leave for 3.11, a no unnamed")
+        << document("1.15", "\t\t<Program_Name>X</Program_Name><Includes_DirectX>N</Includes_DirectX>\n"
+                            "\t\t<Includes_JAVA_VM>Y</Includes_JAVA_VM>\n")
         << Target::V311 << document("3.11", "\t\t<Program_Name>X</Program_Name>\n")
-        << QStringList{"Program_Info/Includes_DirectX : « N » n'a pas de place en PAD 3.11 ; retiré"};
+        << QStringList{"Program_Info/Includes_JAVA_VM : « Y » n'a pas de place en PAD 3.11 ; retiré"};
     const QByteArray site = "\t<Simtel>\n\t\t<Simtel_Category>dos</Simtel_Category>\n\t</Simtel>\n";
     QTest::newRow("a site's own block stays")
-        << document("1.15", "\t\t<Program_Name>X</Program_Name>\n", site) << Target::V40
-        << document("4.0", "\t\t<Program_Name>X</Program_Name>\n", site) << QStringList{};
+        << document("1.15", "\t\t<Program_Name>X</Program_Name>\n", site) << Target::V311
+        << document("3.11", "\t\t<Program_Name>X</Program_Name>\n", site) << QStringList{};
 }
 
 void PadConversionTest::removes()
@@ -228,7 +234,8 @@ void PadConversionTest::corpus()
             QCOMPARE(has.value(it.key()), it.value());
         } else {
             QVERIFY2(!PadElementOrder::inFamily(it.key(), PadVersionTable::familyOf(target)), qPrintable(it.key()));
-            if (!it.value().trimmed().isEmpty()) {
+            // Every value but a "no" is named.
+            if (!it.value().trimmed().isEmpty() && it.value().trimmed() != u"N") {
                 const QString named = it.key().sliced(it.key().indexOf(u'/') + 1) + QStringLiteral(" : ");
                 QVERIFY2(std::any_of(result.notes.begin(), result.notes.end(),
                                      [&](const QString &note) { return note.startsWith(named); }),
@@ -297,6 +304,43 @@ void PadConversionTest::roundTrip()
         if (in40 && PadVersionTable::systems(trimmed, PadElementOrder::Family::V4, Target::V311).notes.isEmpty())
             QVERIFY2(again.contains(trimmed), qPrintable(trimmed));
     }
+}
+
+void PadConversionTest::exportedVersions_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QStringList>("failing"); // what the sheet cannot hold yet, each with its reason
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("1.15") << Target::V115 << "3.02" << QStringList{"Program_Category_Class"} // 1.x has none
+                          << QStringList{};
+    QTest::newRow("3.11") << Target::V311 << "3.02" << QStringList{} << QStringList{};
+    // Ids the 4.0 repository gives a publisher and a program: no field holds them yet.
+    QTest::newRow("4.0") << Target::V40 << "4.0" << QStringList{"PublisherID", "AppID"}
+                         << QStringList{"Program_OS_Support : « Windows Vista Business » n'existe pas en PAD 4.0 ; "
+                                        "écrit « WinVista »"};
+}
+
+void PadConversionTest::exportedVersions()
+{
+    // A well-filled sheet, exported in each version, passes that version's expressions.
+    QFETCH(Target, target);
+    QFETCH(QString, spec);
+    QFETCH(QStringList, failing);
+    QFETCH(QStringList, notes);
+    PadDocument document = filled();
+    document.setText("ComboBox5", QStringLiteral("Utilities"));
+    const PadConversion::Result result =
+        PadConversion::exportLines(QStringLiteral("pad.xml"), Pad::Result(document), target);
+    const auto tree = PadTree::parse(result.bytes);
+    QVERIFY(tree);
+    QStringList rejected;
+    for (const SpecField &field : specFields(spec)) {
+        if (!specAccepts(field, tree->value(field.path)))
+            rejected << specElementName(field.path);
+    }
+    QCOMPARE(rejected, failing);
+    QCOMPARE(result.notes, notes);
 }
 
 QTEST_GUILESS_MAIN(PadConversionTest)
