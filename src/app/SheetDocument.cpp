@@ -1,6 +1,7 @@
 // The sheet's PAD operations: each runs the core's writer or reader on the
 // sheet's document and shows the result.
 #include "app/TZuzuva.h"
+#include "pad/FieldTable.h"
 
 #include "pad/PadDocument.h"
 #include "pad/PadReader.h"
@@ -123,7 +124,16 @@ void TZuzuva::TabSheet10Exit()
     if (source->text() == m_sourceShown)
         return;
     Lignes = source->lines();
-    readAllParts();
+    // The source is the PAD 1.15 document, which has no place for what later
+    // versions brought: a field it does not give keeps its value.
+    const PadDocument before = document();
+    PadDocument after = before;
+    Pad::readAll(after, Lignes);
+    for (const FieldDef &field : FieldTable::fields()) {
+        if (field.since && after.text(field.name).isEmpty())
+            after.setText(field.name, before.text(field.name));
+    }
+    show(after);
 }
 
 void TZuzuva::applySourceEdits()

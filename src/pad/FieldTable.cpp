@@ -1,5 +1,7 @@
 #include "pad/FieldTable.h"
 
+#include "pad/PadFormat.h"
+
 #include <string_view>
 #include <unordered_map>
 
@@ -53,6 +55,7 @@ const FieldDef kFields[] = {
     {.name = "Edit5", .page = "TabSheet1", .block = "adresse", .label = "Ville", .kind = Edit, .limit = 0, .element = "City_Town", .part = Pub, .report = OnPub},
     {.name = "Edit6", .page = "TabSheet1", .block = "adresse", .label = "Pays", .kind = Edit, .limit = 0, .element = "Country", .part = Pub, .report = OnPub},
     {.name = "Edit7", .page = "TabSheet1", .block = "adresse", .label = "Site Web", .kind = Edit, .limit = 0, .element = "Company_WebSite_URL", .part = Pub, .report = OnPub, .button = "SpeedButton4", .buttonKind = ButtonKind::LinkCheck, .buttonHint = CheckHint},
+    {.name = "Edit69", .page = "TabSheet1", .block = "adresse", .label = "ID éditeur", .kind = Edit, .limit = 0, .element = "PublisherID", .part = Pub, .report = OnPub, .accessibleName = "ID éditeur (PAD 4.0)", .since = "4.0"},
     {.name = "Edit8", .page = "TabSheet1", .block = "auteur", .label = "Nom", .kind = Edit, .limit = 0, .element = "Author_Last_Name", .part = Pub, .report = OnPub, .accessibleName = "Auteur, nom"},
     {.name = "Edit9", .page = "TabSheet1", .block = "auteur", .label = "Prénom", .kind = Edit, .limit = 0, .element = "Author_First_Name", .part = Pub, .report = OnPub, .accessibleName = "Auteur, prénom"},
     {.name = "Edit10", .page = "TabSheet1", .block = "auteur", .label = "Email", .kind = Edit, .limit = 0, .element = "Author_Email", .part = Pub, .report = OnPub, .accessibleName = "Auteur, email"},
@@ -97,6 +100,8 @@ const FieldDef kFields[] = {
     {.name = "Edit37", .page = "TabSheet2", .block = "limites", .label = "Autre limite", .kind = Edit, .limit = 0, .element = "Expire_Other_Info", .part = Prog, .report = OnProg},
     {.name = "Edit38", .page = "TabSheet2", .block = "bas", .label = "Modification", .kind = Edit, .limit = 0, .element = "Program_Change_Info", .part = Prog, .report = OnProg},
     {.name = "ComboBox5", .page = "TabSheet2", .block = "bas", .label = "Catégorie", .kind = Combo, .limit = 0, .element = "Program_Specific_Category", .part = Prog, .report = OnProg, .items = "Audio|Business|Developpement Tools|Education|Games|Graphics|Home/Hobby|Internet|Miscellanous|Screen Savers|Utilities", .sameRow = true},
+    {.name = "ComboBox6", .page = "TabSheet2", .block = "bas", .label = "Classe", .kind = Combo, .limit = 0, .element = "Program_Category_Class", .part = Prog, .report = OnProg, .accessibleName = "Catégorie, classe (PAD 3.11 et 4.0)", .since = "2.0"},
+    {.name = "Edit70", .page = "TabSheet2", .block = "bas", .label = "ID programme", .kind = Edit, .limit = 0, .element = "AppID", .part = Prog, .report = OnProg, .sameRow = true, .accessibleName = "ID programme (PAD 4.0)", .since = "4.0"},
     {.name = "Edit39", .page = "TabSheet2", .block = "bas", .label = "Configuration", .kind = Edit, .limit = 0, .element = "Program_System_Requirements", .part = Prog, .report = OnProg},
     {.name = "Edit40", .page = "TabSheet2", .block = "bas", .label = "Cat. proposée", .kind = Edit, .limit = 0, .element = "Program_Categories", .part = Prog, .report = OnProg, .sameRow = true},
     {.name = "CheckBox2", .page = "TabSheet2", .block = "bas", .label = "Java VM inclus", .kind = CheckBox, .limit = 0, .element = "Includes_JAVA_VM", .part = Prog, .report = OnProg},
@@ -188,6 +193,9 @@ const FieldDef *findElement(QStringView element, QStringView scope)
 
 QStringList items(const FieldDef &field)
 {
+    // The classes are the format's own list, as its description gives it.
+    if (field.element && std::string_view(field.element) == "Program_Category_Class")
+        return PadFormat::values(*PadFormat::find(u"Program_Info/Program_Category_Class", PadVersion::V4));
     return field.items ? QString::fromUtf8(field.items).split(u'|') : QStringList();
 }
 

@@ -68,6 +68,9 @@ struct FieldDef {
     const char *buttonHint = nullptr;     ///< tooltip of that button
     const char *accessibleName = nullptr; ///< for a field whose label does not say what it is
     const char *scope = nullptr;          ///< parent element the element is read inside, nullptr for the whole document
+    /// The PAD version that brought the element ("2.0", "4.0"): the PAD 1.15
+    /// document leaves it out, Kivro's own files and later versions hold it.
+    const char *since = nullptr;
 };
 
 /// A block of rows on a page: the page is a grid of blocks; blocks of one

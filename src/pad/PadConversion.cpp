@@ -1,5 +1,9 @@
 #include "pad/PadConversion.h"
 
+#include "pad/FieldPaths.h"
+#include "pad/FieldTable.h"
+#include "pad/PadDocument.h"
+#include "pad/PadWriter.h"
 #include "pad/PadXmlFile.h"
 #include "pad/WellFormed.h"
 
@@ -90,12 +94,24 @@ Result convert(const QByteArray &bytes, Target target)
     return result;
 }
 
-Result exportLines(const QString &path, const QStringList &lines, Target target)
+Result exportDocument(const QString &path, const PadDocument &document, Target target)
 {
-    QByteArray bytes = wellFormedDocument(path, lines);
+    QByteArray bytes = wellFormedDocument(path, Pad::Result(document));
     if (target == Target::V115)
         return {std::move(bytes), {}};
-    return convert(bytes, target);
+    // The fields 1.15 has no place for go in first, so that nothing is derived over them.
+    PadXmlFile file = PadXmlFile::read(std::move(bytes));
+    for (const FieldDef &field : FieldTable::fields()) {
+        if (!field.since)
+            continue;
+        QString where = FieldPaths::pathOf(field);
+        if (!where.startsWith(QLatin1StringView("XML_DIZ_INFO/")))
+            where.prepend(QLatin1StringView("XML_DIZ_INFO/"));
+        const QString value = document.plainValue(field).trimmed();
+        if (!value.isEmpty() && PadElementOrder::inFamily(where, PadVersionTable::familyOf(target)))
+            file.setValue(where, value);
+    }
+    return convert(file.bytes(), target);
 }
 
 } // namespace PadConversion

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+class PadDocument;
+
 /// A PAD XML file moved to another version of the format.
 namespace PadConversion {
 
@@ -20,9 +22,10 @@ struct Result {
 /// Throws KivroError for a file PadXmlFile refuses.
 Result convert(const QByteArray &bytes, PadVersionTable::Target target);
 
-/// The document the writer writes (PAD 1.15 lines, Pad::Result), in the
-/// target version; `path` names it in a message. Throws KivroError for lines
-/// that are not well-formed.
-Result exportLines(const QString &path, const QStringList &lines, PadVersionTable::Target target);
+/// The sheet's document in the target version: what the writer writes (PAD
+/// 1.15), with the fields later versions brought where the target has them,
+/// converted. `path` names it in a message. Throws KivroError for a document
+/// that is not well-formed.
+Result exportDocument(const QString &path, const PadDocument &document, PadVersionTable::Target target);
 
 } // namespace PadConversion

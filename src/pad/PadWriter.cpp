@@ -78,6 +78,12 @@ void writeSection(const PadDocument &document, std::span<const SectionRow> rows,
     for (const SectionRow &row : rows) {
         if (row.onlyWhen && !document.isChecked(row.onlyWhen))
             continue;
+        // The PAD 1.15 document has no place for what later versions brought;
+        // Kivro's own files hold it once given, and are otherwise as they were.
+        if (const FieldDef *later = row.field ? FieldTable::find(row.field) : nullptr; later && later->since) {
+            if (form == SectionForm::Document || document.text(later->name).trimmed().isEmpty())
+                continue;
+        }
         if (row.field)
             writeField(document, row, form, lines);
         else

@@ -190,8 +190,8 @@ const RuleDef kRules[] = {
 
     // Elements the sheet does not hold.
     {.field = nullptr, .severity = E, .check = required, .expected = "la version du format, comme 1.15 ou 4.0", .element = "MASTER_PAD_VERSION_INFO/MASTER_PAD_VERSION"},
-    {.field = nullptr, .severity = E, .check = required, .expected = "une catégorie « Classe::Sous-classe » de la liste", .element = "Program_Info/Program_Category_Class"},
-    {.field = nullptr, .severity = E, .check = listed, .expected = "une catégorie « Classe::Sous-classe » de la liste", .element = "Program_Info/Program_Category_Class"},
+    {.field = "ComboBox6", .severity = E, .check = required, .expected = "une catégorie « Classe::Sous-classe » de la liste"},
+    {.field = "ComboBox6", .severity = E, .check = listed, .expected = "une catégorie « Classe::Sous-classe » de la liste"},
     {.field = nullptr, .severity = E, .check = oneOf, .expected = kNoExpectation, .element = "NewsFeed/NewsFeed_Type"},
     {.field = nullptr, .severity = E, .check = length, .expected = kNoExpectation, .max = 3000, .element = "Press_Release/Press_Release"},
     {.field = nullptr, .severity = E, .check = singleLine, .expected = kOneParagraph, .element = "Press_Release/Press_Release"},

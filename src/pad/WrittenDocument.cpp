@@ -119,6 +119,9 @@ PadXml PadXml::fromDocument(const PadDocument &document)
                 continue;
             }
             const FieldDef &field = *FieldTable::find(row.field);
+            // Nor what PAD 1.15 has no place for.
+            if (field.since)
+                continue;
             // The writer writes no criterion when none is chosen.
             if (field.kind == FieldKind::RadioGroup && document.plainValue(field).isEmpty())
                 continue;

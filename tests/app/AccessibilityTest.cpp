@@ -262,16 +262,17 @@ void AccessibilityTest::tabOrder_data()
     // field's button after it.
     QTest::newRow("Infos Editeur") << "TabSheet1"
                                    << QStringList{"Edit1",  "Edit2",  "Edit3",        "Edit4",  "Edit63", "Edit5",
-                                                  "Edit6",  "Edit7",  "SpeedButton4", "Edit8",  "Edit9",  "Edit10",
-                                                  "Edit25", "Edit56", "Edit57",       "Edit11", "Edit12", "Edit13",
-                                                  "Edit14", "Edit15", "Edit16",       "Edit58"};
+                                                  "Edit6",  "Edit7",  "SpeedButton4", "Edit69", "Edit8",  "Edit9",
+                                                  "Edit10", "Edit25", "Edit56",       "Edit57", "Edit11", "Edit12",
+                                                  "Edit13", "Edit14", "Edit15",       "Edit16", "Edit58"};
     QTest::newRow("Infos Logiciel")
         << "TabSheet2"
-        << QStringList{"Edit17",    "Edit18",    "Edit19", "Edit20",    "Edit21",    "ComboBox1",    "ComboBox2",
-                       "Edit22",    "ComboBox3", "Edit23", "ComboBox4", "Edit24",    "SpeedButton3", "CheckListBox1",
-                       "Edit26",    "Edit27",    "Edit28", "Edit29",    "Edit30",    "Edit31",       "Edit32",
-                       "CheckBox1", "Edit33",    "Edit34", "Edit35",    "Edit36",    "RadioGroup1",  "Edit37",
-                       "Edit38",    "ComboBox5", "Edit39", "Edit40",    "CheckBox2", "CheckBox3",    "CheckBox4"};
+        << QStringList{"Edit17",    "Edit18",    "Edit19",    "Edit20",    "Edit21", "ComboBox1",    "ComboBox2",
+                       "Edit22",    "ComboBox3", "Edit23",    "ComboBox4", "Edit24", "SpeedButton3", "CheckListBox1",
+                       "Edit26",    "Edit27",    "Edit28",    "Edit29",    "Edit30", "Edit31",       "Edit32",
+                       "CheckBox1", "Edit33",    "Edit34",    "Edit35",    "Edit36", "RadioGroup1",  "Edit37",
+                       "Edit38",    "ComboBox5", "ComboBox6", "Edit70",    "Edit39", "Edit40",       "CheckBox2",
+                       "CheckBox3", "CheckBox4"};
 }
 
 void AccessibilityTest::tabOrder()

@@ -129,8 +129,8 @@ void SheetTest::everyControlAsTheTableGivesIt()
         }
         ++count;
     }
-    // 21 publisher edits, 66 program controls, 6 descriptions and the Source page.
-    QCOMPARE(count, 21 + 66 + 6 + 1);
+    // 22 publisher edits, 68 program controls, 6 descriptions and the Source page.
+    QCOMPARE(count, 22 + 68 + 6 + 1);
     for (int i = 1; i <= 13; ++i)
         QVERIFY2(m_sheet->button(qPrintable(QStringLiteral("SpeedButton%1").arg(i))), qPrintable(QString::number(i)));
     for (int i = 4; i <= 13; ++i)

@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
@@ -108,6 +110,9 @@ void GoldenFilesTest::filledSheet()
         m_sheet->SaveAs();
     else
         m_sheet->Exporter();
+    // KIVRO_GOLDEN_OUT names a folder where a developer wants the files written afresh.
+    if (const QString out = qEnvironmentVariable("KIVRO_GOLDEN_OUT"); !out.isEmpty())
+        QFile::copy(m_dir->file(file), QDir(out).filePath(file));
     QCOMPARE(fileBytes(m_dir->file(file)), fileBytes(golden(file)));
 }
 

@@ -308,30 +308,43 @@ void PadConversionTest::roundTrip()
 
 void PadConversionTest::exportedVersions_data()
 {
+    QTest::addColumn<QStringList>("sheet"); // fields set on the sheet every rule accepts
     QTest::addColumn<Target>("target");
     QTest::addColumn<QString>("spec");
-    QTest::addColumn<QStringList>("failing"); // what the sheet cannot hold yet, each with its reason
+    QTest::addColumn<QStringList>("failing"); // what the expressions reject, each with its reason
     QTest::addColumn<QStringList>("notes");
-    QTest::newRow("1.15") << Target::V115 << "3.02" << QStringList{"Program_Category_Class"} // 1.x has none
-                          << QStringList{};
-    QTest::newRow("3.11") << Target::V311 << "3.02" << QStringList{} << QStringList{};
-    // Ids the 4.0 repository gives a publisher and a program: no field holds them yet.
-    QTest::newRow("4.0") << Target::V40 << "4.0" << QStringList{"PublisherID", "AppID"}
-                         << QStringList{"Program_OS_Support : « Windows Vista Business » n'existe pas en PAD 4.0 ; "
-                                        "écrit « WinVista »"};
+    const QStringList category{"ComboBox5=Utilities"};
+    const QStringList later{"ComboBox5=Utilities", "ComboBox6=System Utilities::Backup & Restore",
+                            "Edit69=pid-0123456789ab", "Edit70=app-0123456789ab"};
+    const QString vista = QStringLiteral("Program_OS_Support : « Windows Vista Business » n'existe pas en PAD 4.0 ; "
+                                         "écrit « WinVista »");
+    // 1.x has no category class: the format's 3.02 expression asks for one all the same.
+    QTest::newRow("category, 1.15") << category << Target::V115 << "3.02" << QStringList{"Program_Category_Class"}
+                                    << QStringList{};
+    QTest::newRow("category, 3.11") << category << Target::V311 << "3.02" << QStringList{} << QStringList{};
+    // The ids the 4.0 repository gives a publisher and a program, not given.
+    QTest::newRow("category, 4.0") << category << Target::V40 << "4.0" << QStringList{"PublisherID", "AppID"}
+                                   << QStringList{vista};
+    QTest::newRow("every field, 1.15") << later << Target::V115 << "3.02" << QStringList{"Program_Category_Class"}
+                                       << QStringList{};
+    QTest::newRow("every field, 3.11") << later << Target::V311 << "3.02" << QStringList{} << QStringList{};
+    QTest::newRow("every field, 4.0") << later << Target::V40 << "4.0" << QStringList{} << QStringList{vista};
 }
 
 void PadConversionTest::exportedVersions()
 {
     // A well-filled sheet, exported in each version, passes that version's expressions.
+    QFETCH(QStringList, sheet);
     QFETCH(Target, target);
     QFETCH(QString, spec);
     QFETCH(QStringList, failing);
     QFETCH(QStringList, notes);
     PadDocument document = filled();
-    document.setText("ComboBox5", QStringLiteral("Utilities"));
-    const PadConversion::Result result =
-        PadConversion::exportLines(QStringLiteral("pad.xml"), Pad::Result(document), target);
+    for (const QString &change : sheet) {
+        const qsizetype equals = change.indexOf(u'=');
+        document.setText(change.left(equals).toLatin1().constData(), change.mid(equals + 1));
+    }
+    const PadConversion::Result result = PadConversion::exportDocument(QStringLiteral("pad.xml"), document, target);
     const auto tree = PadTree::parse(result.bytes);
     QVERIFY(tree);
     QStringList rejected;
@@ -341,6 +354,10 @@ void PadConversionTest::exportedVersions()
     }
     QCOMPARE(rejected, failing);
     QCOMPARE(result.notes, notes);
+    // The class chosen on the sheet wins over the one its 1.x category comes to.
+    if (target != Target::V115 && sheet.size() > 1)
+        QCOMPARE(tree->value(QStringLiteral("Program_Info/Program_Category_Class")),
+                 QStringLiteral("System Utilities::Backup & Restore"));
 }
 
 QTEST_GUILESS_MAIN(PadConversionTest)

@@ -28,6 +28,7 @@ private slots:
     void languagesTickedByItem_data();
     void languagesTickedByItem();
     void manyLanguagesTakeLinearTime();
+    void laterFieldsInOwnFiles();
 };
 
 namespace {
@@ -227,6 +228,31 @@ void PadDocumentTest::manyLanguagesTakeLinearTime()
     QCOMPARE(languages.size(), 8002);
     QVERIFY(languages.constLast().ticked);
     QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+}
+
+// The fields PAD 1.15 has no place for live in Kivro's own files once given;
+// files that give none are as they always were, and the document never has them.
+void PadDocumentTest::laterFieldsInOwnFiles()
+{
+    const PadDocument fresh = PadDocument::initial();
+    PadDocument given = fresh;
+    given.setText("Edit69", QStringLiteral("pid-0123456789ab"));
+    given.setText("ComboBox6", QStringLiteral("Business::Accounting & Finance"));
+    given.setText("Edit70", QStringLiteral("app-0123456789ab"));
+
+    QStringList publisher = Pad::publisherPart(given);
+    QStringList program = Pad::programPart(given);
+    PadDocument read = PadDocument::initial();
+    Pad::readPublisherPart(read, publisher);
+    Pad::readProgramPart(read, program);
+    for (const char *name : {"Edit69", "ComboBox6", "Edit70"})
+        QCOMPARE(read.text(name), given.text(name));
+
+    const QString files = (Pad::publisherPart(fresh) + Pad::programPart(fresh)).join(u'\n');
+    for (const char *element : {"PublisherID", "Program_Category_Class", "AppID"}) {
+        QVERIFY2(!files.contains(QLatin1StringView(element)), element);
+        QVERIFY2(!Pad::Result(given).join(u'\n').contains(QLatin1StringView(element)), element);
+    }
 }
 
 QTEST_GUILESS_MAIN(PadDocumentTest)

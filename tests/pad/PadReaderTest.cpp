@@ -2,6 +2,7 @@
 #include "FakePlatform.h"
 #include "SheetControls.h"
 #include "app/TZuzuva.h"
+#include "pad/FieldTable.h"
 #include "platform/TextFile.h"
 
 #include <QTest>
@@ -263,7 +264,9 @@ void PadReaderTest::roundTrip()
         reader.readAllParts();
     }
     for (const QString &name : SheetControls::dataControls()) {
-        const QString written = SheetControls::value(writer, name);
+        // A PAD 1.15 document has no place for what later versions brought.
+        const bool later = FieldTable::find(name.toLatin1().constData())->since;
+        const QString written = later ? QString() : SheetControls::value(writer, name);
         QCOMPARE(name + u'=' + SheetControls::value(reader, name),
                  name + u'=' + SheetControls::afterRoundTrip(name, written));
     }

@@ -247,6 +247,9 @@ std::optional<QString> WellFormedWriterTest::expected(const QString &name, bool 
         return std::nullopt;
     if (name == u"RadioGroup1")
         return held == u"-1" ? QStringLiteral("1") : held;
+    // What PAD 1.15 has no place for goes only through Kivro's own files (PadReaderTest).
+    if (FieldTable::find(qPrintable(name))->since)
+        return std::nullopt;
     switch (FieldTable::find(qPrintable(name))->kind) {
     case FieldKind::Edit:
     case FieldKind::Combo:

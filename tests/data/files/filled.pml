@@ -31,8 +31,10 @@
       <Expire_Year>2025</Expire_Year>
     </Expire_Info>
     <Program_Change_Info>Edit38</Program_Change_Info>
+    <Program_Category_Class>ComboBox6</Program_Category_Class>
     <Program_Specific_Category>ComboBox5</Program_Specific_Category>
     <Program_Categories>Edit40</Program_Categories>
+    <AppID>Edit70</AppID>
     <Program_System_Requirements>Edit39</Program_System_Requirements>
     <Includes_JAVA_VM>N</Includes_JAVA_VM>
     <Includes_VB_Runtime>Y</Includes_VB_Runtime>
