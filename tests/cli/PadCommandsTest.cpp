@@ -179,7 +179,10 @@ void PadCommandsTest::showShowsTheFieldsOfTheFile()
     QCOMPARE(shownValue(result.out, "Company_Name").has_value(), publisher);
     QCOMPARE(shownValue(result.out, "Fax_Phone").has_value(), publisher);
     QCOMPARE(shownValue(result.out, "Program_Name").has_value(), program);
-    QCOMPARE(shownValue(result.out, "YASKIFO_DIRECT_PURCHASE_LINK").has_value(), program);
+    // A part lists every field of the sheet, given or not; a PAD document, the elements it holds.
+    const bool document = file.endsWith(".xml");
+    QCOMPARE(shownValue(result.out, "YASKIFO_DIRECT_PURCHASE_LINK").has_value(), program && !document);
+    QCOMPARE(shownValue(result.out, "Program_Category_Class").has_value(), document);
     // One line per field, named by its element; fields without one are left out.
     for (const QString &line : QString::fromUtf8(result.out).split(u'\n', Qt::SkipEmptyParts)) {
         const QString name = line.section(u'\t', 0, 0);
