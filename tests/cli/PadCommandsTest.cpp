@@ -200,11 +200,7 @@ void PadCommandsTest::showJson()
     QJsonParseError error;
     const QJsonObject object = QJsonDocument::fromJson(json.out, &error).object();
     QCOMPARE(error.error, QJsonParseError::NoError);
-    QStringList names;
-    for (const QString &line : QString::fromUtf8(listing.out).split(u'\n', Qt::SkipEmptyParts))
-        names << line.section(u'\t', 0, 0);
-    names.sort();
-    QCOMPARE(object.keys(), names);
+    QCOMPARE(object.keys(), shownNames(listing.out));
     QCOMPARE(object.value("Program_Version").toString(), "Edit18");
     QCOMPARE(object.value("French/Char_Desc_250").toString(), "Première ligne \n\nTroisième ");
 }

@@ -383,11 +383,7 @@ void XmlCommandsTest::showJson()
     QJsonParseError error;
     const QJsonObject object = QJsonDocument::fromJson(json.out, &error).object();
     QCOMPARE(error.error, QJsonParseError::NoError);
-    QStringList names;
-    for (const QString &line : QString::fromUtf8(listing.out).split(u'\n', Qt::SkipEmptyParts))
-        names << line.section(u'\t', 0, 0);
-    names.sort();
-    QCOMPARE(object.keys(), names);
+    QCOMPARE(object.keys(), shownNames(listing.out));
     // Values as they are, line breaks included.
     const PadXmlFile read = PadXmlFile::read(bytes);
     QCOMPARE(object.value("EULA").toString(), read.value(u"EULA"));
