@@ -159,46 +159,48 @@ void XmlCommandsTest::setChangesOnlyThatElement()
 void XmlCommandsTest::namesAndValues_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("assignment");
+    QTest::addColumn<QStringList>("assignments");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("message");
-    const auto row = [](const char *name, const QString &file, const QString &assignment, const char *path,
+    const auto row = [](const char *name, const QString &file, const QStringList &assignments, const char *path,
                         const QString &written, const QString &message = {}) {
-        QTest::newRow(name) << file << assignment << (path ? "XML_DIZ_INFO/" + QLatin1StringView(path) : QString())
+        QTest::newRow(name) << file << assignments << (path ? "XML_DIZ_INFO/" + QLatin1StringView(path) : QString())
                             << written << message;
     };
     const QString german = "Program_Descriptions/German/";
-    row("language named", kLanguages, "German/Keywords=Zeit", "Program_Descriptions/German/Keywords", "Zeit");
-    row("path from a block", kLanguages, "Program_Descriptions/French/Char_Desc_45=temps",
+    row("language named", kLanguages, {"German/Keywords=Zeit"}, "Program_Descriptions/German/Keywords", "Zeit");
+    row("path from a block", kLanguages, {"Program_Descriptions/French/Char_Desc_45=temps"},
         "Program_Descriptions/French/Char_Desc_45", "temps");
-    row("whole path", kLanguages, "XML_DIZ_INFO/Program_Info/Program_Name=Emph", "Program_Info/Program_Name", "Emph");
-    row("element the sheet does not hold", kLanguages, "Program_Category_Class=Business::Finance",
+    row("whole path", kLanguages, {"XML_DIZ_INFO/Program_Info/Program_Name=Emph"}, "Program_Info/Program_Name", "Emph");
+    row("element the sheet does not hold", kLanguages, {"Program_Category_Class=Business::Finance"},
         "Program_Info/Program_Category_Class", "Business::Finance");
-    row("memo lines of another language", kLanguages, "German/Char_Desc_450=Zeile 1\\nZeile 2\\\\",
+    row("memo lines of another language", kLanguages, {"German/Char_Desc_450=Zeile 1\\nZeile 2\\\\"},
         "Program_Descriptions/German/Char_Desc_450", "Zeile 1\nZeile 2\\");
-    row("check box", kLanguages, "Has_Expire_Info=y", "Program_Info/Expire_Info/Has_Expire_Info", "Y");
-    row("item of the French list", kLanguages, "Program_Install_Support=Pas d'Install",
+    row("check box", kLanguages, {"Has_Expire_Info=y"}, "Program_Info/Expire_Info/Has_Expire_Info", "Y");
+    row("item of the French list", kLanguages, {"Program_Install_Support=Pas d'Install"},
         "Program_Info/Program_Install_Support", "No Install Support");
-    row("one name of a 4.0 block", kPressRelease, "Press_Release/Keywords=Kivro", "Press_Release/Keywords", "Kivro");
-    row("missing element added", kWithoutFileNames, "Filename_Long=mindforger-setup.exe",
+    row("one name of a 4.0 block", kPressRelease, {"Press_Release/Keywords=Kivro"}, "Press_Release/Keywords", "Kivro");
+    row("missing element added", kWithoutFileNames, {"Filename_Long=mindforger-setup.exe"},
         "Program_Info/File_Info/Filename_Long", "mindforger-setup.exe");
 
     const QStringList languages{"English", "German", "French", "Spanish"};
     QStringList keywords;
     for (const QString &language : languages)
         keywords << "XML_DIZ_INFO/Program_Descriptions/" + language + "/Keywords";
-    row("ambiguous name", kLanguages, "Keywords=x", nullptr, {},
+    row("ambiguous name", kLanguages, {"Keywords=x"}, nullptr, {},
         "kivro-pad: élément ambigu : Keywords peut désigner " + keywords.join(", ") +
             " ; le nommer par son chemin (English/Keywords)");
-    row("unknown name", kLanguages, "Nom_Prog=x", nullptr, {}, "kivro-pad: élément inconnu : Nom_Prog");
-    row("unknown path", kLanguages, "XML_DIZ_INFO/Program_Info/Nom_Prog=x", nullptr, {},
+    row("unknown name", kLanguages, {"Nom_Prog=x"}, nullptr, {}, "kivro-pad: élément inconnu : Nom_Prog");
+    row("unknown path", kLanguages, {"XML_DIZ_INFO/Program_Info/Nom_Prog=x"}, nullptr, {},
         "kivro-pad: élément inconnu : XML_DIZ_INFO/Program_Info/Nom_Prog");
-    row("unknown language block", kLanguages, german + "Nom_Prog=x", nullptr, {},
+    row("unknown language block", kLanguages, {german + "Nom_Prog=x"}, nullptr, {},
         "kivro-pad: élément inconnu : " + german + "Nom_Prog");
-    row("block", kLanguages, "Program_Info=x", nullptr, {},
+    row("block", kLanguages, {"Program_Info=x"}, nullptr, {},
         "kivro-pad: l'élément Program_Info regroupe d'autres éléments : il n'a pas de valeur à modifier");
-    row("check box to a word", kLanguages, "Has_Expire_Info=Oui", nullptr, {},
+    row("second name refused", kLanguages, {"Program_Name=x", "Nom_Prog=y"}, nullptr, {},
+        "kivro-pad: élément inconnu : Nom_Prog");
+    row("check box to a word", kLanguages, {"Has_Expire_Info=Oui"}, nullptr, {},
         "kivro-pad: valeur incorrecte pour Has_Expire_Info : « Oui » (Y ou N attendu)");
 }
 
@@ -207,12 +209,12 @@ void XmlCommandsTest::namesAndValues_data()
 void XmlCommandsTest::namesAndValues()
 {
     QFETCH(QString, file);
-    QFETCH(QString, assignment);
+    QFETCH(QStringList, assignments);
     QFETCH(QString, path);
     QFETCH(QString, written);
     QFETCH(QString, message);
     const QByteArray before = useCorpusFile(file);
-    const PadRun run = runKivroPad({"set", "pad.xml", assignment});
+    const PadRun run = runKivroPad(QStringList{"set", "pad.xml"} + assignments);
     const QByteArray after = fileBytes(m_dir->file("pad.xml"));
     if (path.isEmpty()) {
         QCOMPARE(run.status, 2);
