@@ -3,12 +3,50 @@
 #include "cli/CommandError.h"
 #include "cli/Console.h"
 #include "cli/FieldValues.h"
+#include "pad/FieldPaths.h"
 #include "pad/PadDocument.h"
+#include "pad/PadFormat.h"
 #include "pad/PadRules.h"
+#include "pad/PadXml.h"
 
 #include <QDate>
 #include <QHash>
 #include <QSet>
+
+namespace {
+
+void tell(const QString &path, const Finding &finding, const QString &element)
+{
+    Console::message(path, PadRules::severityName(finding.severity) + QStringLiteral(": ") + element +
+                               QStringLiteral(": ") + finding.message);
+}
+
+/// Findings compared wherever their elements stand: a change moves the lines after it.
+QList<Finding> withoutLines(QList<Finding> findings)
+{
+    for (Finding &finding : findings)
+        finding.line = 0;
+    return findings;
+}
+
+/// Whether a rule that gave the finding reads one of the controls besides its own field.
+bool readsAny(const Finding &finding, const QSet<QString> &controls)
+{
+    // A finding without a field comes from a rule of no one field.
+    if (finding.field.isEmpty())
+        return true;
+    for (const RuleDef &rule : PadRules::rules()) {
+        if (!rule.field || !rule.related || finding.field != QLatin1StringView(rule.field))
+            continue;
+        for (const QLatin1StringView related : QLatin1StringView(rule.related).tokenize(QLatin1Char('|'))) {
+            if (controls.contains(related))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 namespace ChangeCheck {
 
@@ -34,9 +72,46 @@ qsizetype report(const QString &path, const PadDocument &before, const PadDocume
             continue;
         if (finding.severity == Severity::Error)
             ++errors;
-        Console::message(path, PadRules::severityName(finding.severity) + QStringLiteral(": ") +
-                                   elements.value(finding.field, finding.field) + QStringLiteral(": ") +
-                                   finding.message);
+        tell(path, finding, elements.value(finding.field, finding.field));
+    }
+    return errors;
+}
+
+qsizetype report(const QString &path, const QByteArray &before, const QByteArray &after, const QStringList &changed)
+{
+    const PadXml xml = PadXml::fromBytes(after);
+    if (const std::optional<PadXml::Problem> &problem = xml.problem(); problem && !PadXml::fromBytes(before).problem())
+        throw CommandError::failure(path, QStringLiteral("le fichier modifié ne serait plus lisible, il n'est pas "
+                                                         "écrit : ") +
+                                              problem->message);
+    QSet<QString> names;
+    QSet<QString> controls;
+    // A change whose effects the rules' relations do not tell: every finding is then compared with the earlier ones.
+    bool wide = false;
+    for (const QString &changedPath : changed) {
+        const QStringView under = QStringView(changedPath).sliced(changedPath.indexOf(u'/') + 1);
+        names.insert(PadFormat::shortName(under));
+        const FieldDef *field = FieldPaths::fieldAt(under);
+        if (field)
+            controls.insert(QLatin1StringView(field->name));
+        wide = wide || !field || under == u"MASTER_PAD_VERSION_INFO/MASTER_PAD_VERSION";
+    }
+    const QDate today = QDate::currentDate();
+    // The file before the change is checked only when a finding elsewhere may be new.
+    std::optional<QList<Finding>> earlier;
+    qsizetype errors = 0;
+    for (const Finding &finding : PadRules::check(xml, today)) {
+        if (!names.contains(finding.element)) {
+            if (!wide && !readsAny(finding, controls))
+                continue;
+            if (!earlier)
+                earlier = withoutLines(PadRules::checkBytes(before, today));
+            if (earlier->contains(withoutLines({finding}).constFirst()))
+                continue;
+        }
+        if (finding.severity == Severity::Error)
+            ++errors;
+        tell(path, finding, finding.element.isEmpty() ? finding.field : finding.element);
     }
     return errors;
 }

@@ -2,7 +2,9 @@
 
 #include "pad/FieldTable.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class PadDocument;
 
@@ -14,6 +16,12 @@ namespace ChangeCheck {
 /// fields (the day once the month changed). Each goes to standard error as
 /// "kivro-pad: FICHIER: gravité: Element: message". Gives the number of errors.
 qsizetype report(const QString &path, const PadDocument &before, const PadDocument &after, SheetPart part);
+
+/// The same for a PAD XML file changed from `before` to `after` at the
+/// elements of `changed` (whole paths), with the rules of the version the
+/// file declares. Throws a CommandError (exit status 1) when `after` would
+/// not be well-formed XML where `before` was: nothing is then written.
+qsizetype report(const QString &path, const QByteArray &before, const QByteArray &after, const QStringList &changed);
 
 /// What `set` and `sync` do with the findings: with `strict`, errors refuse
 /// the write (a CommandError, exit status 1); without it they are only told.

@@ -103,19 +103,29 @@ const FieldDef *find(const QString &name)
     return FieldTable::findElement(QStringView(name).mid(slash + 1), QStringView(name).left(slash));
 }
 
-QString text(const PadDocument &document, const FieldDef &field)
+QString oneLine(const QString &value, FieldKind kind)
 {
-    if (field.kind == FieldKind::Edit || field.kind == FieldKind::Combo) {
+    if (kind != FieldKind::Memo) {
         // A line break read into a one-line field is shown as a memo's, so
         // every field keeps its one line; backslashes stay as they are.
-        return TextFile::splitLines(document.plainValue(field)).join(QLatin1StringView("\\n"));
+        return TextFile::splitLines(value).join(QLatin1StringView("\\n"));
     }
-    if (field.kind != FieldKind::Memo)
-        return plainText(document, field);
-    QStringList lines = document.lines(field.name);
+    QStringList lines = value.split(u'\n');
     for (QString &line : lines)
         line = escapeLine(line);
     return lines.join(QLatin1StringView("\\n"));
+}
+
+QString text(const PadDocument &document, const FieldDef &field)
+{
+    switch (field.kind) {
+    case FieldKind::Edit:
+    case FieldKind::Combo:
+    case FieldKind::Memo:
+        return oneLine(document.plainValue(field), field.kind);
+    default:
+        return plainText(document, field);
+    }
 }
 
 QString plainText(const PadDocument &document, const FieldDef &field) { return document.plainValue(field); }

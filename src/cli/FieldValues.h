@@ -32,6 +32,11 @@ const FieldDef *find(const QString &name);
 /// by ", ", the expiry criterion's English name.
 QString text(const PadDocument &document, const FieldDef &field);
 
+/// A value on one line as text() gives a field of this kind: a memo's
+/// lines joined by "\n", each backslash doubled; any other value's line
+/// breaks shown as "\n".
+QString oneLine(const QString &value, FieldKind kind);
+
 /// The same, but a memo's lines joined by real line breaks.
 QString plainText(const PadDocument &document, const FieldDef &field);
 

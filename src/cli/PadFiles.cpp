@@ -5,6 +5,7 @@
 #include "files/FileNames.h"
 #include "files/PartFile.h"
 #include "pad/PadReader.h"
+#include "pad/PadXmlFile.h"
 #include "platform/KivroError.h"
 #include "platform/TextFile.h"
 #include "settings/PickLists.h"
@@ -36,7 +37,7 @@ InputKind kindOf(const QString &path)
     return InputKind::Document;
 }
 
-QString readText(const QString &path, InputKind kind)
+QByteArray readBytes(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -56,8 +57,12 @@ QString readText(const QString &path, InputKind kind)
         throw CommandError::failure(path, QStringLiteral("impossible de lire le fichier"));
     if (const QString reason = PartFile::notText(bytes); !reason.isEmpty())
         throw CommandError::failure(path, reason);
+    return bytes;
+}
 
-    const QString text = TextFile::decode(bytes);
+QString readText(const QString &path, InputKind kind)
+{
+    const QString text = TextFile::decode(readBytes(path));
     switch (kind) {
     case InputKind::Program:
     case InputKind::Publisher:
@@ -74,6 +79,15 @@ QString readText(const QString &path, InputKind kind)
         break;
     }
     return text;
+}
+
+PadXmlFile readXml(const QString &path)
+{
+    try {
+        return PadXmlFile::read(readBytes(path));
+    } catch (const KivroError &error) {
+        throw CommandError::failure(path, error.message());
+    }
 }
 
 void usePickListFile(const QString &path) { namedListFile = path; }

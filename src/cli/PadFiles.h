@@ -10,6 +10,7 @@
 #include <memory>
 
 class KivroError;
+class PadXmlFile;
 
 /// What a file given to a command holds, told by its extension.
 enum class InputKind {
@@ -27,11 +28,18 @@ constexpr qint64 kMaxFileSize = qint64(256) * 1024 * 1024;
 
 InputKind kindOf(const QString &path);
 
-/// The text of an input file: it must exist, be a file no bigger than
-/// kMaxFileSize, be readable, hold something, be text (no NUL byte unless a
-/// UTF-16 or UTF-32 byte order mark says so) and hold the opening tag its
-/// kind always has.
+/// The bytes of an input file: it must exist, be a file no bigger than
+/// kMaxFileSize, be readable, hold something and be text (no NUL byte unless
+/// a UTF-16 or UTF-32 byte order mark says so).
+QByteArray readBytes(const QString &path);
+
+/// The text of an input file, read as readBytes() reads it, that holds the
+/// opening tag its kind always has.
 QString readText(const QString &path, InputKind kind);
+
+/// A PAD XML file to edit in place, read as readBytes() reads it; one that
+/// PadXmlFile refuses (not well-formed, with its line and column) stops the command.
+PadXmlFile readXml(const QString &path);
 
 /// Makes startLanguages() read this pick-list file (the option --lists).
 void usePickListFile(const QString &path);

@@ -1,10 +1,11 @@
-// set: fields of a program or publisher file changed by element name.
+// set: fields of a program, publisher or PAD XML file changed by element name.
 #include "cli/Arguments.h"
 #include "cli/ChangeCheck.h"
 #include "cli/CommandError.h"
 #include "cli/Commands.h"
 #include "cli/FieldValues.h"
 #include "cli/PadFiles.h"
+#include "cli/XmlCommands.h"
 #include "pad/PadSections.h"
 #include "pad/PadWriter.h"
 #include "platform/TextFile.h"
@@ -83,20 +84,24 @@ int setCommand(const QStringList &words)
         throw CommandError::usage(QStringLiteral("set attend un fichier puis au moins un Element=valeur"));
     const QString &path = positional.constFirst();
     const InputKind kind = PadFiles::kindOf(path);
+    QList<std::pair<QString, QString>> given;
+    for (const QString &word : positional.mid(1)) {
+        const qsizetype equals = word.indexOf(u'=');
+        if (equals <= 0)
+            throw CommandError::usage(QStringLiteral("« %1 » : Element=valeur attendu").arg(word));
+        given.append({word.left(equals), word.mid(equals + 1)});
+    }
+    const bool strict = arguments.flag(QStringLiteral("--strict"));
+    // A PAD XML file's names are read against the file itself.
     if (kind == InputKind::Document)
-        throw CommandError::usage(QStringLiteral("set ne modifie qu'un fichier .pml ou .cml"), path);
+        return XmlCommands::set(path, given, strict);
     const SheetPart part = kind == InputKind::Program ? SheetPart::Program : SheetPart::Publisher;
 
     // Every name and value is checked before the file is read: a mistake writes nothing.
     QList<Assignment> assignments;
     PadDocument scratch = PadDocument::initial();
-    for (const QString &word : positional.mid(1)) {
-        const qsizetype equals = word.indexOf(u'=');
-        if (equals <= 0)
-            throw CommandError::usage(QStringLiteral("« %1 » : Element=valeur attendu").arg(word));
-        const QString name = word.left(equals);
+    for (const auto &[name, value] : std::as_const(given)) {
         const FieldDef &field = fieldNamed(name, part);
-        const QString value = word.mid(equals + 1);
         FieldValues::setText(scratch, field, value, name);
         assignments.append({name, &field, value});
     }
@@ -115,8 +120,7 @@ int setCommand(const QStringList &words)
     followConditionalRows(document, assignments, path);
     if (document == before)
         return ExitSuccess;
-    ChangeCheck::refuseWhenStrict(path, ChangeCheck::report(path, before, document, part),
-                                  arguments.flag(QStringLiteral("--strict")));
+    ChangeCheck::refuseWhenStrict(path, ChangeCheck::report(path, before, document, part), strict);
 
     const QStringList lines = part == SheetPart::Program ? Pad::programPart(document) : Pad::publisherPart(document);
     PadFiles::write(path, TextFile::encode(TextFile::joinLines(lines)));

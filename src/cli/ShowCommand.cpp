@@ -5,6 +5,7 @@
 #include "cli/Console.h"
 #include "cli/FieldValues.h"
 #include "cli/PadFiles.h"
+#include "cli/XmlCommands.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,8 @@ int showCommand(const QStringList &words)
         throw CommandError::usage(QStringLiteral("show attend un seul fichier"));
     const QString &path = arguments.positional().constFirst();
     const InputKind kind = PadFiles::kindOf(path);
+    if (kind == InputKind::Document)
+        return XmlCommands::show(path, arguments.flag(QStringLiteral("--json")));
     const QString text = PadFiles::readText(path, kind);
 
     // Every language the file names is shown, listed or not.
@@ -24,12 +27,8 @@ int showCommand(const QStringList &words)
     PadDocument document = PadFiles::start(languages);
     PadFiles::readInto(document, kind, text);
 
-    std::optional<SheetPart> part;
-    if (kind == InputKind::Program)
-        part = SheetPart::Program;
-    else if (kind == InputKind::Publisher)
-        part = SheetPart::Publisher;
-    const QList<NamedField> fields = FieldValues::fields(part);
+    const QList<NamedField> fields =
+        FieldValues::fields(kind == InputKind::Program ? SheetPart::Program : SheetPart::Publisher);
 
     if (arguments.flag(QStringLiteral("--json"))) {
         QJsonObject object;

@@ -101,8 +101,6 @@ void CommandLineTest::usageErrors_data()
     row("export twice into one file", {"export", "prog.pml", "-o", "out", "--txt", "out"},
         "out: le même fichier de sortie est donné deux fois");
     row("show two files", {"show", "prog.pml", "soc.cml"}, "show attend un seul fichier");
-    row("set of a PAD document", {"set", "page.xml", "Program_Name=x"},
-        "page.xml: set ne modifie qu'un fichier .pml ou .cml");
     row("set without assignment", {"set", "prog.pml"}, "set attend un fichier puis au moins un Element=valeur");
     row("set without equals sign", {"set", "prog.pml", "Program_Name"}, "« Program_Name » : Element=valeur attendu");
     row("set of an unknown element", {"set", "prog.pml", "Program_Name=x", "Nom_Prog=y"}, "élément inconnu : Nom_Prog");
@@ -119,8 +117,9 @@ void CommandLineTest::usageErrors_data()
         "valeur incorrecte pour Expire_Based_On : « Weeks » (Days, Uses, Either/Or ou vide attendu)");
     row("sync without --version", {"sync", "prog.pml", "--date", "2024-05-01"}, "l'option --version est obligatoire");
     row("sync of a publisher file", {"sync", "soc.cml", "--version", "2"},
-        "soc.cml: sync ne met à jour qu'un fichier d'infos programme (.pml)");
-    row("sync of two files", {"sync", "prog.pml", "soc.cml", "--version", "2"}, "sync attend un seul fichier .pml");
+        "soc.cml: sync ne met à jour qu'un fichier d'infos programme (.pml) ou un fichier PAD XML");
+    row("sync of two files", {"sync", "prog.pml", "soc.cml", "--version", "2"},
+        "sync attend un seul fichier .pml ou PAD XML");
     const QString badVersion = "version incorrecte : « %1 » (ni vide, ni espace, ni caractère de contrôle, ni « < »)";
     for (const QString &version : {QString(), QString("1 0"), QString("1\t0"), QString("1<2"), QString("1\x01")})
         row(qPrintable("version " + version.toUtf8().toPercentEncoding()), {"sync", "prog.pml", "--version=" + version},
@@ -177,7 +176,8 @@ void CommandLineTest::badInput_data()
                                << "fichier trop volumineux (plus de 256 Mo)";
     QTest::newRow("HTML page named .xml")
         << "page.xml" << fileBytes(testData("corpus/40-midori-html-viewsource-not-xml.xml"))
-        << QStringList{"show", "page.xml"} << "ce n'est pas un document PAD : aucun élément <XML_DIZ_INFO>";
+        << QStringList{"show", "page.xml"}
+        << "Ce n'est pas un fichier PAD (ligne 3, colonne 1) : l'élément racine est « html » et non « XML_DIZ_INFO »";
     QTest::newRow("notes named .pml") << "notes.pml" << QByteArray("Bonjour\r\n")
                                       << QStringList{"set", "notes.pml", "Program_Name=x"}
                                       << "ce n'est pas un fichier d'infos programme : aucun élément <Program_Info>";

@@ -68,6 +68,16 @@ inline std::optional<QString> shownValue(const QByteArray &listing, const QStrin
     return std::nullopt;
 }
 
+/// The names `kivro-pad show` lists, sorted as a JSON object's keys are.
+inline QStringList shownNames(const QByteArray &listing)
+{
+    QStringList names;
+    for (const QString &line : QString::fromUtf8(listing).split(u'\n', Qt::SkipEmptyParts))
+        names << line.section(u'\t', 0, 0);
+    names.sort();
+    return names;
+}
+
 /// Where kivro-pad run in `home` reads its pick lists unless told otherwise.
 inline QString homeListFile(const QString &home) { return home + QStringLiteral("/.config/Kivro/Kivro.cbx"); }
 

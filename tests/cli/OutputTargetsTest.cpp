@@ -44,6 +44,7 @@ void OutputTargetsTest::init()
     const PadRun run = runKivroPad({"export", "prog.pml", "soc.cml"});
     QCOMPARE(run.status, 0);
     m_exported = run.out;
+    putFile(m_dir->file("doc.xml"), m_exported);
 }
 
 void OutputTargetsTest::cleanup() { m_dir.reset(); }
@@ -76,12 +77,22 @@ void OutputTargetsTest::linkKeepsPointingWhereItDid_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("source");
     QTest::newRow("export") << QStringList{"export", "prog.pml", "soc.cml", "-o", "pad.xml"} << "pad.xml"
-                            << "published/pad.xml";
+                            << "published/pad.xml"
+                            << "prog.pml";
     QTest::newRow("set") << QStringList{"set", "link.pml", "Program_Name=Lien"} << "link.pml"
-                         << "published/prog.pml";
+                         << "published/prog.pml"
+                         << "prog.pml";
     QTest::newRow("sync") << QStringList{"sync", "link.pml", "--version", "9", "--date", "2024-05-09"} << "link.pml"
-                          << "published/prog.pml";
+                          << "published/prog.pml"
+                          << "prog.pml";
+    QTest::newRow("set of a PAD XML file") << QStringList{"set", "link.xml", "Program_Name=Lien"} << "link.xml"
+                                           << "published/pad.xml"
+                                           << "doc.xml";
+    QTest::newRow("sync of a PAD XML file") << QStringList{"sync", "link.xml", "--version", "9"} << "link.xml"
+                                            << "published/pad.xml"
+                                            << "doc.xml";
 }
 
 void OutputTargetsTest::linkKeepsPointingWhereItDid()
@@ -89,8 +100,9 @@ void OutputTargetsTest::linkKeepsPointingWhereItDid()
     QFETCH(QStringList, arguments);
     QFETCH(QString, link);
     QFETCH(QString, target);
+    QFETCH(QString, source);
     QVERIFY(QDir(m_dir->path()).mkdir("published"));
-    putFile(m_dir->file(target), fileBytes(m_dir->file("prog.pml")));
+    putFile(m_dir->file(target), fileBytes(m_dir->file(source)));
     if (!QFile::link(m_dir->file(target), m_dir->file(link)))
         QSKIP("no symbolic links here");
     const QByteArray before = fileBytes(m_dir->file(target));
@@ -160,6 +172,9 @@ void OutputTargetsTest::failedWriteNamesItsCause_data()
                               << "published: impossible d'écrire le fichier : c'est un dossier";
     QTest::newRow("no room left") << QStringList{"set", "prog.pml", "Program_Name=Plein"}
                                   << "prog.pml: impossible d'écrire le fichier : taille de fichier maximale atteinte";
+    QTest::newRow("no room left for a PAD XML file")
+        << QStringList{"set", "doc.xml", "Program_Name=Plein"}
+        << "doc.xml: impossible d'écrire le fichier : taille de fichier maximale atteinte";
 }
 
 void OutputTargetsTest::failedWriteNamesItsCause()
@@ -179,8 +194,9 @@ void OutputTargetsTest::failedWriteNamesItsCause()
     QCOMPARE(run.status, 1);
     QCOMPARE(QString::fromUtf8(run.err), "kivro-pad: " + message + "\n");
     QCOMPARE(fileBytes(m_dir->file("prog.pml")), before);
+    QCOMPARE(fileBytes(m_dir->file("doc.xml")), m_exported);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             (QStringList{"prog.pml", "published", "soc.cml"}));
+             (QStringList{"doc.xml", "prog.pml", "published", "soc.cml"}));
 }
 
 void OutputTargetsTest::illFormedDocumentIsNotWritten()

@@ -179,7 +179,10 @@ void PadCommandsTest::showShowsTheFieldsOfTheFile()
     QCOMPARE(shownValue(result.out, "Company_Name").has_value(), publisher);
     QCOMPARE(shownValue(result.out, "Fax_Phone").has_value(), publisher);
     QCOMPARE(shownValue(result.out, "Program_Name").has_value(), program);
-    QCOMPARE(shownValue(result.out, "YASKIFO_DIRECT_PURCHASE_LINK").has_value(), program);
+    // A part lists every field of the sheet, given or not; a PAD document, the elements it holds.
+    const bool document = file.endsWith(".xml");
+    QCOMPARE(shownValue(result.out, "YASKIFO_DIRECT_PURCHASE_LINK").has_value(), program && !document);
+    QCOMPARE(shownValue(result.out, "Program_Category_Class").has_value(), document);
     // One line per field, named by its element; fields without one are left out.
     for (const QString &line : QString::fromUtf8(result.out).split(u'\n', Qt::SkipEmptyParts)) {
         const QString name = line.section(u'\t', 0, 0);
@@ -197,11 +200,7 @@ void PadCommandsTest::showJson()
     QJsonParseError error;
     const QJsonObject object = QJsonDocument::fromJson(json.out, &error).object();
     QCOMPARE(error.error, QJsonParseError::NoError);
-    QStringList names;
-    for (const QString &line : QString::fromUtf8(listing.out).split(u'\n', Qt::SkipEmptyParts))
-        names << line.section(u'\t', 0, 0);
-    names.sort();
-    QCOMPARE(object.keys(), names);
+    QCOMPARE(object.keys(), shownNames(listing.out));
     QCOMPARE(object.value("Program_Version").toString(), "Edit18");
     QCOMPARE(object.value("French/Char_Desc_250").toString(), "Première ligne \n\nTroisième ");
 }

@@ -19,6 +19,9 @@ const QHash<QString, QString> kRelease{
     {"File_Size_MB", "0.00"},
 };
 
+/// Writes release.xml, the PAD XML document of release.pml.
+void exportRelease() { QCOMPARE(runKivroPad({"export", "release.pml", "-o", "release.xml"}).status, 0); }
+
 /// The lines kivro-pad wrote on standard error.
 QStringList errorLines(const PadRun &run) { return QString::fromUtf8(run.err).split(u'\n', Qt::SkipEmptyParts); }
 
@@ -33,7 +36,9 @@ private slots:
     void versionIsReplacedWhereNothingTouchesIt();
     void changedFieldsAreChecked_data();
     void changedFieldsAreChecked();
+    void heldLockMakesTheCommandWait_data();
     void heldLockMakesTheCommandWait();
+    void updatesAtOnceAreAllKept_data();
     void updatesAtOnceAreAllKept();
 
 private:
@@ -106,6 +111,16 @@ void UpdateCommandsTest::changedFieldsAreChecked_data()
     row("empty released file, strict",
         {"sync", "release.pml", "--version", "3", "--date", "2024-05-09", "--file", "empty.zip", "--strict"},
         {"erreur: File_Size_Bytes", "--strict : 1 erreur, le fichier n'est pas modifié"}, false, 1);
+    // The document lacks the publisher's fields: their findings were there before and are not told.
+    row("PAD XML, good value", {"set", "release.xml", "Program_Version=2.1"}, {}, true, 0);
+    row("PAD XML, day 45", {"set", "release.xml", "Program_Release_Day=45"}, {"erreur: Program_Release_Day"}, true, 0);
+    row("PAD XML, size that no longer agrees", {"set", "release.xml", "File_Size_Bytes=1048576"},
+        {"avertissement: File_Size_K", "avertissement: File_Size_MB"}, true, 0);
+    row("PAD XML, day 45, strict", {"set", "--strict", "release.xml", "Program_Release_Day=45"},
+        {"erreur: Program_Release_Day", "--strict : 1 erreur, le fichier n'est pas modifié"}, false, 1);
+    row("PAD XML, empty released file",
+        {"sync", "release.xml", "--version", "3", "--date", "2024-05-09", "--file", "empty.zip"},
+        {"erreur: File_Size_Bytes"}, true, 0);
 }
 
 void UpdateCommandsTest::changedFieldsAreChecked()
@@ -114,51 +129,71 @@ void UpdateCommandsTest::changedFieldsAreChecked()
     QFETCH(QStringList, findings);
     QFETCH(bool, written);
     QFETCH(int, status);
-    const QByteArray before = fileBytes(m_dir->file("release.pml"));
+    const bool xml = arguments.contains("release.xml");
+    if (xml)
+        exportRelease();
+    const QString file = xml ? "release.xml" : "release.pml";
+    const QByteArray before = fileBytes(m_dir->file(file));
     const PadRun run = runKivroPad(arguments);
     QCOMPARE(run.status, status);
     const QStringList lines = errorLines(run);
     QCOMPARE(lines.size(), findings.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString prefix = "kivro-pad: release.pml: " + findings.at(i);
+        const QString prefix = "kivro-pad: " + file + ": " + findings.at(i);
         QVERIFY2(lines.at(i).startsWith(prefix), qPrintable(lines.at(i)));
     }
-    QCOMPARE(fileBytes(m_dir->file("release.pml")) != before, written);
-    // Nothing but the file itself is left: the lock went with the command.
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{"empty.zip", "release.pml"}));
+    QCOMPARE(fileBytes(m_dir->file(file)) != before, written);
+    // Nothing but the files themselves is left: the lock went with the command.
+    QStringList files{"empty.zip", "release.pml"};
+    if (xml)
+        files << "release.xml";
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), files);
+}
+
+void UpdateCommandsTest::heldLockMakesTheCommandWait_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("program file") << "release.pml";
+    QTest::newRow("PAD XML file") << "release.xml";
 }
 
 void UpdateCommandsTest::heldLockMakesTheCommandWait()
 {
-    QLockFile lock(QFileInfo(m_dir->file("release.pml")).canonicalFilePath() + ".lock");
+    QFETCH(QString, file);
+    exportRelease();
+    QLockFile lock(QFileInfo(m_dir->file(file)).canonicalFilePath() + ".lock");
     QVERIFY(lock.lock());
-    const QByteArray before = fileBytes(m_dir->file("release.pml"));
+    const QByteArray before = fileBytes(m_dir->file(file));
     QProcess process;
-    process.start(QStringLiteral(KIVRO_PAD), {"set", "release.pml", "Program_Name=Suivant"});
+    process.start(QStringLiteral(KIVRO_PAD), {"set", file, "Program_Name=Suivant"});
     QVERIFY(process.waitForStarted());
     QVERIFY(!process.waitForFinished(1500));
-    QCOMPARE(fileBytes(m_dir->file("release.pml")), before);
+    QCOMPARE(fileBytes(m_dir->file(file)), before);
     lock.unlock();
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 0);
-    QCOMPARE(shownValue(runKivroPad({"show", "release.pml"}).out, "Program_Name"), "Suivant");
+    QCOMPARE(shownValue(runKivroPad({"show", file}).out, "Program_Name"), "Suivant");
 }
+
+void UpdateCommandsTest::updatesAtOnceAreAllKept_data() { heldLockMakesTheCommandWait_data(); }
 
 void UpdateCommandsTest::updatesAtOnceAreAllKept()
 {
+    QFETCH(QString, file);
+    exportRelease();
     const QStringList fields{"Program_Name",       "Program_Change_Info",        "Filename_Generic",
                              "Filename_Long",      "Application_Info_URL",       "Primary_Download_URL",
                              "Program_OS_Support", "Program_System_Requirements"};
     std::vector<std::unique_ptr<QProcess>> processes;
     for (const QString &field : fields) {
         processes.push_back(std::make_unique<QProcess>());
-        processes.back()->start(QStringLiteral(KIVRO_PAD), {"set", "release.pml", field + "=valeur-" + field});
+        processes.back()->start(QStringLiteral(KIVRO_PAD), {"set", file, field + "=valeur-" + field});
     }
     for (const auto &process : processes) {
         QVERIFY(process->waitForFinished(120000));
         QCOMPARE(process->exitCode(), 0);
     }
-    const QByteArray shown = runKivroPad({"show", "release.pml"}).out;
+    const QByteArray shown = runKivroPad({"show", file}).out;
     for (const QString &field : fields)
         QCOMPARE(shownValue(shown, field), "valeur-" + field);
 }

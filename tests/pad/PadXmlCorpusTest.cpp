@@ -1,5 +1,6 @@
 // Real PAD files of every version kept byte for byte: read and written back
 // whole, every field changed in turn, every missing field of the sheet added.
+#include "CorpusFiles.h"
 #include "PadXmlChecks.h"
 #include "TestDir.h"
 #include "TestFiles.h"
@@ -27,22 +28,6 @@ private slots:
 };
 
 namespace {
-
-/// The corpus files, well-formed or not as the manifest says.
-QStringList corpusFiles(bool wellFormed)
-{
-    QStringList files;
-    const QList<QByteArray> rows = fileBytes(testData(QStringLiteral("corpus/MANIFEST.tsv"))).split('\n');
-    for (const QByteArray &row : rows.mid(1)) {
-        const QList<QByteArray> columns = row.split('\t');
-        if (columns.size() < 7)
-            continue;
-        const bool broken = columns[6].contains("NOT WELL-FORMED") || columns[6].contains("NOT XML");
-        if (broken != wellFormed)
-            files.append(QString::fromUtf8(columns[0]));
-    }
-    return files;
-}
 
 void addCorpusRows(bool wellFormed)
 {

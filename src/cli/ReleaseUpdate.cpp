@@ -1,0 +1,153 @@
+// sync's update of a release, on element values: the same on a .pml and on a PAD XML file.
+#include "cli/ReleaseUpdate.h"
+
+#include "cli/Arguments.h"
+#include "cli/CommandError.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+/// Elements whose value names the version: the old one is replaced there.
+const char *const kNamingVersion[] = {"Primary_Download_URL",
+                                      "Secondary_Download_URL",
+                                      "Additional_Download_URL_1",
+                                      "Additional_Download_URL_2",
+                                      "Filename_Versioned",
+                                      "Filename_Generic",
+                                      "Filename_Long"};
+
+void checkVersion(const QString &version)
+{
+    const bool bad = version.isEmpty() || std::any_of(version.cbegin(), version.cend(), [](QChar c) {
+                         return c.isSpace() || c.category() == QChar::Other_Control || c == u'<';
+                     });
+    if (bad)
+        throw CommandError::usage(QStringLiteral("version incorrecte : « %1 » (ni vide, ni espace, ni caractère "
+                                                 "de contrôle, ni « < »)")
+                                      .arg(version));
+}
+
+QDate releaseDate(const std::optional<QString> &given)
+{
+    if (!given)
+        return QDate::currentDate();
+    static const QRegularExpression shape(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    const QDate date = QDate::fromString(*given, QStringLiteral("yyyy-MM-dd"));
+    if (!shape.match(*given).hasMatch() || !date.isValid())
+        throw CommandError::usage(QStringLiteral("date incorrecte : « %1 » (AAAA-MM-JJ attendu)").arg(*given));
+    return date;
+}
+
+bool isDigit(QStringView text, qsizetype at)
+{
+    return at >= 0 && at < text.size() && text[at] >= u'0' && text[at] <= u'9';
+}
+
+bool isLetterOrDigit(QStringView text, qsizetype at)
+{
+    return at >= 0 && at < text.size() && text[at].isLetterOrNumber();
+}
+
+/// Whether the occurrence of `length` characters at `at` is a whole version:
+/// no letter or digit touches it, nor a dot followed by a digit after it or
+/// preceded by one before it. So "3" stays in "s3.amazonaws.com", "mp3tool"
+/// and "abc3", "1.2" in "11.2" and "1.2.3", "2" in "2024". A lone "v" before
+/// it is the usual mark of a version, as in "/v2/" or "app-v2.zip".
+bool standsAlone(QStringView text, qsizetype at, qsizetype length)
+{
+    const qsizetype end = at + length;
+    const bool versionMark =
+        at >= 1 && (text[at - 1] == u'v' || text[at - 1] == u'V') && !isLetterOrDigit(text, at - 2);
+    if (isLetterOrDigit(text, at - 1) && !versionMark)
+        return false;
+    if (at >= 2 && text[at - 1] == u'.' && isDigit(text, at - 2))
+        return false;
+    if (isLetterOrDigit(text, end))
+        return false;
+    if (end < text.size() && text[end] == u'.' && isDigit(text, end + 1))
+        return false;
+    return true;
+}
+
+QString replaceVersion(const QString &value, const QString &previous, const QString &next)
+{
+    QString result;
+    qsizetype from = 0;
+    for (qsizetype at = value.indexOf(previous); at >= 0; at = value.indexOf(previous, at + 1)) {
+        if (at < from || !standsAlone(value, at, previous.size()))
+            continue;
+        result.append(QStringView(value).mid(from, at - from)).append(next);
+        from = at + previous.size();
+    }
+    return result.append(QStringView(value).mid(from));
+}
+
+} // namespace
+
+namespace ReleaseUpdate {
+
+const QStringList &elements()
+{
+    static const QStringList names = [] {
+        QStringList list{QStringLiteral("Program_Version"),       QStringLiteral("Program_Release_Day"),
+                         QStringLiteral("Program_Release_Month"), QStringLiteral("Program_Release_Year"),
+                         QStringLiteral("File_Size_Bytes"),       QStringLiteral("File_Size_K"),
+                         QStringLiteral("File_Size_MB"),          QStringLiteral("Filename_Previous")};
+        for (const char *element : kNamingVersion)
+            list.append(QLatin1StringView(element));
+        return list;
+    }();
+    return names;
+}
+
+Release fromArguments(const Arguments &arguments)
+{
+    const std::optional<QString> version = arguments.value(QStringLiteral("--version"));
+    if (!version)
+        throw CommandError::usage(QStringLiteral("l'option --version est obligatoire"));
+    checkVersion(*version);
+    Release release{*version, releaseDate(arguments.value(QStringLiteral("--date"))), std::nullopt};
+    if (const std::optional<QString> released = arguments.value(QStringLiteral("--file"))) {
+        const QFileInfo info(*released);
+        if (!info.exists())
+            throw CommandError::failure(*released, QStringLiteral("fichier introuvable"));
+        if (!info.isFile())
+            throw CommandError::failure(*released, QStringLiteral("ce n'est pas un fichier"));
+        release.file = info;
+    }
+    return release;
+}
+
+void apply(QHash<QString, QString> &values, const Release &release)
+{
+    const auto value = [&](const char *element) -> QString & { return values[QLatin1StringView(element)]; };
+    const QString previous = value("Program_Version");
+    const QString oldVersioned = value("Filename_Versioned");
+    value("Program_Version") = release.version;
+    value("Program_Release_Day") = release.date.toString(QStringLiteral("dd"));
+    value("Program_Release_Month") = release.date.toString(QStringLiteral("MM"));
+    value("Program_Release_Year") = release.date.toString(QStringLiteral("yyyy"));
+    if (release.file) {
+        const qint64 bytes = release.file->size();
+        value("File_Size_Bytes") = QString::number(bytes);
+        value("File_Size_K") = QString::number((bytes + 512) / 1024);
+        value("File_Size_MB") = QString::number(double(bytes) / 1048576.0, 'f', 2);
+        value("Filename_Versioned") = release.file->fileName();
+    }
+    if (!previous.isEmpty() && previous != release.version) {
+        for (const char *element : kNamingVersion) {
+            // The released file's own name is taken as it is.
+            if (release.file && qstrcmp(element, "Filename_Versioned") == 0)
+                continue;
+            value(element) = replaceVersion(value(element), previous, release.version);
+        }
+    }
+    // The file released before this one becomes the previous file, as authors move it by hand.
+    if (!oldVersioned.isEmpty() && value("Filename_Versioned") != oldVersioned)
+        value("Filename_Previous") = oldVersioned;
+}
+
+} // namespace ReleaseUpdate

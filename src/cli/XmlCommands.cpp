@@ -1,0 +1,145 @@
+// set, sync and show on a PAD XML file, edited in place.
+#include "cli/XmlCommands.h"
+
+#include "cli/ChangeCheck.h"
+#include "cli/CommandError.h"
+#include "cli/Commands.h"
+#include "cli/Console.h"
+#include "cli/FieldValues.h"
+#include "cli/PadFiles.h"
+#include "cli/ReleaseUpdate.h"
+#include "cli/XmlElementNames.h"
+#include "pad/PadXmlFile.h"
+#include "platform/KivroError.h"
+#include "platform/TextFile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+
+namespace {
+
+/// Gives the element at `element` the value; whether its value changed.
+bool setValue(PadXmlFile &file, const QString &path, const QString &element, const QString &value)
+{
+    const QString before = file.value(element);
+    try {
+        file.setValue(element, value);
+    } catch (const KivroError &error) {
+        // What the file does not allow here (the element twice, text around a new one): nothing is written.
+        throw CommandError::failure(path, error.message());
+    }
+    return file.value(element) != before;
+}
+
+/// Checks what changed, then replaces the file; nothing when no byte changed.
+int finish(const QString &path, const PadXmlFile &file, const QByteArray &before, const QStringList &changed,
+           bool strict)
+{
+    if (file.bytes() == before)
+        return ExitSuccess;
+    ChangeCheck::refuseWhenStrict(path, ChangeCheck::report(path, before, file.bytes(), changed), strict);
+    PadFiles::write(path, file.bytes());
+    return ExitSuccess;
+}
+
+} // namespace
+
+namespace XmlCommands {
+
+int set(const QString &path, const QList<std::pair<QString, QString>> &assignments, bool strict)
+{
+    // Held from the reading to the writing: another set or sync on the file waits.
+    const std::unique_ptr<QLockFile> lock = PadFiles::lock(path);
+    PadXmlFile file = PadFiles::readXml(path);
+    const QByteArray before = file.bytes();
+    const QList<LanguageItem> languages = PadFiles::startLanguages();
+    QStringList changed;
+    std::optional<XmlElementNames> names;
+    for (const auto &[name, value] : assignments) {
+        // An element added makes a new path, which may lengthen other names.
+        if (!names)
+            names.emplace(file);
+        const QString element = names->pathOf(name);
+        const qsizetype count = file.elements().size();
+        if (setValue(file, path, element, XmlValues::fromOneLine(element, value, name, languages)))
+            changed.append(element);
+        if (file.elements().size() != count)
+            names.reset();
+    }
+    return finish(path, file, before, changed, strict);
+}
+
+int sync(const QString &path, const Release &release, bool strict)
+{
+    const std::unique_ptr<QLockFile> lock = PadFiles::lock(path);
+    PadXmlFile file = PadFiles::readXml(path);
+    const QByteArray before = file.bytes();
+    const XmlElementNames names(file);
+    QHash<QString, QString> elements;
+    QHash<QString, QString> values;
+    for (const QString &name : ReleaseUpdate::elements()) {
+        const QString element = names.pathOf(name);
+        elements.insert(name, element);
+        values.insert(name, trimText(file.value(element)));
+    }
+    const QHash<QString, QString> old = values;
+    ReleaseUpdate::apply(values, release);
+
+    // Told in the order a .pml's changes are.
+    QString changes;
+    QStringList changed;
+    for (const NamedField &named : FieldValues::fields(SheetPart::Program)) {
+        const QString name = QLatin1StringView(named.field->element);
+        if (!values.contains(name) || values.value(name) == old.value(name))
+            continue;
+        const QString &element = elements.value(name);
+        if (setValue(file, path, element, values.value(name)))
+            changed.append(element);
+        changes +=
+            QStringLiteral("%1: %2 -> %3\n")
+                .arg(names.holdsValue(element) ? names.nameOf(element) : name,
+                     XmlValues::oneLine(element, old.value(name)), XmlValues::oneLine(element, values.value(name)));
+    }
+    finish(path, file, before, changed, strict);
+    Console::out(changes);
+    return ExitSuccess;
+}
+
+int show(const QString &path, bool json)
+{
+    const PadXmlFile file = PadFiles::readXml(path);
+    const XmlElementNames names(file);
+    // A long file repeats a few paths: each is named once.
+    QHash<QString, std::pair<QString, FieldKind>> shown;
+    QString listing;
+    QHash<QString, QStringList> values;
+    for (const PadXmlElement &element : file.elements()) {
+        if (!names.holdsValue(element.path))
+            continue;
+        auto found = shown.find(element.path);
+        if (found == shown.end()) {
+            const FieldDef *field = XmlValues::fieldOf(element.path);
+            found = shown.insert(element.path, {names.nameOf(element.path), field ? field->kind : FieldKind::Edit});
+        }
+        const QString value = element.value.isNull() ? QString::fromLatin1("") : element.value;
+        if (json)
+            values[found->first].append(value);
+        else
+            listing += found->first + u'\t' + FieldValues::oneLine(value, found->second) + u'\n';
+    }
+    if (!json) {
+        Console::out(listing);
+        return ExitSuccess;
+    }
+    QJsonObject object;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        // An element the file holds more than once: its values in order.
+        object.insert(it.key(), it->size() == 1 ? QJsonValue(it->constFirst()) : QJsonArray::fromStringList(*it));
+    }
+    Console::out(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    return ExitSuccess;
+}
+
+} // namespace XmlCommands

@@ -1,0 +1,129 @@
+#include "cli/XmlElementNames.h"
+
+#include "cli/CommandError.h"
+#include "cli/FieldValues.h"
+#include "pad/FieldPaths.h"
+#include "pad/PadElementOrder.h"
+#include "pad/PadFormat.h"
+#include "pad/PadXmlFile.h"
+
+#include <QSet>
+
+namespace {
+
+constexpr QLatin1StringView kUnderRoot("XML_DIZ_INFO/");
+
+QStringView underRoot(QStringView path) { return path.startsWith(kUnderRoot) ? path.sliced(kUnderRoot.size()) : path; }
+
+qsizetype nameCount(QStringView path) { return path.count(u'/') + 1; }
+
+/// The last `count` names of a path, the whole path when it has no more.
+QStringView lastNames(QStringView path, qsizetype count)
+{
+    qsizetype at = path.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        at = at > 0 ? path.lastIndexOf(u'/', at - 1) : -1;
+        if (at < 0)
+            return path;
+    }
+    return path.sliced(at + 1);
+}
+
+bool endsWithNames(QStringView path, QStringView names) { return lastNames(path, nameCount(names)) == names; }
+
+CommandError holdsElements(const QString &name)
+{
+    return CommandError::usage(
+        QStringLiteral("l'élément %1 regroupe d'autres éléments : il n'a pas de valeur à modifier").arg(name));
+}
+
+} // namespace
+
+XmlElementNames::XmlElementNames(const PadXmlFile &file) : m_file(file)
+{
+    // Whether some element at each path holds no other: the file's paths are shared, few and short.
+    QHash<QString, bool> leaves;
+    for (const PadXmlElement &element : file.elements()) {
+        auto found = leaves.find(element.path);
+        if (found == leaves.end()) {
+            m_paths.append(element.path);
+            found = leaves.insert(element.path, false);
+        }
+        *found = *found || !element.hasChildren;
+    }
+    QStringList valued;
+    for (const QString &path : std::as_const(m_paths)) {
+        if (leaves.value(path) && !PadElementOrder::isBlock(path))
+            valued.append(path);
+    }
+    // The ends of the paths that hold a value, counted by their number of names.
+    QList<QHash<QStringView, int>> ends;
+    const auto endCount = [&](qsizetype names, QStringView end) {
+        while (ends.size() < names) {
+            QHash<QStringView, int> counts;
+            for (const QString &path : std::as_const(valued))
+                ++counts[lastNames(path, ends.size() + 1)];
+            ends.append(std::move(counts));
+        }
+        return ends[names - 1].value(end);
+    };
+    for (const QString &path : std::as_const(valued)) {
+        qsizetype names = nameCount(PadFormat::shortName(underRoot(path)));
+        while (names < nameCount(path) && endCount(names, lastNames(path, names)) > 1)
+            ++names;
+        m_names.insert(path, lastNames(path, names).toString());
+    }
+}
+
+QString XmlElementNames::pathOf(const QString &name) const
+{
+    QStringList matches;
+    bool block = false;
+    for (const QString &path : m_paths) {
+        if (!endsWithNames(path, name))
+            continue;
+        if (holdsValue(path))
+            matches.append(path);
+        else
+            block = true;
+    }
+    if (matches.size() > 1)
+        throw CommandError::usage(QStringLiteral("élément ambigu : %1 peut désigner %2 ; le nommer par son chemin (%3)")
+                                      .arg(name, matches.join(QLatin1StringView(", ")), nameOf(matches.first())));
+    if (matches.size() == 1)
+        return matches.first();
+    if (block)
+        throw holdsElements(name);
+    const PadElementOrder::Family family = PadElementOrder::family(m_file.version());
+    const QString path = name.isEmpty() ? QString() : PadElementOrder::canonicalPath(name, family);
+    if (path.isEmpty() || PadElementOrder::siblings(path, family).isEmpty())
+        throw CommandError::usage(QStringLiteral("élément inconnu : %1").arg(name));
+    if (PadElementOrder::isBlock(path))
+        throw holdsElements(name);
+    return path;
+}
+
+namespace XmlValues {
+
+const FieldDef *fieldOf(const QString &path) { return FieldPaths::fieldAt(PadFormat::englishPath(underRoot(path))); }
+
+QString oneLine(const QString &path, const QString &value)
+{
+    const FieldDef *field = fieldOf(path);
+    return FieldValues::oneLine(value, field ? field->kind : FieldKind::Edit);
+}
+
+QString fromOneLine(const QString &path, const QString &value, const QString &name,
+                    const QList<LanguageItem> &languages)
+{
+    const FieldDef *field = fieldOf(path);
+    if (!field)
+        return value;
+    // The field's own reading of the value, as in a .pml.
+    PadDocument scratch = PadDocument::initial();
+    scratch.languages = languages;
+    FieldValues::setText(scratch, *field, value, name);
+    return scratch.plainValue(*field);
+}
+
+} // namespace XmlValues
