@@ -1,6 +1,7 @@
 // A PAD XML file moved between PAD 1.15, 3.11 and 4.0: values said in the
 // target's terms, what it has no place for taken out and named, the rest kept.
 #include "pad/PadConversion.h"
+#include "CorpusFiles.h"
 #include "FilledDocument.h"
 #include "PadTree.h"
 #include "SpecFields.h"
@@ -8,7 +9,6 @@
 #include "pad/PadWriter.h"
 #include "pad/PadXmlFile.h"
 
-#include <QDir>
 #include <QTest>
 
 using PadVersionTable::Target;
@@ -43,21 +43,6 @@ QByteArray document(const QByteArray &version, const QByteArray &programInfo, co
 }
 
 QByteArray systemsOf(const QByteArray &names) { return "\t\t<Program_OS_Support>" + names + "</Program_OS_Support>\n"; }
-
-/// The well-formed PAD files of the corpus.
-QStringList corpusFiles()
-{
-    QStringList files;
-    const QDir dir(testData(QStringLiteral("corpus")));
-    for (const QString &file : dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
-        try {
-            PadXmlFile::read(fileBytes(dir.filePath(file)));
-            files << file;
-        } catch (const std::exception &) {
-        }
-    }
-    return files;
-}
 
 /// Every element's value by path, blocks left out.
 QMap<QString, QString> values(const PadXmlFile &file)
@@ -199,7 +184,7 @@ void PadConversionTest::corpus_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<Target>("target");
-    for (const QString &file : corpusFiles()) {
+    for (const QString &file : corpusFiles(true)) {
         for (const Target target : {Target::V115, Target::V311, Target::V40}) {
             QTest::newRow(qPrintable(file.left(2) + QStringLiteral(" to ") + PadVersionTable::versionText(target)))
                 << file << target;
@@ -273,7 +258,7 @@ void PadConversionTest::corpus()
 void PadConversionTest::roundTrip_data()
 {
     QTest::addColumn<QString>("file");
-    for (const QString &file : corpusFiles()) {
+    for (const QString &file : corpusFiles(true)) {
         if (file.contains(u"pad40"))
             QTest::newRow(qPrintable(file)) << file;
     }
