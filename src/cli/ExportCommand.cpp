@@ -7,6 +7,7 @@
 #include "cli/PadFiles.h"
 #include "files/FileNames.h"
 #include "files/Markup.h"
+#include "pad/PadConversion.h"
 #include "pad/PadWriter.h"
 #include "pad/WellFormed.h"
 #include "platform/KivroError.h"
@@ -61,9 +62,22 @@ QByteArray checkedDocument(const QStringList &lines)
 
 } // namespace
 
+PadVersionTable::Target padVersion(const Arguments &arguments)
+{
+    const std::optional<QString> given = arguments.value(QStringLiteral("--pad-version"));
+    if (!given)
+        return PadVersionTable::Target::V115;
+    const std::optional<PadVersionTable::Target> target = PadVersionTable::targetOf(*given);
+    if (!target)
+        throw CommandError::usage(QStringLiteral("--pad-version attend 1.15, 3.11 ou 4.0, pas « %1 »").arg(*given));
+    return *target;
+}
+
 int exportCommand(const QStringList &words)
 {
-    const Arguments arguments(words, {QStringLiteral("-o"), QStringLiteral("--html"), QStringLiteral("--txt")});
+    const Arguments arguments(words, {QStringLiteral("-o"), QStringLiteral("--html"), QStringLiteral("--txt"),
+                                      QStringLiteral("--pad-version")});
+    const PadVersionTable::Target target = padVersion(arguments);
     const QStringList &inputs = arguments.positional();
     if (inputs.isEmpty() || inputs.size() > 2)
         throw CommandError::usage(QStringLiteral("export attend un fichier .pml et au plus un fichier .cml"));
@@ -100,8 +114,22 @@ int exportCommand(const QStringList &words)
         PadFiles::readInto(document, InputKind::Publisher, publisherText);
     const QStringList lines = Pad::Result(document);
 
+    // Another version than the writer's own is the same document, converted.
+    const auto xmlBytes = [&](const QString &path) {
+        try {
+            PadConversion::Result converted = PadConversion::exportDocument(path, document, target);
+            for (const QString &note : std::as_const(converted.notes))
+                Console::message(path, note);
+            return converted.bytes;
+        } catch (const KivroError &error) {
+            if (path.isEmpty())
+                throw CommandError::failure({}, QStringLiteral("rien n'est écrit sur la sortie standard : ") +
+                                                    error.cause());
+            throw PadFiles::writeFailure(path, error);
+        }
+    };
     if (outputs.isEmpty()) {
-        Console::out(checkedDocument(lines));
+        Console::out(target == PadVersionTable::Target::V115 ? checkedDocument(lines) : xmlBytes(QString()));
         return ExitSuccess;
     }
     // The page's title is the program file as the program holds it once opened.
@@ -109,7 +137,10 @@ int exportCommand(const QStringList &words)
     for (const Output &output : std::as_const(outputs)) {
         switch (output.rendering) {
         case Rendering::Xml:
-            writeXml(output.path, lines);
+            if (target == PadVersionTable::Target::V115)
+                writeXml(output.path, lines);
+            else
+                PadFiles::write(output.path, xmlBytes(output.path));
             break;
         case Rendering::Html:
             PadFiles::write(output.path, htmlDocument(lines, title));

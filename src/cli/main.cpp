@@ -31,11 +31,9 @@ int run(QStringList words)
         Console::out(QStringLiteral("kivro-pad %1\n").arg(QLatin1StringView(KIVRO_VERSION)));
         return ExitSuccess;
     }
-    const std::pair<const char *, int (*)(const QStringList &)> commands[] = {{"check", checkCommand},
-                                                                              {"export", exportCommand},
-                                                                              {"show", showCommand},
-                                                                              {"set", setCommand},
-                                                                              {"sync", syncCommand}};
+    const std::pair<const char *, int (*)(const QStringList &)> commands[] = {
+        {"check", checkCommand}, {"export", exportCommand}, {"convert", convertCommand},
+        {"show", showCommand},   {"set", setCommand},       {"sync", syncCommand}};
     for (const auto &[name, handler] : commands) {
         if (command == QLatin1StringView(name))
             return handler(words);
