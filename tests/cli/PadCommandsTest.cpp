@@ -182,7 +182,8 @@ void PadCommandsTest::showShowsTheFieldsOfTheFile()
     // A part lists every field of the sheet, given or not; a PAD document, the elements it holds.
     const bool document = file.endsWith(".xml");
     QCOMPARE(shownValue(result.out, "YASKIFO_DIRECT_PURCHASE_LINK").has_value(), program && !document);
-    QCOMPARE(shownValue(result.out, "Program_Category_Class").has_value(), document);
+    // The category class: a field of the sheet's program part, and an element of the document.
+    QCOMPARE(shownValue(result.out, "Program_Category_Class").has_value(), program);
     // One line per field, named by its element; fields without one are left out.
     for (const QString &line : QString::fromUtf8(result.out).split(u'\n', Qt::SkipEmptyParts)) {
         const QString name = line.section(u'\t', 0, 0);
