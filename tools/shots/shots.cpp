@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace {
@@ -38,6 +40,13 @@ int main(int argc, char *argv[])
     for (int i = 0; i < pages->count(); ++i) {
         pages->setCurrentIndex(i);
         save(&form, QStringLiteral("page%1-%2").arg(i + 1).arg(pages->widget(i)->objectName()));
+        // A page taller than the window: its end too.
+        if (auto *area = pages->widget(i)->findChild<QScrollArea *>();
+            area && area->verticalScrollBar()->maximum() > 0) {
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+            save(&form, QStringLiteral("page%1-%2-end").arg(i + 1).arg(pages->widget(i)->objectName()));
+            area->verticalScrollBar()->setValue(0);
+        }
         if (pages->widget(i)->objectName() == QLatin1String("TabSheet3")) {
             form.sheet()->PageControl2->setCurrentIndex(1);
             save(&form, QStringLiteral("page%1-TabSheet8").arg(i + 1));
