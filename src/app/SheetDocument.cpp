@@ -2,6 +2,8 @@
 // sheet's document and shows the result.
 #include "app/TZuzuva.h"
 
+#include "app/OpenPadFile.h"
+
 #include "pad/PadDocument.h"
 #include "pad/PadReader.h"
 #include "pad/PadWriter.h"
@@ -102,14 +104,20 @@ void TZuzuva::Importer(const QString &fileName)
     FichierSoc.clear();
     m_progFileInUse = false;
     m_socFileInUse = false;
+    closePadFile();
 }
 
 void TZuzuva::TabSheet10Enter()
 {
-    Lignes.clear();
-    Result();
     Memo *source = memo("Memo10");
-    source->setText(TextFile::joinLines(Lignes));
+    // A PAD XML file shows itself as saving will write it.
+    if (m_padFile) {
+        source->setText(TextFile::decode(padFileBytes()));
+    } else {
+        Lignes.clear();
+        Result();
+        source->setText(TextFile::joinLines(Lignes));
+    }
     m_sourceShown = source->text();
     source->moveCursor(QTextCursor::Start);
     source->horizontalScrollBar()->setValue(0);
@@ -122,8 +130,7 @@ void TZuzuva::TabSheet10Exit()
     const Memo *source = memo("Memo10");
     if (source->text() == m_sourceShown)
         return;
-    Lignes = source->lines();
-    readAllParts();
+    readPadSource(source->text());
 }
 
 void TZuzuva::applySourceEdits()
