@@ -243,8 +243,10 @@ void TZuzuva::OpenFile(const QString &path)
     // fields, which must not overwrite what the file brings.
     showFirstPages();
     // The sheet's values no longer come from one PAD XML file.
-    if (text)
+    if (text) {
         m_padFile.reset();
+        m_watcher->watch(path);
+    }
     // Each part's flag is cleared by its own loading: unsaved work of the
     // other part stays marked.
     openPart(*this, kind, path, text);

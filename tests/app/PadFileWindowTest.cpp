@@ -58,6 +58,8 @@ private slots:
     void savesInPlace_data();
     void savesInPlace();
     void unchangedSaveKeepsBytes();
+    void refusesWhatIsNotPad_data();
+    void refusesWhatIsNotPad();
     void sourceShowsFileAsWritten();
     void sourceEditsKeptOrRefused_data();
     void sourceEditsKeptOrRefused();
@@ -155,6 +157,37 @@ void PadFileWindowTest::unchangedSaveKeepsBytes()
     QVERIFY(sheet()->ProgModifie);
     trigger("SaveItem");
     QCOMPARE(fileBytes(padFile), before);
+}
+
+void PadFileWindowTest::refusesWhatIsNotPad_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("bare &") << "34-finalcrypt-pad40-malformed-amp.xml"
+                            << "ligne 76";
+    QTest::newRow("HTML page") << "40-midori-html-viewsource-not-xml.xml"
+                               << "ligne ";
+}
+
+// A file that is not a well-formed PAD file is refused before anything changes.
+void PadFileWindowTest::refusesWhatIsNotPad()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, why);
+    sheet()->edit("Edit17")->setText(QStringLiteral("Tapé"));
+    const QString padFile = path(QStringLiteral("pad.xml"));
+    putFile(padFile, fileBytes(testData(QStringLiteral("corpus/") + file)));
+    m_platform->answerOpenDialog(FileDialogResult{true, padFile, 4});
+    m_platform->expectError();
+    trigger("OpenItem");
+    const QString said = m_platform->callsOf(QStringLiteral("error")).at(0).text;
+    QVERIFY2(
+        said.startsWith(QStringLiteral("Le fichier %1 n'est pas ouvert : ").arg(QDir::toNativeSeparators(padFile))),
+        qPrintable(said));
+    QVERIFY2(said.contains(why), qPrintable(said));
+    QCOMPARE(sheet()->caption(), QStringLiteral("Fiche logiciel"));
+    QCOMPARE(sheet()->edit("Edit17")->text(), QStringLiteral("Tapé"));
+    QCOMPARE(sheet()->padFilePath(), QString());
 }
 
 void PadFileWindowTest::sourceShowsFileAsWritten()
