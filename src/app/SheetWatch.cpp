@@ -52,10 +52,11 @@ bool TZuzuva::mayOverwrite(const QString &path)
 void TZuzuva::fileChangedOnDisk(const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(path);
+    // The status bar names the file alone, the caption its path: a path would not fit.
+    const QString name = QFileInfo(path).fileName();
     if (!QFileInfo::exists(path)) {
         showDocumentStatus(
-            QStringLiteral("Le fichier %1 a été supprimé ou déplacé : « Enregistrer » l'écrira de nouveau.")
-                .arg(shown));
+            QStringLiteral("%1 a été supprimé ou déplacé : « Enregistrer » l'écrira de nouveau.").arg(name));
         return;
     }
     const bool pad = m_padFile && FileNames::sameFile(path, m_padFile->path);
@@ -73,8 +74,7 @@ void TZuzuva::fileChangedOnDisk(const QString &path)
         if (answer != QMessageBox::Yes) {
             m_watcher->keepSheet(path);
             showDocumentStatus(
-                QStringLiteral("Le fichier %1 a été modifié par un autre programme ; la fiche garde ses modifications.")
-                    .arg(shown));
+                QStringLiteral("%1 modifié par un autre programme : la fiche garde ses modifications.").arg(name));
             return;
         }
     }
@@ -100,5 +100,5 @@ void TZuzuva::fileChangedOnDisk(const QString &path)
     m_watcher->watch(path);
     if (onSource)
         TabSheet10Enter();
-    showDocumentStatus(QStringLiteral("Le fichier %1 a été relu : un autre programme l'a modifié.").arg(shown));
+    showDocumentStatus(QStringLiteral("%1 relu : un autre programme l'a modifié.").arg(name));
 }

@@ -10,6 +10,7 @@
 #include "widgets/RadioGroup.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSaveFile>
@@ -58,6 +59,7 @@ private slots:
     void savesInPlace_data();
     void savesInPlace();
     void unchangedSaveKeepsBytes();
+    void recentFileOpensAsDocument();
     void refusesWhatIsNotPad_data();
     void refusesWhatIsNotPad();
     void sourceShowsFileAsWritten();
@@ -157,6 +159,19 @@ void PadFileWindowTest::unchangedSaveKeepsBytes()
     QVERIFY(sheet()->ProgModifie);
     trigger("SaveItem");
     QCOMPARE(fileBytes(padFile), before);
+}
+
+// The command line and the recent files open a PAD file as "Ouvrir..." does.
+void PadFileWindowTest::recentFileOpensAsDocument()
+{
+    const QString padFile = open(QStringLiteral("14-metamorphose-pad202.xml"));
+    QCOMPARE(sheet()->recentFiles.value(0), padFile);
+    sheet()->Nouveau();
+    QCOMPARE(sheet()->padFilePath(), QString());
+    QCOMPARE(status(), QString());
+    form()->findChild<QAction *>(QStringLiteral("RecentFile1"))->trigger();
+    QCOMPARE(sheet()->padFilePath(), padFile);
+    QVERIFY(!sheet()->edit("Edit17")->text().isEmpty());
 }
 
 void PadFileWindowTest::refusesWhatIsNotPad_data()
@@ -299,7 +314,7 @@ void PadFileWindowTest::reloadsWhatOthersWrote()
     }
     replaceFile(file, changed);
     QTRY_COMPARE(sheet()->edit("Edit18")->text(), QStringLiteral("9.0"));
-    QVERIFY(status().contains(QStringLiteral("a été relu")));
+    QCOMPARE(status(), QFileInfo(file).fileName() + QStringLiteral(" relu : un autre programme l'a modifié."));
     QVERIFY(!sheet()->ProgModifie);
     // Watched still after the rename: a second change comes in too.
     replaceFile(file, QByteArray(changed).replace("9.0", "9.1"));
@@ -342,6 +357,7 @@ void PadFileWindowTest::asksBeforeLosingEither()
     }
     QCOMPARE(sheet()->edit("Edit17")->text(), QStringLiteral("Tapé"));
     QVERIFY(sheet()->ProgModifie);
+    QCOMPARE(status(), QStringLiteral("pad.xml modifié par un autre programme : la fiche garde ses modifications."));
     // The same content is not asked about again.
     replaceFile(file, theirs);
     QTest::qWait(400);
