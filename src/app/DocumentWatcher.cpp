@@ -26,14 +26,23 @@ DocumentWatcher::DocumentWatcher(QObject *parent) : QObject(parent)
     m_settle.setSingleShot(true);
     m_settle.setInterval(150);
     connect(&m_settle, &QTimer::timeout, this, &DocumentWatcher::report);
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &DocumentWatcher::note);
+}
+
+QFileSystemWatcher &DocumentWatcher::system()
+{
+    // Made with the first file: a sheet without files holds no watch of the system's.
+    if (m_watcher)
+        return *m_watcher;
+    m_watcher = new QFileSystemWatcher(this);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &DocumentWatcher::note);
     // A file renamed over a watched one is not watched: its folder tells.
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString &folder) {
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString &folder) {
         for (auto it = m_known.cbegin(); it != m_known.cend(); ++it) {
-            if (folderOf(it.key()) == folder && !m_watcher.files().contains(it.key()))
+            if (folderOf(it.key()) == folder && !m_watcher->files().contains(it.key()))
                 note(it.key());
         }
     });
+    return *m_watcher;
 }
 
 void DocumentWatcher::watch(const QString &path, const QByteArray &bytes)
@@ -41,10 +50,10 @@ void DocumentWatcher::watch(const QString &path, const QByteArray &bytes)
     m_known.insert(path, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
     m_declined.remove(path);
     m_pending.remove(path);
-    if (!m_watcher.files().contains(path) && QFileInfo::exists(path))
-        m_watcher.addPath(path);
-    if (!m_watcher.directories().contains(folderOf(path)))
-        m_watcher.addPath(folderOf(path));
+    if (!system().files().contains(path) && QFileInfo::exists(path))
+        system().addPath(path);
+    if (!system().directories().contains(folderOf(path)))
+        system().addPath(folderOf(path));
 }
 
 void DocumentWatcher::watch(const QString &path)
@@ -62,7 +71,7 @@ void DocumentWatcher::watchOnly(const QStringList &paths)
             m_known.remove(path);
             m_declined.remove(path);
             m_pending.remove(path);
-            m_watcher.removePath(path);
+            system().removePath(path);
         }
     }
     QSet<QString> folders;
@@ -71,9 +80,11 @@ void DocumentWatcher::watchOnly(const QStringList &paths)
             watch(path);
         folders.insert(folderOf(path));
     }
-    for (const QString &folder : m_watcher.directories()) {
+    if (!m_watcher)
+        return;
+    for (const QString &folder : m_watcher->directories()) {
         if (!folders.contains(folder))
-            m_watcher.removePath(folder);
+            m_watcher->removePath(folder);
     }
 }
 
@@ -93,8 +104,8 @@ void DocumentWatcher::note(const QString &path)
 {
     if (!m_known.contains(path))
         return;
-    if (!m_watcher.files().contains(path) && QFileInfo::exists(path))
-        m_watcher.addPath(path);
+    if (!system().files().contains(path) && QFileInfo::exists(path))
+        system().addPath(path);
     m_pending.insert(path);
     m_settle.start();
 }

@@ -40,7 +40,9 @@ private:
     void note(const QString &path);
     void report();
 
-    QFileSystemWatcher m_watcher;
+    QFileSystemWatcher &system();
+
+    QFileSystemWatcher *m_watcher = nullptr;
     QHash<QString, QByteArray> m_known;    // a digest of each file's known content
     QHash<QString, QByteArray> m_declined; // the digest of a content the sheet did not take
     QSet<QString> m_pending;

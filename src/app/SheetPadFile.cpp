@@ -63,20 +63,26 @@ QByteArray sourceBytes(const QString &text, const PadXmlFile &file)
 
 bool TZuzuva::openPadFile(const QString &path)
 {
-    const QByteArray bytes = readFileBytes(path);
-    parsed(path, bytes);
+    PadXmlFile file = parsed(path, readFileBytes(path));
     if (!askToSave(true, true))
         return false;
     showFirstPages();
-    takePadFile(path, bytes);
+    takePadFile(path, std::move(file));
     edit("Edit1")->setFocus();
     return true;
 }
 
-void TZuzuva::takePadFile(const QString &path, const QByteArray &bytes)
+void TZuzuva::reloadPadFile()
 {
-    PadXmlFile file = parsed(path, bytes);
+    // A copy: the document the path belongs to is replaced.
+    const QString path = m_padFile->path;
+    takePadFile(path, parsed(path, readFileBytes(path)));
+}
+
+void TZuzuva::takePadFile(const QString &path, PadXmlFile file)
+{
     show(PadXmlFields::read(file, document()));
+    const QByteArray bytes = file.bytes();
     m_padFile = std::make_unique<OpenPadFile>(OpenPadFile{path, std::move(file), document()});
     setCaption(path);
     // The file holds both parts: no .pml or .cml is written for it.

@@ -10,7 +10,6 @@
 #include "widgets/Memo.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTabWidget>
 
@@ -83,21 +82,16 @@ void TZuzuva::fileChangedOnDisk(const QString &path)
         m_sourceShown = memo("Memo10")->text();
     try {
         if (pad) {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                throw KivroError::cannotOpen(path);
-            takePadFile(path, file.readAll());
-        } else if (program) {
-            OpenProg(path);
+            reloadPadFile();
         } else {
-            OpenSoc(path);
+            program ? OpenProg(path) : OpenSoc(path);
+            m_watcher->watch(path);
         }
     } catch (const KivroError &) {
         // Not asked again for this content (a merge left it unreadable); a save asks before replacing it.
         m_watcher->keepSheet(path);
         throw;
     }
-    m_watcher->watch(path);
     if (onSource)
         TabSheet10Enter();
     showDocumentStatus(QStringLiteral("%1 relu : un autre programme l'a modifié.").arg(name));

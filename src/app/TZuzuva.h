@@ -17,6 +17,7 @@
 class DocumentWatcher;
 class Memo;
 struct OpenPadFile;
+class PadXmlFile;
 class Platform;
 class QCheckBox;
 class QComboBox;
@@ -241,8 +242,10 @@ private:
     void countInto(const char *memo, const char *counter);
     /// PageControl1 and PageControl2 on their first pages.
     void showFirstPages();
-    /// Reads a PAD XML file's bytes into the sheet as its document.
-    void takePadFile(const QString &path, const QByteArray &bytes);
+    /// Shows a PAD XML file read and makes it the sheet's document.
+    void takePadFile(const QString &path, PadXmlFile file);
+    /// Reads the document's PAD XML file again from disk.
+    void reloadPadFile();
     /// Ends a PAD XML document: the values stay, without a file.
     void closePadFile();
     void savePadFileAs(const QString &path);

@@ -220,16 +220,20 @@ void PadFileWindowTest::sourceEditsKeptOrRefused_data()
     QTest::addColumn<bool>("padFile");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("refusal"); // empty: kept
+    QTest::addColumn<QString>("corpus");
     const QString note = QStringLiteral("<Program_Info>\n<Ma_Note>garde</Ma_Note>");
-    QTest::newRow("new element, PAD file") << true << note << QString();
+    QTest::newRow("new element, PAD file") << true << note << QString() << "14-metamorphose-pad202.xml";
+    QTest::newRow("new element, byte order mark") << true << note << QString() << "23-mp4tools-pad310-bom-de.xml";
     QTest::newRow("new element, .pml") << false << note
                                        << "Page Source, ligne %1 : aucun champ de la fiche ne contient l'élément "
                                           "Program_Info/Ma_Note : il serait perdu dans les fichiers .pml et .cml. "
-                                          "Pour le garder, ouvrez un fichier PAD (.xml) avec « Ouvrir... ».";
+                                          "Pour le garder, ouvrez un fichier PAD (.xml) avec « Ouvrir... »."
+                                       << QString();
     QTest::newRow("not well-formed, PAD file") << true << "<Program_Info>\n<Ma_Note>"
-                                               << "Page Source : ";
+                                               << "Page Source : "
+                                               << "14-metamorphose-pad202.xml";
     QTest::newRow("not well-formed, .pml") << false << "<Program_Info>\n<Ma_Note>"
-                                           << "Page Source : ";
+                                           << "Page Source : " << QString();
 }
 
 void PadFileWindowTest::sourceEditsKeptOrRefused()
@@ -237,7 +241,8 @@ void PadFileWindowTest::sourceEditsKeptOrRefused()
     QFETCH(bool, padFile);
     QFETCH(QString, after);
     QFETCH(QString, refusal);
-    const QString file = padFile ? open(QStringLiteral("14-metamorphose-pad202.xml")) : QString();
+    QFETCH(QString, corpus);
+    const QString file = padFile ? open(corpus) : QString();
     const PadDocument before = sheet()->document();
     editSource(QStringLiteral("<Program_Info>"), after);
     QString edited = source()->text();
@@ -262,7 +267,11 @@ void PadFileWindowTest::sourceEditsKeptOrRefused()
     }
     QVERIFY(sheet()->ProgModifie);
     trigger("SaveItem");
-    QCOMPARE(PadXmlFile::read(fileBytes(file)).value(u"Program_Info/Ma_Note"), QStringLiteral("garde"));
+    // Only the edit differs: the byte order mark and the line ends stay.
+    QByteArray expected = fileBytes(testData(QStringLiteral("corpus/") + corpus));
+    const QByteArray lineEnd = expected.contains("\r\n") ? "\r\n" : "\n";
+    expected.replace("<Program_Info>", "<Program_Info>" + lineEnd + "<Ma_Note>garde</Ma_Note>");
+    QCOMPARE(fileBytes(file), expected);
 }
 
 // Entering and leaving the Source page of a fresh sheet runs no read-back:
