@@ -3,10 +3,8 @@
 // text replaced.
 #include "app/DocumentWatcher.h"
 #include "app/OpenPadFile.h"
-#include "app/ReplaceQuestion.h"
 #include "app/TMainForm.h"
 #include "app/TZuzuva.h"
-#include "files/FileNames.h"
 #include "pad/PadReader.h"
 #include "pad/PadWriter.h"
 #include "pad/PadXmlFields.h"
