@@ -64,7 +64,7 @@ QString helpText()
                           "infos programme (.pml) et infos éditeur (.cml).\n"
                           "\n"
                           "Ouvre les fichiers nommés : les infos programme d'un .pml, les infos\n"
-                          "éditeur d'un .cml.\n"
+                          "éditeur d'un .cml, un fichier PAD (.xml) enregistré en place.\n"
                           "\n"
                           "Options :\n"
                           "  -h, --help     affiche cette aide\n"

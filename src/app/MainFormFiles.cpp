@@ -16,13 +16,17 @@
 void TMainForm::openNamedFile(const QString &path)
 {
     // A file of neither part is refused before anything changes.
-    const SheetPart part = FileNames::partOf(path);
+    const bool padFile = FileNames::isPadXml(path);
+    const SheetPart part = padFile ? SheetPart::Program : FileNames::partOf(path);
     if (!QFileInfo(path).isFile()) {
         m_sheet->recentFiles.removeAll(path);
         showRecentFiles();
         throw KivroError(QStringLiteral("Le fichier %1 n'existe pas.").arg(QDir::toNativeSeparators(path)));
     }
-    if (m_sheet->askToSave(part == SheetPart::Program, part == SheetPart::Publisher)) {
+    if (padFile) {
+        if (m_sheet->openPadFile(path))
+            rememberFile(path);
+    } else if (m_sheet->askToSave(part == SheetPart::Program, part == SheetPart::Publisher)) {
         m_sheet->setCaption(QFileInfo(path).fileName());
         m_sheet->OpenFile(path);
         rememberFile(path);

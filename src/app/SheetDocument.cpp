@@ -1,7 +1,8 @@
 // The sheet's PAD operations: each runs the core's writer or reader on the
 // sheet's document and shows the result.
 #include "app/TZuzuva.h"
-#include "pad/FieldTable.h"
+
+#include "app/OpenPadFile.h"
 
 #include "pad/PadDocument.h"
 #include "pad/PadReader.h"
@@ -103,14 +104,20 @@ void TZuzuva::Importer(const QString &fileName)
     FichierSoc.clear();
     m_progFileInUse = false;
     m_socFileInUse = false;
+    closePadFile();
 }
 
 void TZuzuva::TabSheet10Enter()
 {
-    Lignes.clear();
-    Result();
     Memo *source = memo("Memo10");
-    source->setText(TextFile::joinLines(Lignes));
+    // A PAD XML file shows itself as saving will write it.
+    if (m_padFile) {
+        source->setText(TextFile::decode(padFileBytes()));
+    } else {
+        Lignes.clear();
+        Result();
+        source->setText(TextFile::joinLines(Lignes));
+    }
     m_sourceShown = source->text();
     source->moveCursor(QTextCursor::Start);
     source->horizontalScrollBar()->setValue(0);
@@ -123,17 +130,7 @@ void TZuzuva::TabSheet10Exit()
     const Memo *source = memo("Memo10");
     if (source->text() == m_sourceShown)
         return;
-    Lignes = source->lines();
-    // The source is the PAD 1.15 document, which has no place for what later
-    // versions brought: a field it does not give keeps its value.
-    const PadDocument before = document();
-    PadDocument after = before;
-    Pad::readAll(after, Lignes);
-    for (const FieldDef &field : FieldTable::fields()) {
-        if (field.since && after.text(field.name).isEmpty())
-            after.setText(field.name, before.text(field.name));
-    }
-    show(after);
+    readPadSource(source->text());
 }
 
 void TZuzuva::applySourceEdits()

@@ -1,5 +1,7 @@
 // The program file (.pml) and the publisher file (.cml): new, save, save as,
 // open, the read-only check and the close question.
+#include "app/DocumentWatcher.h"
+#include "app/OpenPadFile.h"
 #include "app/ReplaceQuestion.h"
 #include "app/TZuzuva.h"
 #include "files/FileNames.h"
@@ -72,10 +74,14 @@ void savePart(TZuzuva &sheet, SheetPart kind)
         return;
     }
     refuseOtherPartsFile(sheet, kind, part.path);
+    if (!sheet.mayOverwrite(part.path))
+        return;
     const PadDocument document = sheet.document();
     sheet.Lignes = kind == SheetPart::Program ? Pad::programPart(document) : Pad::publisherPart(document);
     TextFile::writeLines(part.path, sheet.Lignes);
+    sheet.watcher().watch(part.path);
     part.modified = false;
+    sheet.watchFiles();
 }
 
 std::optional<QString> partText(const QString &path, SheetPart kind)
@@ -154,12 +160,28 @@ void TZuzuva::SaveAs(SheetPart preset)
     SaveDialog1.filter = kSaveFilter;
     SaveDialog1.filterIndex = presetProgram ? 1 : 2;
     SaveDialog1.fileName = QFileInfo(presetProgram ? FichierProg : FichierSoc).fileName();
+    // A PAD XML document is offered first as itself, under another name.
+    const bool padDocument = m_padFile != nullptr;
+    if (padDocument) {
+        SaveDialog1.caption = QStringLiteral("Enregistrer le fichier PAD");
+        SaveDialog1.filter += QStringLiteral("|Fichier PAD (*.xml)|*.xml");
+        SaveDialog1.filterIndex = 3;
+        SaveDialog1.fileName = QFileInfo(m_padFile->path).fileName();
+    }
     // No default extension: the chosen filter decides it below.
     SaveDialog1.defaultSuffix.clear();
     const FileDialogResult chosen = m_platform.saveFileDialog(this, SaveDialog1);
     if (!chosen.accepted || chosen.path.isEmpty())
         return;
     SaveDialog1.filterIndex = chosen.filterIndex;
+    if (padDocument && chosen.filterIndex == 3) {
+        const QString path = FileNames::withExportExtension(chosen.path, QStringLiteral(".xml"));
+        const bool same = FileNames::sameFile(path, m_padFile->path);
+        if (same ? !mayOverwrite(path) : !mayReplace(m_platform, this, path))
+            return;
+        savePadFileAs(path);
+        return;
+    }
     if (chosen.filterIndex != 1 && chosen.filterIndex != 2)
         return;
 
@@ -171,6 +193,9 @@ void TZuzuva::SaveAs(SheetPart preset)
     // writes into the file the user refused to replace.
     if (!mayReplace(m_platform, this, path))
         return;
+    // Saved as a part, the sheet's values leave the PAD XML file.
+    if (padDocument)
+        closePadFile();
     takeFile(*this, kind, path);
     if (kind == SheetPart::Program) {
         setCaption(QFileInfo(path).fileName());
@@ -183,6 +208,12 @@ void TZuzuva::SaveAs(SheetPart preset)
 void TZuzuva::Enregistrer()
 {
     applySourceEdits();
+    if (m_padFile) {
+        // The file is written when the sheet changed it, or to put it back.
+        if (ProgModifie || SocModifie || m_watcher->changedOnDisk(m_padFile->path))
+            savePadFile();
+        return;
+    }
     // Only the parts that changed are written, so an unchanged file stays as
     // it is on disk; a part without a file of this run asks for a name.
     for (const SheetPart kind : {SheetPart::Program, SheetPart::Publisher}) {
@@ -211,10 +242,16 @@ void TZuzuva::OpenFile(const QString &path)
     // Pages first: leaving the Source page reads its text back into the
     // fields, which must not overwrite what the file brings.
     showFirstPages();
+    // The sheet's values no longer come from one PAD XML file.
+    if (text) {
+        m_padFile.reset();
+        m_watcher->watch(path);
+    }
     // Each part's flag is cleared by its own loading: unsaved work of the
     // other part stays marked.
     openPart(*this, kind, path, text);
     edit("Edit1")->setFocus();
+    watchFiles();
 }
 
 void TZuzuva::Nouveau()
@@ -230,11 +267,15 @@ void TZuzuva::Nouveau()
     m_progFileInUse = false;
     setCaption(QStringLiteral("Fiche logiciel"));
     ProgModifie = false;
+    closePadFile();
 }
 
 bool TZuzuva::askToSave(bool program, bool publisher)
 {
     applySourceEdits();
+    // A PAD XML file holds both parts: replacing either ends it.
+    if (m_padFile)
+        program = publisher = true;
     const auto pending = [&] { return (program && ProgModifie) || (publisher && SocModifie); };
     if (!pending())
         return true;

@@ -165,7 +165,13 @@ void TMainForm::Valide()
         action(name)->setEnabled(true);
 }
 
-void TMainForm::ShowHint(const QString &hint) { m_panels[0]->setText(hint); }
+void TMainForm::ShowHint(const QString &hint) { m_panels[0]->setText(hint.isEmpty() ? m_documentStatus : hint); }
+
+void TMainForm::showDocumentStatus(const QString &text)
+{
+    m_documentStatus = text;
+    m_panels[0]->setText(text);
+}
 
 bool TMainForm::event(QEvent *event)
 {
@@ -187,12 +193,18 @@ void TMainForm::Nouveau1Click()
 void TMainForm::OpenItemClick()
 {
     FileDialogRequest request;
-    request.filter = QStringLiteral("Tous les fichiers (*.pml;*.cml)|*.pml;*.cml|Programs infos (*.pml)|*.pml|"
-                                    "Editeur infos (*.cml)|*.cml");
+    request.filter = QStringLiteral("Tous les fichiers (*.pml;*.cml;*.xml)|*.pml;*.cml;*.xml|Programs infos "
+                                    "(*.pml)|*.pml|Editeur infos (*.cml)|*.cml|Fichier PAD (*.xml)|*.xml");
     request.filterIndex = m_openFilterIndex;
     const FileDialogResult chosen = m_platform.openFileDialog(this, request);
     if (chosen.accepted) {
         m_openFilterIndex = chosen.filterIndex;
+        if (FileNames::isPadXml(chosen.path)) {
+            if (m_sheet->openPadFile(chosen.path))
+                rememberFile(chosen.path);
+            Valide();
+            return;
+        }
         // A file of neither part, or not the part's own file, is refused
         // before anything changes or is asked.
         const SheetPart part = FileNames::partOf(chosen.path);

@@ -30,8 +30,11 @@ public:
 
     /// Enables, and never disables, the save and export commands.
     void Valide();
-    /// Shows a menu item's or button's hint in the status bar.
+    /// Shows a menu item's or button's hint in the status bar; no hint shows
+    /// the document's status again.
     void ShowHint(const QString &hint);
+    /// What the status bar says of the document between hints.
+    void showDocumentStatus(const QString &text);
 
     TZuzuva *sheet() const { return m_sheet; }
     /// A menu command by its given name ("SaveItem", "Exporter1", ...).
@@ -53,8 +56,8 @@ public:
     void Horloge1Click();
     void Calculatrice1Click();
     void Blocnotes1Click();
-    /// Opens a .pml or .cml named outside the open dialog (on the command
-    /// line, in the recent files) as "Ouvrir..." does, and remembers it.
+    /// Opens a .pml, .cml or PAD XML file named outside the open dialog (on
+    /// the command line, in the recent files) as "Ouvrir..." does, and remembers it.
     void openNamedFile(const QString &path);
     /// "Vérifier": checks the sheet and lists the findings in the panel.
     void Verifier1Click();
@@ -96,5 +99,6 @@ private:
     QLabel *m_checkCount = nullptr;
     QList<QAction *> m_recentActions;
     int m_openFilterIndex = 1;
+    QString m_documentStatus;
     int m_importFilterIndex = 1;
 };

@@ -1,5 +1,7 @@
 #include "app/TZuzuva.h"
 
+#include "app/DocumentWatcher.h"
+#include "app/OpenPadFile.h"
 #include "app/SheetBuilder.h"
 #include "app/TMainForm.h"
 #include "platform/CommandGuard.h"
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -97,6 +100,9 @@ TZuzuva::TZuzuva(Platform &platform, TMainForm *mainForm, QWidget *parent)
 
     SheetBuilder(*this).build();
     connectSourcePage();
+    m_watcher = new DocumentWatcher(this);
+    connect(m_watcher, &DocumentWatcher::changed, this,
+            [this](const QString &path) { runGuarded(m_platform, this, [&] { fileChangedOnDisk(path); }); });
     // The page shown at start; the others wait until they are shown.
     buildPage(FieldTable::mainPages().front().name);
     FormCreate();
@@ -298,12 +304,23 @@ void TZuzuva::connectSourcePage()
     connect(PageControl1, &QTabWidget::currentChanged, this, [this, source, previous = 0](int index) mutable {
         const int left = previous;
         previous = index;
+        if (m_backToSource)
+            return;
+        bool refused = false;
         runGuarded(m_platform, this, [&] {
-            if (left == source)
+            if (left == source) {
+                refused = true;
                 TabSheet10Exit();
+                refused = false;
+            }
             if (index == source)
                 TabSheet10Enter();
         });
+        // A refused edit stays on its page, as typed, for the user to mend.
+        if (refused) {
+            const QScopedValueRollback back(m_backToSource, true);
+            PageControl1->setCurrentIndex(source);
+        }
     });
 }
 

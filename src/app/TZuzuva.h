@@ -14,7 +14,10 @@
 #include <memory>
 #include <optional>
 
+class DocumentWatcher;
 class Memo;
+struct OpenPadFile;
+class PadXmlFile;
 class Platform;
 class QCheckBox;
 class QComboBox;
@@ -144,6 +147,26 @@ public:
     void OpenFile(const QString &path);
     void OpenProg(const QString &path);
     void OpenSoc(const QString &path);
+    // A PAD XML file as the document, kept byte for byte (SheetPadFile.cpp).
+    /// Opens a PAD XML file as the document, after the close question when
+    /// there are unsaved changes; false when that question stopped it. The
+    /// file is read before anything changes: one that cannot be read or
+    /// is not well-formed changes nothing.
+    bool openPadFile(const QString &path);
+    /// The PAD XML file that is the document; empty for a .pml/.cml document.
+    QString padFilePath() const;
+    /// The bytes saving writes: the file's with the sheet's changed values set.
+    QByteArray padFileBytes() const;
+    /// Writes the sheet's values into the PAD XML file in place.
+    void savePadFile();
+    /// Files changed by other programs (SheetWatch.cpp): the watcher follows
+    /// the document's files, a change reloads the sheet or asks.
+    DocumentWatcher &watcher() const { return *m_watcher; }
+    void watchFiles();
+    void fileChangedOnDisk(const QString &path);
+    /// Before writing over `path`: true when it is as the sheet read it, or
+    /// the user agrees to replace what another program wrote there.
+    bool mayOverwrite(const QString &path);
     /// The close question; sets `canClose` to false to refuse.
     void FormCloseQuery(bool &canClose);
     /// The close question for the parts a command is about to replace:
@@ -219,6 +242,18 @@ private:
     void countInto(const char *memo, const char *counter);
     /// PageControl1 and PageControl2 on their first pages.
     void showFirstPages();
+    /// Shows a PAD XML file read and makes it the sheet's document.
+    void takePadFile(const QString &path, PadXmlFile file);
+    /// Reads the document's PAD XML file again from disk.
+    void reloadPadFile();
+    /// Ends a PAD XML document: the values stay, without a file.
+    void closePadFile();
+    void savePadFileAs(const QString &path);
+    /// The Source page's edited text read back: into a PAD XML document, or
+    /// refused when the .pml/.cml files could not keep all of it.
+    void readPadSource(const QString &text);
+    void refuseDroppedSource(const QString &text, const PadDocument &readBack) const;
+    void showDocumentStatus(const QString &text);
 
     Platform &m_platform;
     TMainForm *m_mainForm;
@@ -226,7 +261,10 @@ private:
     QList<bool> m_pageBuilt; // by page of PageControl1
     UnbuiltFields m_unbuilt;
     bool m_activated = false;
-    QString m_sourceShown; // the Source page's text at its last entry
+    QString m_sourceShown;       // the Source page's text at its last entry
+    bool m_backToSource = false; // returning to the Source page after a refused edit
+    std::unique_ptr<OpenPadFile> m_padFile;
+    DocumentWatcher *m_watcher = nullptr;
     // "Kivro.cbx" held no list: it is never written over.
     bool m_pickListFileUnknown = false;
     // The preview file's private folder, removed with the sheet.

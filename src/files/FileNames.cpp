@@ -57,4 +57,6 @@ QString withExportExtension(const QString &path, const QString &extension)
 
 QString extension(const QString &path) { return QFileInfo(path).suffix().toLower(); }
 
+bool isPadXml(const QString &path) { return extension(path) == u"xml"; }
+
 } // namespace FileNames

@@ -21,6 +21,9 @@ QString forPart(const QString &path, SheetPart part);
 /// for a file of neither part.
 SheetPart partOf(const QString &path);
 
+/// Whether the file is a PAD XML file by its extension (".xml" in any case).
+bool isPadXml(const QString &path);
+
 /// True when both paths are given and name the same file.
 bool sameFile(const QString &a, const QString &b);
 

@@ -58,7 +58,6 @@ void DocumentCommandsTest::editSource(const QString &before, const QString &afte
 void DocumentCommandsTest::openRefusesOtherFiles_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("PAD document") << "pad.xml";
     QTest::newRow("name with a dot") << "MonLogiciel 1.5";
     QTest::newRow("extension not last") << "pad.pml.bak";
 }

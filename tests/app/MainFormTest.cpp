@@ -246,8 +246,8 @@ void MainFormTest::openDialogs()
     const QList<FakePlatform::Call> opens = m_platform->callsOf(QStringLiteral("open"));
     QCOMPARE(opens.size(), 3);
     QCOMPARE(opens.at(0).request.filter,
-             QStringLiteral("Tous les fichiers (*.pml;*.cml)|*.pml;*.cml|Programs infos (*.pml)|*.pml|"
-                            "Editeur infos (*.cml)|*.cml"));
+             QStringLiteral("Tous les fichiers (*.pml;*.cml;*.xml)|*.pml;*.cml;*.xml|Programs infos (*.pml)|*.pml|"
+                            "Editeur infos (*.cml)|*.cml|Fichier PAD (*.xml)|*.xml"));
     QCOMPARE(opens.at(0).request.filterIndex, 1);
     // The dialog keeps the filter chosen last.
     QCOMPARE(opens.at(1).request.filterIndex, 2);

@@ -163,6 +163,9 @@ void PartFilesTest::saveWritesOnlyChangedParts()
     // Bytes the writer would not write again: each file must stay as it is.
     putFile(path("prog.pml"), fileBytes(path("prog.pml")) + "<!-- à la main -->\r\n");
     putFile(path("soc.cml"), fileBytes(path("soc.cml")) + "<!-- à la main -->\r\n");
+    // Read again: a save asks before replacing a file changed since it was read.
+    form()->openNamedFile(path("prog.pml"));
+    form()->openNamedFile(path("soc.cml"));
     const QByteArray program = fileBytes(path("prog.pml"));
     const QByteArray publisher = fileBytes(path("soc.cml"));
     TZuzuva *sheet = form()->sheet();
@@ -174,6 +177,7 @@ void PartFilesTest::saveWritesOnlyChangedParts()
     QVERIFY(!sheet->SocModifie);
 
     putFile(path("soc.cml"), publisher);
+    form()->openNamedFile(path("soc.cml"));
     sheet->edit("Edit17")->setText(QStringLiteral("Prog"));
     trigger("SaveItem");
     QCOMPARE(fileBytes(path("soc.cml")), publisher);
