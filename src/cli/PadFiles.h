@@ -32,6 +32,11 @@ InputKind kindOf(const QString &path);
 /// UTF-16 or UTF-32 byte order mark says so) and hold the opening tag its
 /// kind always has.
 QString readText(const QString &path, InputKind kind);
+/// The bytes of an input file, refused as readText refuses them before it
+/// looks for the tag.
+QByteArray readBytes(const QString &path);
+/// Refuses bytes without <XML_DIZ_INFO>, found without decoding a large file whole.
+void requireDocument(const QString &path, const QByteArray &bytes);
 
 /// Makes startLanguages() read this pick-list file (the option --lists).
 void usePickListFile(const QString &path);
