@@ -48,25 +48,26 @@ std::optional<QString> caseOnly(const RuleInput &in)
 
 /// What to write in the document's version for a system the lists never had.
 struct Advice {
-    const char *folded; ///< the name's beginning, lower case without spaces, dots or dashes
-    const char *v3;     ///< the value to write under the 1.x-3.x list
-    const char *v4;     ///< the value to write under the 4.0 list
+    const char *folded;      ///< the name's beginning, lower case without spaces, dots or dashes
+    const char *v3;          ///< the value to write under the 1.x-3.x list
+    const char *v4;          ///< the value to write under the 4.0 list
+    bool afterVista = false; ///< the 1.x-3.x value only stands in for a newer Windows
 };
 
 // The 1.x-3.x list stops at Windows Vista and has no "other Windows"; the 4.0 list has no Windows after 8.
 const Advice kAdvice[] = {
-    {"windows10", "Windows Vista Ultimate", "WinOther"},
-    {"win10", "Windows Vista Ultimate", "WinOther"},
-    {"windows11", "Windows Vista Ultimate", "WinOther"},
-    {"win11", "Windows Vista Ultimate", "WinOther"},
-    {"windows8", "Windows Vista Ultimate", "Windows 8"},
-    {"win8", "Windows Vista Ultimate", "Windows 8"},
-    {"windows7", "Windows Vista Ultimate", "Win7 x32"},
-    {"win7", "Windows Vista Ultimate", "Win7 x32"},
+    {"windows10", "Windows Vista Ultimate", "WinOther", true},
+    {"win10", "Windows Vista Ultimate", "WinOther", true},
+    {"windows11", "Windows Vista Ultimate", "WinOther", true},
+    {"win11", "Windows Vista Ultimate", "WinOther", true},
+    {"windows8", "Windows Vista Ultimate", "Windows 8", true},
+    {"win8", "Windows Vista Ultimate", "Windows 8", true},
+    {"windows7", "Windows Vista Ultimate", "Win7 x32", true},
+    {"win7", "Windows Vista Ultimate", "Win7 x32", true},
     {"windowsvista", "Windows Vista Ultimate", "WinVista"},
     {"winvista", "Windows Vista Ultimate", "WinVista"},
     {"vista", "Windows Vista Ultimate", "WinVista"},
-    {"winother", "Windows Vista Ultimate", "WinOther"},
+    {"winother", "Windows Vista Ultimate", "WinOther", true},
     {"winmobile", "Windows Mobile 2005", "WinMobile"},
     {"windowsmobile", "Windows Mobile 2005", "WinMobile"},
     {"windows2000", "Windows2000", "Win2000"},
@@ -88,7 +89,22 @@ QString adviceKey(QStringView name)
     return key;
 }
 
-/// The value to write for a system name, in the document's version; empty when nothing is known of it.
+/// The value to write for a system name, in one version's terms.
+QString adviceValue(const Advice &each, const QString &folded, bool v4)
+{
+    QString value = QString::fromLatin1(v4 ? each.v4 : each.v3);
+    // A 64-bit edition where the list tells them apart.
+    if (folded.contains(QLatin1StringView("x64")) || folded.contains(QLatin1StringView("64bit"))) {
+        if (value.endsWith(QLatin1StringView(" x32")))
+            value.replace(QLatin1StringView(" x32"), QLatin1StringView(" x64"));
+        else if (value.startsWith(QLatin1StringView("Windows Vista")))
+            value += QLatin1StringView(" x64");
+    }
+    return value;
+}
+
+/// What to write for a system name in the document's version, said as the end of
+/// a message; empty when nothing is known of it.
 QString advice(const RuleInput &in, QStringView name)
 {
     // The beginnings are short: a long name is folded whole only when its beginning is not enough.
@@ -99,20 +115,21 @@ QString advice(const RuleInput &in, QStringView name)
         folded = adviceKey(name);
         whole = true;
     }
+    const bool v4 = in.context.version() == PadVersion::V4;
     for (const Advice &each : kAdvice) {
         if (!folded.startsWith(QLatin1StringView(each.folded)))
             continue;
         if (!whole)
             folded = adviceKey(name);
-        QString value = QString::fromLatin1(in.context.version() == PadVersion::V4 ? each.v4 : each.v3);
-        // A 64-bit edition where the list tells them apart.
-        if (folded.contains(QLatin1StringView("x64")) || folded.contains(QLatin1StringView("64bit"))) {
-            if (value.endsWith(QLatin1StringView(" x32")))
-                value.replace(QLatin1StringView(" x32"), QLatin1StringView(" x64"));
-            else if (value.startsWith(QLatin1StringView("Windows Vista")))
-                value += QLatin1StringView(" x64");
-        }
-        return valuesOf(in).contains(value) ? value : QString();
+        const QString value = adviceValue(each, folded, v4);
+        if (!valuesOf(in).contains(value))
+            return {};
+        QString said = QStringLiteral("écrire « %1 »").arg(value);
+        // Vista is the newest Windows those versions name: say so, and what 4.0 has.
+        if (each.afterVista && !v4)
+            said += QStringLiteral(", la plus récente de la liste (en PAD 4.0 : « %1 »)")
+                        .arg(adviceValue(each, folded, true));
+        return said;
     }
     return {};
 }
@@ -227,7 +244,7 @@ QStringList systems(const RuleInput &in)
         [&](QStringView name) {
             const QString write = advice(in, name);
             return write.isEmpty() ? unknownName(in, name, "un système")
-                                   : QStringLiteral("%1 n'est pas un système de %2 ; écrire « %3 »")
+                                   : QStringLiteral("%1 n'est pas un système de %2 ; %3")
                                          .arg(excerpt(name), versionName(in), write);
         },
         QStringLiteral("%1 autres noms ne sont pas des systèmes de ") + versionName(in));

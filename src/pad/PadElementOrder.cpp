@@ -1,5 +1,7 @@
 #include "pad/PadElementOrder.h"
 
+#include <algorithm>
+
 namespace PadElementOrder {
 namespace {
 
@@ -183,6 +185,33 @@ bool isBlock(QStringView path)
             return true;
     }
     return false;
+}
+
+bool inFamily(QStringView path, Family family)
+{
+    if (path == kRoot)
+        return true;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash < 0)
+        return false;
+    const QStringView parent = path.first(slash);
+    const QStringView name = path.sliced(slash + 1);
+    // Any language has its description block.
+    const bool listed = parent == QLatin1StringView("XML_DIZ_INFO/Program_Descriptions") ||
+                        std::any_of(std::begin(kBlocks), std::end(kBlocks), [&](const BlockOrder &block) {
+                            return (block.families & bit(family)) && matches(QLatin1StringView(block.parent), parent) &&
+                                   hasChild(block, name);
+                        });
+    if (!listed || !isBlock(path))
+        return listed;
+    return std::any_of(std::begin(kBlocks), std::end(kBlocks), [&](const BlockOrder &block) {
+        return (block.families & bit(family)) && matches(QLatin1StringView(block.parent), path);
+    });
+}
+
+bool isKnown(QStringView path)
+{
+    return inFamily(path, Family::V1) || inFamily(path, Family::V2) || inFamily(path, Family::V4);
 }
 
 } // namespace PadElementOrder

@@ -31,4 +31,11 @@ QString canonicalPath(QStringView query, Family family);
 /// Whether some version knows the element at `path` as a block of other elements.
 bool isBlock(QStringView path);
 
+/// Whether the family has the element at `path` (a whole path from the
+/// root), where it is: a block only when the family gives it children.
+bool inFamily(QStringView path, Family family);
+/// Whether some family has the element at `path`; elements no version
+/// knows (a site's own block) belong to none.
+bool isKnown(QStringView path);
+
 } // namespace PadElementOrder

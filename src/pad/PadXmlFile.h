@@ -72,6 +72,12 @@ public:
     /// another encoding.
     void setValue(QStringView path, const QString &value);
 
+    /// Takes the elements at these indexes of elements() out of the file, each
+    /// with what it holds; an element alone on its line takes the line with
+    /// it. The file is read again: indexes change. Throws KivroError, and
+    /// changes nothing, when the rest would read in another encoding.
+    void remove(QList<qsizetype> indexes);
+
 private:
     explicit PadXmlFile(PadXmlCodec codec) : m_codec(std::move(codec)) {}
 

@@ -6,30 +6,35 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <array>
+
 namespace {
 
 struct SystemDef {
     const char *caption;
-    const char *search; ///< ticks the box when found in the upper-cased field
-    const char *first;  ///< written when it is the first ticked box
-    const char *later;  ///< written after an earlier ticked box
+    /// The format's name for it, as the text is written: the names the format
+    /// knows, separated by commas, so that what the dialog writes passes the check.
+    const char *written;
+    /// Ticks the box when one is found in the upper-cased field: the dialog's
+    /// former forms ("Win95/98/Me", "MS/DOS") and the format's name.
+    std::array<const char *, 2> searches;
 };
 
 const SystemDef kSystems[TOs::SystemCount] = {
-    {"Win 95", "95", "Win95", nullptr}, // always first when ticked
-    {"Win 98", "98", "Win98", "/98"},
-    {"Win Me", "ME", "WinMe", "/Me"},
-    {"Win NT 4", "NT", "WinNT", "/NT"},
-    {"Win 2000", "2000", "Win2000", "/2000"},
-    {"Win XP", "XP", "WinXP", "/XP"},
-    {"Linux", "LINUX", "Linux", "/Linux"},
-    {"Mac OS 9", "OS 9", "Mac OS 9", "/Mac OS 9"},
-    {"Mac OS X", "OS X", "Mac OS X", "/Mac OS X"},
-    {"Unix", "UNIX", "Unix", "/Unix"},
-    {"Windows 3.1", "WIN3.1", "Win3.1", "/Win3.1"},
-    {"Windows CE", "WINCE", "WinCE", "/WinCE"},
-    {"MS/DOS", "MS/DOS", "MS/DOS", "/MS-DOS"},
-    {"OS/2", "OS/2", "OS/2", "/OS 2"},
+    {"Win 95", "Win95", {"95"}},
+    {"Win 98", "Win98", {"98"}},
+    {"Win Me", "WinME", {"ME"}},
+    {"Win NT 4", "WinNT 4.x", {"NT"}},
+    {"Win 2000", "Windows2000", {"2000"}},
+    {"Win XP", "WinXP", {"XP"}},
+    {"Linux", "Linux", {"LINUX"}},
+    {"Mac OS 9", "Mac OS 9", {"OS 9"}},
+    {"Mac OS X", "Mac OS X", {"OS X"}},
+    {"Unix", "Unix", {"UNIX"}},
+    {"Windows 3.1", "Win 3.1x", {"WIN3.1", "WIN 3.1"}},
+    {"Windows CE", "Windows CE", {"WINCE", "WINDOWS CE"}},
+    {"MS/DOS", "MS-DOS", {"MS/DOS", "MS-DOS"}},
+    {"OS/2", "OS/2", {"OS/2"}},
 };
 
 constexpr int kRows = 6;
@@ -91,8 +96,10 @@ void TOs::Init(const QString &text)
 {
     const QString upper = upperAscii(text);
     for (int i = 0; i < SystemCount; ++i) {
-        if (upper.contains(QLatin1String(kSystems[i].search)))
-            CheckBox[i]->setChecked(true);
+        for (const char *search : kSystems[i].searches) {
+            if (search && upper.contains(QLatin1String(search)))
+                CheckBox[i]->setChecked(true);
+        }
     }
 }
 
@@ -103,7 +110,7 @@ void TOs::Result(QString &text) const
         return;
     for (int i = 0; i < SystemCount; ++i) {
         if (CheckBox[i]->isChecked())
-            text += QString::fromUtf8(text.isEmpty() ? kSystems[i].first : kSystems[i].later);
+            text += (text.isEmpty() ? QString() : QStringLiteral(",")) + QString::fromUtf8(kSystems[i].written);
     }
 }
 

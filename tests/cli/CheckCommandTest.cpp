@@ -1,4 +1,5 @@
 // kivro-pad check on temporary files: findings with their lines, exit statuses, JSON.
+#include "FilledDocument.h"
 #include "KivroPad.h"
 #include "TestDir.h"
 
@@ -36,24 +37,8 @@ int lineOf(const QString &path, const QString &tag)
 /// A publisher file the format accepts, whose name holds a character sites reading Latin-1 lose.
 void writePublisherFile(const QString &path)
 {
-    PadDocument document = PadDocument::initial();
-    const std::pair<const char *, const char *> texts[] = {
-        {"Edit1", "Zuzuva Œuvres"},
-        {"Edit5", "Paris"},
-        {"Edit6", "France"},
-        {"Edit7", "http://www.zuzuva.fr"},
-        {"Edit8", "Martin"},
-        {"Edit9", "Claire"},
-        {"Edit10", "claire@zuzuva.fr"},
-        {"Edit25", "Martin"},
-        {"Edit56", "Claire"},
-        {"Edit57", "contact@zuzuva.fr"},
-        {"Edit11", "ventes@zuzuva.fr"},
-        {"Edit12", "support@zuzuva.fr"},
-        {"Edit13", "info@zuzuva.fr"},
-    };
-    for (const auto &[field, text] : texts)
-        document.setText(field, QString::fromUtf8(text));
+    PadDocument document = filled();
+    document.setText("Edit1", QStringLiteral("Zuzuva Œuvres"));
     TextFile::writeLines(path, Pad::publisherPart(document));
 }
 

@@ -71,7 +71,8 @@ void FileRulesTest::rules_data()
 
     // Lists of the declared version, with advice in its terms.
     row("3.x: Win7 x64", {"Program_Info/Program_OS_Support=Win7 x64"}, "Program_OS_Support",
-        {e + "« Win7 x64 » n'est pas un système de PAD 1.x à 3.x ; écrire « Windows Vista Ultimate x64 »"});
+        {e + "« Win7 x64 » n'est pas un système de PAD 1.x à 3.x ; écrire « Windows Vista Ultimate x64 », la plus "
+             "récente de la liste (en PAD 4.0 : « Win7 x64 »)"});
     row("3.x: Windows2000", {"Program_Info/Program_OS_Support=Windows2000"}, "Program_OS_Support", {});
     row("4.0: Windows2000", {v4, "Program_Info/Program_OS_Support=Windows2000,Linux"}, "Program_OS_Support",
         {e + "« Windows2000 » n'est pas un système de PAD 4.0 ; écrire « Win2000 »"});

@@ -1,5 +1,6 @@
 // The rules on their own: documents checked without a widget.
 #include "pad/PadRules.h"
+#include "FilledDocument.h"
 #include "FindingStarts.h"
 #include "TestDir.h"
 #include "TestFiles.h"
@@ -31,55 +32,6 @@ private slots:
 namespace {
 
 const QDate kToday(2026, 4, 10);
-
-/// A sheet that every rule accepts; each case changes a few fields of it.
-PadDocument filled()
-{
-    PadDocument document = PadDocument::initial();
-    const std::pair<const char *, const char *> texts[] = {
-        {"Edit1", "Zuzuva Soft"},
-        {"Edit2", "12 rue des Lilas"},
-        {"Edit4", "75011"},
-        {"Edit5", "Paris"},
-        {"Edit6", "France"},
-        {"Edit7", "http://www.zuzuva.fr"},
-        {"Edit8", "Martin"},
-        {"Edit9", "Claire"},
-        {"Edit10", "claire@zuzuva.fr"},
-        {"Edit25", "Martin"},
-        {"Edit56", "Claire"},
-        {"Edit57", "contact@zuzuva.fr"},
-        {"Edit11", "ventes@zuzuva.fr"},
-        {"Edit12", "support@zuzuva.fr"},
-        {"Edit13", "info@zuzuva.fr"},
-        {"Edit14", "01 23 45 67 89"},
-        {"Edit17", "Zuzuva Notes"},
-        {"Edit18", "2.1.0"},
-        {"Edit19", "15"},
-        {"Edit20", "03"},
-        {"Edit21", "2026"},
-        {"Edit22", "19.95"},
-        {"Edit23", "18.50"},
-        {"ComboBox4", "Install and Uninstall"},
-        {"Edit24", "WinXP,Windows Vista Business,Linux"},
-        {"Edit30", "266752"},
-        {"Edit31", "260.5"},
-        {"Edit32", "0.25"},
-        {"Edit44", "notes, organizer"},
-        {"Edit45", "Notes that find themselves"},
-        {"Edit47", "http://www.zuzuva.fr/notes.html"},
-        {"Edit49", "http://www.zuzuva.fr/notes.png"},
-        {"Edit50", "http://www.zuzuva.fr/notes32.gif"},
-        {"Edit51", "http://www.zuzuva.fr/pad/notes.xml"},
-        {"Edit52", "http://www.zuzuva.fr/dl/notes.zip"},
-    };
-    for (const auto &[field, text] : texts)
-        document.setText(field, QString::fromUtf8(text));
-    document.setLines("Memo5", {QStringLiteral("A note organizer that files every note by itself.")});
-    for (LanguageItem &language : document.languages)
-        language.ticked = true;
-    return document;
-}
 
 /// Applies "Control=value" changes: a memo's lines are separated by "\n";
 /// "languages=A,B" makes the language list A and B, both ticked;
@@ -253,7 +205,8 @@ void PadRulesTest::rules_data()
     row("either criterion", {"criterion=2"}, "RadioGroup1", {});
     // The sheet writes PAD 1.15: the 1.x-3.x list, which stops at Windows Vista, decides.
     row("Win10", {"Edit24=Win10,WinXP"}, "Edit24",
-        {e + "« Win10 » n'est pas un système de PAD 1.x à 3.x ; écrire « Windows Vista Ultimate »"});
+        {e + "« Win10 » n'est pas un système de PAD 1.x à 3.x ; écrire « Windows Vista Ultimate », la plus récente de "
+             "la liste (en PAD 4.0 : « WinOther »)"});
     row("Windows 10 x64", {"Edit24=WinXP, Windows 10 x64"}, "Edit24",
         {e + "« Windows 10 x64 » n'est pas un système de PAD 1.x à 3.x ; écrire « Windows Vista Ultimate x64 »"});
     row("Win11", {"Edit24=Win11"}, "Edit24",

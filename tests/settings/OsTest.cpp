@@ -1,8 +1,10 @@
 #include "SheetFixture.h"
 #include "app/TZuzuva.h"
+#include "pad/PadRules.h"
 #include "settings/TOs.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -59,16 +61,19 @@ void OsTest::reading_data()
     QTest::addColumn<QList<int>>("ticked");
     QTest::newRow("Win95/98/Me") << "Win95/98/Me" << QList<int>{1, 2, 3};
     QTest::newRow("plain substrings, any case") << "windows xp, linux" << QList<int>{6, 7};
-    QTest::newRow("later forms tick no MS/DOS") << "Win98/MS-DOS" << QList<int>{2};
-    QTest::newRow("later form /OS 2 ticks no OS/2") << "MS/DOS/OS 2" << QList<int>{13};
+    QTest::newRow("the format's MS-DOS") << "Win98/MS-DOS" << QList<int>{2, 13};
+    QTest::newRow("former later form /OS 2 ticks no OS/2") << "MS/DOS/OS 2" << QList<int>{13};
     QTest::newRow("WinNT") << "WinNT" << QList<int>{4};
     QTest::newRow("N and T in a row") << "maintenant" << QList<int>{4};
     QTest::newRow("unix contains no linux") << "unix" << QList<int>{10};
-    QTest::newRow("all fourteen written back")
+    QTest::newRow("all fourteen as the dialog once wrote them")
         << "Win95/98/Me/NT/2000/XP/Linux/Mac OS 9/Mac OS X/Unix/Win3.1/WinCE/MS-DOS/OS 2"
-        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     QTest::newRow("windows 3.1 and ce") << "win3.1, wince, os/2, mac os x" << QList<int>{9, 11, 12, 14};
     QTest::newRow("names no system") << "Amiga" << QList<int>{};
+    QTest::newRow("all fourteen as the format names them")
+        << "Win95,Win98,WinME,WinNT 4.x,Windows2000,WinXP,Linux,Mac OS 9,Mac OS X,Unix,Win 3.1x,Windows CE,MS-DOS,OS/2"
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 }
 
 void OsTest::reading()
@@ -97,16 +102,18 @@ void OsTest::writing_data()
     QTest::addColumn<QString>("close"); // "ok", "annuler", "escape", "closebox"
     QTest::addColumn<QString>("field");
     const QList<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-    QTest::newRow("all fourteen") << all << "ok"
-                                  << "Win95/98/Me/NT/2000/XP/Linux/Mac OS 9/Mac OS X/Unix/Win3.1/WinCE/MS-DOS/OS 2";
+    // The format's names, separated by commas: what the check and download sites take.
+    QTest::newRow("all fourteen")
+        << all << "ok"
+        << "Win95,Win98,WinME,WinNT 4.x,Windows2000,WinXP,Linux,Mac OS 9,Mac OS X,Unix,Win 3.1x,Windows CE,MS-DOS,OS/2";
     QTest::newRow("MS/DOS with OS/2") << QList<int>{13, 14} << "ok"
-                                      << "MS/DOS/OS 2";
+                                      << "MS-DOS,OS/2";
     QTest::newRow("OS/2 alone") << QList<int>{14} << "ok"
                                 << "OS/2";
     QTest::newRow("Windows prefixes") << QList<int>{4, 11, 12} << "ok"
-                                      << "WinNT/Win3.1/WinCE";
+                                      << "WinNT 4.x,Win 3.1x,Windows CE";
     QTest::newRow("Mac first") << QList<int>{8, 7} << "ok"
-                               << "Linux/Mac OS 9";
+                               << "Linux,Mac OS 9";
     QTest::newRow("nothing ticked keeps the field") << QList<int>{} << "ok"
                                                     << "ancien";
     QTest::newRow("Annuler") << all << "annuler"
@@ -139,6 +146,12 @@ void OsTest::writing()
     m_sheet->SpeedButton3Click();
     QCOMPARE(m_sheet->edit("Edit24")->text(), field);
     QCOMPARE(m_sheet->ProgModifie, field != u"ancien");
+    if (field != u"ancien") {
+        for (const Finding &finding : PadRules::checkDocument(m_sheet->document(), QDate(2026, 4, 10))) {
+            if (finding.field == u"Edit24")
+                QFAIL(qPrintable(finding.message));
+        }
+    }
 }
 
 QTEST_MAIN(OsTest)
