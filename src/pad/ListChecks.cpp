@@ -166,7 +166,7 @@ public:
     }
 
 private:
-    static constexpr qsizetype kExplained = 10;
+    static constexpr qsizetype kExplained = 30;
     QList<QStringView> m_first;
     qsizetype m_count = 0;
 };

@@ -39,9 +39,10 @@ QString folded(QStringView text)
     return out;
 }
 
-int editDistance(QStringView a, QStringView b)
+/// `row` is the caller's, so that one search over a list allocates once.
+int editDistance(QStringView a, QStringView b, std::vector<int> &row)
 {
-    std::vector<int> row(size_t(b.size()) + 1);
+    row.resize(size_t(b.size()) + 1);
     for (size_t j = 0; j < row.size(); ++j)
         row[j] = int(j);
     for (qsizetype i = 1; i <= a.size(); ++i) {
@@ -121,12 +122,14 @@ QStringList NameIndex::nearest(QStringView value, int count) const
     // A shared beginning counts in favour: names are mostly mistyped or translated at their end.
     const QString key = folded(value.left(kComparedLength));
     std::vector<std::tuple<int, int, qsizetype>> ranked;
+    ranked.reserve(size_t(m_folded.size()));
+    std::vector<int> row;
     for (qsizetype i = 0; i < m_folded.size(); ++i) {
         const QString &name = m_folded.at(i);
         qsizetype prefix = 0;
         while (prefix < key.size() && prefix < name.size() && key[prefix] == name[prefix])
             ++prefix;
-        const int distance = editDistance(key, name);
+        const int distance = editDistance(key, name, row);
         ranked.emplace_back(distance - int(prefix), distance, i);
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) {
