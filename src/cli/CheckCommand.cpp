@@ -64,7 +64,8 @@ QList<Finding> findingsOf(const CheckedFile &file, const QDate &today)
         QFile bytes(file.path);
         if (!bytes.open(QIODevice::ReadOnly))
             throw CommandError::failure(file.path, QStringLiteral("impossible de lire le fichier"));
-        return PadRules::checkBytes(bytes.readAll(), today);
+        // Parsed as read: a large file is never held whole.
+        return PadRules::checkDevice(bytes, today);
     }
     QList<LanguageItem> languages = PadFiles::startLanguages();
     PadFiles::addNamedLanguages(languages, file.text);
@@ -86,9 +87,10 @@ int checkCommand(const QStringList &words)
     for (const QString &path : arguments.positional()) {
         const InputKind kind = PadFiles::kindOf(path);
         try {
-            QString text = PadFiles::readText(path, kind);
-            // A PAD XML file is read again as bytes when checked: its text is not kept meanwhile.
-            files.append({path, kind, kind == InputKind::Document ? QString() : std::move(text)});
+            // A PAD XML file is read again when checked: its bytes are not kept meanwhile, nor decoded.
+            if (kind == InputKind::Document)
+                PadFiles::requireDocument(path, PadFiles::readBytes(path));
+            files.append({path, kind, kind == InputKind::Document ? QString() : PadFiles::readText(path, kind)});
         } catch (const CommandError &error) {
             Console::message(error.file(), error.message());
             return ExitUsage;

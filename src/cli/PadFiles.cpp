@@ -60,23 +60,25 @@ QByteArray readBytes(const QString &path)
     return bytes;
 }
 
+void requireDocument(const QString &path, const QByteArray &bytes)
+{
+    if (!TextFile::holdsAscii(bytes, QLatin1StringView("<XML_DIZ_INFO>")))
+        throw CommandError::failure(path,
+                                    QStringLiteral("ce n'est pas un document PAD : aucun élément <XML_DIZ_INFO>"));
+}
+
 QString readText(const QString &path, InputKind kind)
 {
-    const QString text = TextFile::decode(readBytes(path));
-    switch (kind) {
-    case InputKind::Program:
-    case InputKind::Publisher:
-        // The window refuses the same files.
+    const QByteArray bytes = readBytes(path);
+    if (kind == InputKind::Document)
+        requireDocument(path, bytes);
+    const QString text = TextFile::decode(bytes);
+    // The window refuses the same parts.
+    if (kind != InputKind::Document) {
         if (const QString reason =
                 PartFile::notPart(text, kind == InputKind::Program ? SheetPart::Program : SheetPart::Publisher);
             !reason.isEmpty())
             throw CommandError::failure(path, reason);
-        break;
-    case InputKind::Document:
-        if (!text.contains(QLatin1StringView("<XML_DIZ_INFO>")))
-            throw CommandError::failure(path,
-                                        QStringLiteral("ce n'est pas un document PAD : aucun élément <XML_DIZ_INFO>"));
-        break;
     }
     return text;
 }

@@ -36,6 +36,11 @@ QByteArray readBytes(const QString &path);
 /// The text of an input file, read as readBytes() reads it, that holds the
 /// opening tag its kind always has.
 QString readText(const QString &path, InputKind kind);
+/// The bytes of an input file, refused as readText refuses them before it
+/// looks for the tag.
+QByteArray readBytes(const QString &path);
+/// Refuses bytes without <XML_DIZ_INFO>, found without decoding a large file whole.
+void requireDocument(const QString &path, const QByteArray &bytes);
 
 /// A PAD XML file to edit in place, read as readBytes() reads it; one that
 /// PadXmlFile refuses (not well-formed, with its line and column) stops the command.

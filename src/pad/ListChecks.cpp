@@ -5,44 +5,30 @@
 #include "pad/RuleMessages.h"
 #include "platform/TextFile.h"
 
-#include <QRegularExpression>
-
 #include <unordered_map>
-#include <vector>
 
 using namespace RuleMessages;
 
 namespace {
 
-/// A list as the nearest-name search takes it.
-class NameList {
-public:
-    explicit NameList(const QStringList &names)
-    {
-        for (const QString &name : names)
-            m_bytes.push_back(name.toLatin1());
-        for (const QByteArray &bytes : m_bytes)
-            m_names.push_back(bytes.constData());
-    }
-    std::span<const char *const> names() const { return m_names; }
-
-private:
-    std::vector<QByteArray> m_bytes;
-    std::vector<const char *> m_names;
-};
-
 const QStringList &valuesOf(const RuleInput &in) { return PadFormat::values(*in.format); }
+
+/// The row's list, prepared for lookups once per row.
+const NameIndex &indexOf(const RuleInput &in)
+{
+    thread_local std::unordered_map<const FormatField *, NameIndex> indexes;
+    auto found = indexes.find(in.format);
+    if (found == indexes.end())
+        found = indexes.emplace(in.format, NameIndex(valuesOf(in))).first;
+    return found->second;
+}
 
 QStringList nearest(const RuleInput &in, QStringView name, int count)
 {
     // No name of a list comes near a text this long: the search would only cost time.
     if (name.size() > 64)
         return {};
-    thread_local std::unordered_map<const FormatField *, NameList> lists;
-    auto found = lists.find(in.format);
-    if (found == lists.end())
-        found = lists.emplace(in.format, NameList(valuesOf(in))).first;
-    return PadValueLists::nearest(found->second.names(), name, count);
+    return indexOf(in).nearest(name, count);
 }
 
 QString versionName(const RuleInput &in)
@@ -94,6 +80,15 @@ const Advice kAdvice[] = {
     {"osx", "Mac OS X", "Mac OS X"},
 };
 
+/// The name lower case without white space, dots, dashes or underscores.
+QString adviceKey(QStringView name)
+{
+    QString key = name.toString().toLower();
+    key.removeIf(
+        [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r') || c == u'.' || c == u'-' || c == u'_'; });
+    return key;
+}
+
 /// The value to write for a system name, in one version's terms.
 QString adviceValue(const Advice &each, const QString &folded, bool v4)
 {
@@ -112,13 +107,20 @@ QString adviceValue(const Advice &each, const QString &folded, bool v4)
 /// a message; empty when nothing is known of it.
 QString advice(const RuleInput &in, QStringView name)
 {
-    static const QRegularExpression separators(QStringLiteral("[\\s.\\-_]"));
-    QString folded = name.toString().toLower();
-    folded.remove(separators);
+    // The beginnings are short: a long name is folded whole only when its beginning is not enough.
+    constexpr qsizetype kBeginning = 64;
+    bool whole = name.size() <= kBeginning;
+    QString folded = adviceKey(name.left(kBeginning));
+    if (!whole && folded.size() < 16) {
+        folded = adviceKey(name);
+        whole = true;
+    }
     const bool v4 = in.context.version() == PadVersion::V4;
     for (const Advice &each : kAdvice) {
         if (!folded.startsWith(QLatin1StringView(each.folded)))
             continue;
+        if (!whole)
+            folded = adviceKey(name);
         const QString value = adviceValue(each, folded, v4);
         if (!valuesOf(in).contains(value))
             return {};
@@ -132,19 +134,7 @@ QString advice(const RuleInput &in, QStringView name)
     return {};
 }
 
-/// The length of the longest name of the list that `text` starts with, followed by its end, a space or a comma.
-qsizetype longestNameAt(QStringView text, const QStringList &names)
-{
-    qsizetype best = 0;
-    for (const QString &name : names) {
-        if (name.size() > best && text.startsWith(name) &&
-            (text.size() == name.size() || text[name.size()] == u' ' || text[name.size()] == u','))
-            best = name.size();
-    }
-    return best;
-}
-
-QString unknownName(const RuleInput &in, const QString &name, const char *what)
+QString unknownName(const RuleInput &in, QStringView name, const char *what)
 {
     const QStringList near = nearest(in, name, 3);
     const QString problem =
@@ -152,6 +142,34 @@ QString unknownName(const RuleInput &in, const QString &name, const char *what)
     return near.isEmpty() ? problem
                           : problem + QStringLiteral(" ; les plus proches : ") + near.join(QStringLiteral(", "));
 }
+
+/// The names a list field does not know: each one explained, up to a few; past them one message counts
+/// the others. Thousands of messages help no one, and explaining each would take longer than reading the file.
+class Unknown {
+public:
+    void add(QStringView name)
+    {
+        if (m_first.size() <= kExplained)
+            m_first << name;
+        ++m_count;
+    }
+
+    template <typename Explain> QStringList messages(Explain explain, const QString &others) const
+    {
+        const qsizetype shown = m_count <= kExplained + 1 ? m_count : kExplained;
+        QStringList messages;
+        for (qsizetype i = 0; i < shown; ++i)
+            messages << explain(m_first.at(i));
+        if (shown < m_count)
+            messages << others.arg(m_count - shown);
+        return messages;
+    }
+
+private:
+    static constexpr qsizetype kExplained = 30;
+    QList<QStringView> m_first;
+    qsizetype m_count = 0;
+};
 
 } // namespace
 
@@ -185,14 +203,18 @@ QStringList oneOf(const RuleInput &in)
 
 QStringList languages(const RuleInput &in)
 {
-    QStringList messages;
+    const NameIndex &known = indexOf(in);
+    Unknown unknown;
     bool spaced = false;
-    for (const QString &item : in.value.split(u',')) {
-        const QString name = trimText(item);
+    for (const QStringView item : QStringView(in.value).tokenize(u',')) {
+        const QStringView name = trimmedView(item);
         spaced = spaced || name.size() != item.size();
-        if (!name.isEmpty() && !valuesOf(in).contains(name))
-            messages << unknownName(in, name, "une langue");
+        if (!name.isEmpty() && !known.contains(name))
+            unknown.add(name);
     }
+    QStringList messages =
+        unknown.messages([&](QStringView name) { return unknownName(in, name, "une langue"); },
+                         QStringLiteral("%1 autres noms ne sont pas des langues de ") + versionName(in));
     if (messages.isEmpty() && spaced) {
         QStringList names = in.value.split(u',');
         for (QString &name : names)
@@ -205,25 +227,27 @@ QStringList languages(const RuleInput &in)
 
 QStringList systems(const RuleInput &in)
 {
-    QStringList messages;
-    for (const QString &part : in.value.split(u',')) {
+    const NameIndex &known = indexOf(in);
+    Unknown unknown;
+    for (const QStringView part : QStringView(in.value).tokenize(u',')) {
         QStringView rest = trimmedView(part);
         while (!rest.isEmpty()) {
-            const qsizetype length = longestNameAt(rest, valuesOf(in));
+            const qsizetype length = known.longestAt(rest);
             if (length == 0)
                 break;
             rest = trimmedView(rest.sliced(length));
         }
-        if (rest.isEmpty())
-            continue;
-        const QString name = rest.toString();
-        const QString write = advice(in, name);
-        messages
-            << (write.isEmpty()
-                    ? unknownName(in, name, "un système")
-                    : QStringLiteral("%1 n'est pas un système de %2 ; %3").arg(excerpt(name), versionName(in), write));
+        if (!rest.isEmpty())
+            unknown.add(rest);
     }
-    return messages;
+    return unknown.messages(
+        [&](QStringView name) {
+            const QString write = advice(in, name);
+            return write.isEmpty() ? unknownName(in, name, "un système")
+                                   : QStringLiteral("%1 n'est pas un système de %2 ; %3")
+                                         .arg(excerpt(name), versionName(in), write);
+        },
+        QStringLiteral("%1 autres noms ne sont pas des systèmes de ") + versionName(in));
 }
 
 } // namespace RuleChecks

@@ -7,8 +7,6 @@
 #include "pad/PadSections.h"
 #include "platform/TextFile.h"
 
-#include <QSet>
-
 #include <optional>
 #include <vector>
 
@@ -253,33 +251,6 @@ QString textCodage(QStringView text, const QString &current)
 }
 
 } // namespace
-
-void tickLanguages(QList<LanguageItem> &languages, const QString &value)
-{
-    // Names meet through hash sets, in any case: thousands of languages take
-    // no longer than reading them.
-    const auto key = [](QStringView name) { return trimmedView(name).toString().toCaseFolded(); };
-    QSet<QString> named;
-    QStringList newNames; // each name once, as the value first spells it
-    for (const QStringView part : QStringView(value).tokenize(u',')) {
-        const QStringView name = trimmedView(part);
-        const QString nameKey = key(name);
-        if (name.isEmpty() || named.contains(nameKey))
-            continue;
-        named.insert(nameKey);
-        newNames.append(name.toString());
-    }
-    QSet<QString> listed;
-    for (LanguageItem &item : languages) {
-        const QString itemKey = key(item.text);
-        item.ticked = named.contains(itemKey);
-        listed.insert(itemKey);
-    }
-    for (const QString &name : std::as_const(newNames)) {
-        if (!listed.contains(key(name)))
-            languages.append({name, true});
-    }
-}
 
 QString LitCodage(const QStringList &lines, const QString &current)
 {

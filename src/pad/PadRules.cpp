@@ -209,6 +209,8 @@ QList<Finding> checkBytes(const QByteArray &bytes, const QDate &today)
     return check(PadXml::fromBytes(bytes), today);
 }
 
+QList<Finding> checkDevice(QIODevice &device, const QDate &today) { return check(PadXml::fromDevice(device), today); }
+
 QList<Finding> checkDocument(const PadDocument &document, const QDate &today)
 {
     return checkDocument(document, today, std::nullopt);

@@ -14,6 +14,7 @@
 
 class PadDocument;
 class PadXml;
+class QIODevice;
 
 /// How much a finding matters.
 enum class Severity {
@@ -115,6 +116,8 @@ QList<Finding> checkDocument(const PadDocument &document, const QDate &today, st
 /// then every field of the version the file declares at the path the format
 /// gives it.
 QList<Finding> checkBytes(const QByteArray &bytes, const QDate &today);
+/// The same, of the bytes a device holds from its place, parsed as they come.
+QList<Finding> checkDevice(QIODevice &device, const QDate &today);
 
 /// Checks a document read: a fault that stops XML parsers first, then its fields in sheet order.
 QList<Finding> check(const PadXml &xml, const QDate &today);

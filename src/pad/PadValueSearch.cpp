@@ -39,9 +39,10 @@ QString folded(QStringView text)
     return out;
 }
 
-int editDistance(QStringView a, QStringView b)
+/// `row` is the caller's, so that one search over a list allocates once.
+int editDistance(QStringView a, QStringView b, std::vector<int> &row)
 {
-    std::vector<int> row(size_t(b.size()) + 1);
+    row.resize(size_t(b.size()) + 1);
     for (size_t j = 0; j < row.size(); ++j)
         row[j] = int(j);
     for (qsizetype i = 1; i <= a.size(); ++i) {
@@ -57,133 +58,78 @@ int editDistance(QStringView a, QStringView b)
     return row.back();
 }
 
-std::u16string_view view(const QString &text)
+std::u16string_view view(QStringView text)
 {
     return {reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size())};
 }
 
-/// A list prepared once for lookups: its names as texts, hashed, and folded.
-struct PreparedList {
-    std::span<const char *const> list;
+QStringList names(std::span<const char *const> items)
+{
     QStringList names;
-    QStringList foldedNames;
-    std::unordered_set<std::u16string_view> members; // views of `names`
-
-    explicit PreparedList(std::span<const char *const> items) : list(items)
-    {
-        for (const char *item : items) {
-            names << QString::fromLatin1(item);
-            foldedNames << folded(names.constLast());
-        }
-        for (const QString &name : std::as_const(names))
-            members.insert(view(name));
-    }
-};
+    for (const char *item : items)
+        names << QString::fromLatin1(item);
+    return names;
+}
 
 /// The format's own lists, prepared once; nullptr for any other list.
-const PreparedList *prepared(std::span<const char *const> list)
+const NameIndex *prepared(std::span<const char *const> list)
 {
-    static const std::vector<PreparedList> lists = [] {
-        std::vector<PreparedList> all;
-        for (const auto get :
-             {PadValueLists::programTypes, PadValueLists::releaseStatuses, PadValueLists::installSupports,
-              PadValueLists::currencies, PadValueLists::categories, PadValueLists::expiryCriteria,
-              PadValueLists::operatingSystems, PadValueLists::languages})
-            all.emplace_back(get());
+    using Get = std::span<const char *const> (*)();
+    static const Get kLists[] = {PadValueLists::programTypes,     PadValueLists::releaseStatuses,
+                                 PadValueLists::installSupports,  PadValueLists::currencies,
+                                 PadValueLists::categories,       PadValueLists::expiryCriteria,
+                                 PadValueLists::operatingSystems, PadValueLists::languages};
+    static const std::vector<NameIndex> indexes = [] {
+        std::vector<NameIndex> all;
+        for (const Get get : kLists)
+            all.emplace_back(names(get()));
         return all;
     }();
-    for (const PreparedList &each : lists) {
-        if (each.list.data() == list.data() && each.list.size() == list.size())
-            return &each;
+    for (size_t i = 0; i < std::size(kLists); ++i) {
+        const std::span<const char *const> each = kLists[i]();
+        if (each.data() == list.data() && each.size() == list.size())
+            return &indexes[i];
     }
     return nullptr;
 }
 
-/// The system ids as a tree of their characters: the longest id at a place
-/// is found in one walk, whatever the number of ids.
-class IdTree {
-public:
-    IdTree()
-    {
-        m_nodes.emplace_back();
-        for (const char *id : PadValueLists::operatingSystems()) {
-            size_t node = 0;
-            for (const char *c = id; *c; ++c)
-                node = grow(node, char16_t(static_cast<unsigned char>(*c)));
-            m_nodes[node].ends = true;
-        }
-    }
-
-    /// The length of the longest id that `text` starts with, followed by its end, a space or a comma.
-    qsizetype longestAt(QStringView text) const
-    {
-        qsizetype best = 0;
-        size_t node = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            node = next(node, text[i].unicode());
-            if (node == 0)
-                break;
-            const qsizetype end = i + 1;
-            if (m_nodes[node].ends && (end == text.size() || text[end] == u' ' || text[end] == u','))
-                best = end;
-        }
-        return best;
-    }
-
-private:
-    struct Node {
-        std::vector<std::pair<char16_t, size_t>> children;
-        bool ends = false;
-    };
-
-    /// The node after `node` on `c`; 0 (the root, which no character leads to) when there is none.
-    size_t next(size_t node, char16_t c) const
-    {
-        for (const auto &[key, index] : m_nodes[node].children) {
-            if (key == c)
-                return index;
-        }
-        return 0;
-    }
-
-    /// The node after `node` on `c`, made when missing.
-    size_t grow(size_t node, char16_t c)
-    {
-        if (const size_t found = next(node, c))
-            return found;
-        m_nodes.emplace_back();
-        m_nodes[node].children.emplace_back(c, m_nodes.size() - 1);
-        return m_nodes.size() - 1;
-    }
-
-    std::vector<Node> m_nodes;
-};
-
 } // namespace
 
-namespace PadValueLists {
-
-bool contains(std::span<const char *const> list, QStringView value)
+NameIndex::NameIndex(QStringList names) : m_names(std::move(names))
 {
-    if (const PreparedList *known = prepared(list))
-        return known->members.contains({reinterpret_cast<const char16_t *>(value.utf16()), size_t(value.size())});
-    return std::any_of(list.begin(), list.end(), [&](const char *item) { return QLatin1StringView(item) == value; });
+    m_nodes.emplace_back();
+    for (const QString &name : std::as_const(m_names)) {
+        m_folded << folded(name);
+        m_members.insert(view(name));
+        size_t node = 0;
+        for (const QChar c : name) {
+            size_t found = next(node, c.unicode());
+            if (found == 0) {
+                m_nodes.emplace_back();
+                found = m_nodes.size() - 1;
+                m_nodes[node].children.emplace_back(c.unicode(), found);
+            }
+            node = found;
+        }
+        m_nodes[node].ends = true;
+    }
 }
 
-QStringList nearest(std::span<const char *const> list, QStringView value, int count)
+bool NameIndex::contains(QStringView value) const { return m_members.contains(view(value)); }
+
+QStringList NameIndex::nearest(QStringView value, int count) const
 {
-    const PreparedList *known = prepared(list);
-    const PreparedList own = known ? PreparedList({}) : PreparedList(list);
-    const PreparedList &names = known ? *known : own;
     // A shared beginning counts in favour: names are mostly mistyped or translated at their end.
     const QString key = folded(value.left(kComparedLength));
     std::vector<std::tuple<int, int, qsizetype>> ranked;
-    for (qsizetype i = 0; i < names.foldedNames.size(); ++i) {
-        const QString &name = names.foldedNames.at(i);
+    ranked.reserve(size_t(m_folded.size()));
+    std::vector<int> row;
+    for (qsizetype i = 0; i < m_folded.size(); ++i) {
+        const QString &name = m_folded.at(i);
         qsizetype prefix = 0;
         while (prefix < key.size() && prefix < name.size() && key[prefix] == name[prefix])
             ++prefix;
-        const int distance = editDistance(key, name);
+        const int distance = editDistance(key, name, row);
         ranked.emplace_back(distance - int(prefix), distance, i);
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) {
@@ -191,13 +137,53 @@ QStringList nearest(std::span<const char *const> list, QStringView value, int co
     });
     QStringList found;
     for (size_t i = 0; i < ranked.size() && found.size() < count; ++i)
-        found << names.names.at(std::get<2>(ranked[i]));
+        found << m_names.at(std::get<2>(ranked[i]));
     return found;
+}
+
+qsizetype NameIndex::longestAt(QStringView text) const
+{
+    qsizetype best = 0;
+    size_t node = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        node = next(node, text[i].unicode());
+        if (node == 0)
+            break;
+        const qsizetype end = i + 1;
+        if (m_nodes[node].ends && (end == text.size() || text[end] == u' ' || text[end] == u','))
+            best = end;
+    }
+    return best;
+}
+
+size_t NameIndex::next(size_t node, char16_t c) const
+{
+    for (const auto &[key, index] : m_nodes[node].children) {
+        if (key == c)
+            return index;
+    }
+    return 0;
+}
+
+namespace PadValueLists {
+
+bool contains(std::span<const char *const> list, QStringView value)
+{
+    if (const NameIndex *known = prepared(list))
+        return known->contains(value);
+    return std::any_of(list.begin(), list.end(), [&](const char *item) { return QLatin1StringView(item) == value; });
+}
+
+QStringList nearest(std::span<const char *const> list, QStringView value, int count)
+{
+    if (const NameIndex *known = prepared(list))
+        return known->nearest(value, count);
+    return NameIndex(names(list)).nearest(value, count);
 }
 
 QList<QStringView> unknownOperatingSystems(QStringView value)
 {
-    static const IdTree ids;
+    static const NameIndex &ids = *prepared(PadValueLists::operatingSystems());
     QList<QStringView> unknown;
     for (qsizetype start = 0; start <= value.size();) {
         qsizetype end = value.indexOf(u',', start);

@@ -121,8 +121,14 @@ public:
                 start(reader.name().toString(), int(reader.lineNumber()));
                 break;
             case QXmlStreamReader::Characters:
-                if (!m_open.isEmpty() && m_open.last().keep)
-                    m_open.last().text += reader.text();
+                if (!m_open.isEmpty() && m_open.last().keep) {
+                    // Mostly one piece: taken at its size, not in a buffer grown for more.
+                    QString &text = m_open.last().text;
+                    if (text.isEmpty())
+                        text = reader.text().toString();
+                    else
+                        text += reader.text();
+                }
                 break;
             case QXmlStreamReader::EndElement:
                 finish();
@@ -179,7 +185,12 @@ private:
         Open element = m_open.takeLast();
         if (!element.keep)
             return;
-        Element read{element.path, trimText(element.text), element.line};
+        // Trimmed where it stands: a long text is not copied.
+        const QStringView kept = trimmedView(element.text);
+        const qsizetype lead = kept.isEmpty() ? 0 : kept.data() - element.text.constData();
+        element.text.truncate(lead + kept.size());
+        element.text.remove(0, lead);
+        Element read{element.path, std::move(element.text), element.line};
         if (element.elsewhere)
             m_xml.m_elsewhere.insert(PadFormat::shortName(element.path), std::move(read));
         else
@@ -209,6 +220,24 @@ PadXml PadXml::fromBytes(const QByteArray &bytes)
     xml.m_complete = reading.run(reader);
     // The text is decoded only for a document with a fault: to find it, and to read past it.
     return reader.hasError() ? fromText(TextFile::decode(bytes)) : xml;
+}
+
+PadXml PadXml::fromDevice(QIODevice &device)
+{
+    if (device.isSequential())
+        return fromBytes(device.readAll());
+    // Bytes that do not read, or a document with a fault, are read whole: to tell where the fault stands.
+    const qint64 start = device.pos();
+    if (XmlFaults::readsInBlocks(device) && device.seek(start)) {
+        PadXml xml;
+        QXmlStreamReader reader(&device);
+        Reading reading(xml);
+        xml.m_complete = reading.run(reader);
+        if (!reader.hasError())
+            return xml;
+    }
+    device.seek(start);
+    return fromBytes(device.readAll());
 }
 
 PadXml PadXml::fromText(const QString &text)

@@ -9,6 +9,7 @@
 #include <optional>
 
 class PadDocument;
+class QIODevice;
 
 /// A PAD XML document as the format's validators read it, through one XML
 /// parser (QXmlStreamReader): a field is the first element of its name at
@@ -40,6 +41,9 @@ public:
     /// UTF-8 decides the encoding; bytes it cannot read are the problem and
     /// the text is then read as the program imports it.
     static PadXml fromBytes(const QByteArray &bytes);
+    /// The bytes from the device's place to its end, as fromBytes reads
+    /// them, parsed as they come: a large file is not held whole.
+    static PadXml fromDevice(QIODevice &device);
     /// A document already decoded.
     static PadXml fromText(const QString &text);
     /// The document the writer makes of a sheet, read as fromText reads the

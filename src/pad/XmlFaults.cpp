@@ -67,7 +67,7 @@ qsizetype invalidUtf8(QByteArrayView bytes)
 }
 
 /// The offset of the first byte the named encoding has no character for, -1 when there is none.
-qsizetype invalidByte(const QByteArray &bytes, const QByteArray &name)
+qsizetype invalidByte(QByteArrayView bytes, const QByteArray &name)
 {
     const auto is = [&](const char *other) { return name.compare(other, Qt::CaseInsensitive) == 0; };
     if (is("UTF-8") || is("UTF8"))
@@ -191,5 +191,29 @@ PadXml::Problem describe(const Stop &stop, QStringView text)
 }
 
 std::optional<PadXml::Problem> encoding(const QByteArray &bytes) { return encodingProblem(bytes, encodingOf(bytes)); }
+
+bool readsInBlocks(QIODevice &device)
+{
+    const Encoding encoding = encodingOf(device.peek(1024));
+    if (!QStringDecoder(encoding.name.constData()).isValid())
+        return false;
+    QByteArray block;
+    while (!device.atEnd()) {
+        const QByteArray read = device.read(qint64(1) << 20);
+        if (read.isEmpty())
+            return false;
+        block += read;
+        // A block ends after an ASCII byte: UTF-8 writes no character with one, the other encodings one a byte.
+        qsizetype end = block.size();
+        if (!device.atEnd()) {
+            while (end > 0 && static_cast<unsigned char>(block[end - 1]) >= 0x80)
+                --end;
+        }
+        if (invalidByte(QByteArrayView(block).first(end), encoding.name) >= 0)
+            return false;
+        block.remove(0, end);
+    }
+    return block.isEmpty();
+}
 
 } // namespace XmlFaults

@@ -2,6 +2,7 @@
 
 #include "pad/PadXml.h"
 
+#include <QIODevice>
 #include <QXmlStreamReader>
 
 #include <optional>
@@ -25,6 +26,10 @@ PadXml::Problem describe(const Stop &stop, QStringView text);
 /// converter knows: a byte order mark, else the declaration, else UTF-8
 /// decides it. Nothing when the bytes read.
 std::optional<PadXml::Problem> encoding(const QByteArray &bytes);
+/// Whether the bytes from the device's place to its end read in the
+/// document's encoding, as encoding() finds them, read a block at a time:
+/// false when they do not, or when the device fails.
+bool readsInBlocks(QIODevice &device);
 
 /// Line and column, from 1, of a position of the text: CR LF, CR and LF each end a line.
 std::pair<int, int> lineAndColumn(QStringView text, qsizetype position);

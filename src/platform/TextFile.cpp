@@ -3,6 +3,7 @@
 #include "platform/KivroError.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -247,6 +248,22 @@ DecodedText decodeDetailed(const QByteArray &bytes)
     if (std::optional<DecodedText> declared = declaredText(bytes))
         return *std::move(declared);
     return guessed(bytes);
+}
+
+bool holdsAscii(const QByteArray &bytes, QLatin1StringView ascii)
+{
+    // What the guess reads, UTF-8 or Windows-1252, and the encodings of the same kind a file may declare.
+    static const QRegularExpression asciiBytes(QStringLiteral("^(utf-?8|(us-)?ascii|iso-?8859-\\d+|latin-?\\d|"
+                                                              "(windows|cp)-?125\\d)$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const std::optional<ByteOrderMark> mark = byteOrderMark(bytes);
+    const QString head = QString::fromLatin1(bytes.left(kDeclarationSpan));
+    const std::optional<DeclaredName> declared = mark ? std::nullopt : declaredName(head);
+    const bool searchBytes =
+        mark ? mark->encoding == QStringConverter::Utf8
+             : !declared || asciiBytes.match(head.mid(declared->start, declared->length)).hasMatch();
+    return searchBytes ? QByteArrayView(bytes).contains(QByteArrayView(ascii.data(), ascii.size()))
+                       : decode(bytes).contains(ascii);
 }
 
 std::optional<QByteArray> encodeExactly(const QString &text, QByteArrayView encoding)

@@ -34,6 +34,10 @@ struct DecodedText {
     bool valid = true;
 };
 DecodedText decodeDetailed(const QByteArray &bytes);
+/// Whether the text decode() reads from the bytes holds `ascii`. Where the
+/// encoding writes each ASCII character as its own byte and no other
+/// character with one, the bytes are searched as they are.
+bool holdsAscii(const QByteArray &bytes, QLatin1StringView ascii);
 
 /// The bytes of the text in the named encoding, UTF-16 and UTF-32 after their
 /// byte order mark; nothing when Qt does not know the name or a character of

@@ -187,6 +187,10 @@ void PadDocumentTest::languagesTickedByItem_data()
                                        << "French+,English+";
     QTest::newRow("case beyond ASCII") << QStringList{"Français"} << "FRANÇAIS"
                                        << "Français+";
+    QTest::newRow("case beyond the basic plane") << QStringList{"\U00010428x"} << "\U00010400X"
+                                                 << "\U00010428x+";
+    QTest::newRow("a sign that folds to a letter") << QStringList{"Kazakh"} << "\u212Aazakh"
+                                                   << "Kazakh+";
     QTest::newRow("unknown ones join, ticked, once, in order") << initial << "German,French,german,Italian"
                                                                << "French+,English-,German+,Italian+";
     QTest::newRow("a longer name is another language") << initial << "FrenchCanadian"

@@ -225,6 +225,24 @@ void PadRulesTest::rules_data()
     row("Telugu before 4.0", {"languages=Telugu"}, "CheckListBox1",
         {e + "« Telugu » n'est pas une langue de PAD 1.x à 3.x ; les plus proches : Tegulu"});
     row("no language ticked", {"languages="}, "CheckListBox1", {e + "vide ; cocher au moins une langue"});
+    // Thirty unknown names are explained; past them, one finding counts the others.
+    QStringList systems, languages, explainedSystems, explainedLanguages;
+    for (int i = 0; i < 32; ++i) {
+        systems << QStringLiteral("Système%1").arg(i);
+        languages << QStringLiteral("Langue%1").arg(i);
+        if (i < 30) {
+            explainedSystems << e + QStringLiteral("« Système%1 » n'est pas un système de PAD 1.x à 3.x").arg(i);
+            explainedLanguages << e + QStringLiteral("« Langue%1 » n'est pas une langue de PAD 1.x à 3.x").arg(i);
+        }
+    }
+    row("31 unknown systems", {"Edit24=" + systems.mid(0, 31).join(u',')}, "Edit24",
+        explainedSystems + QStringList{e + "« Système30 » n'est pas un système"});
+    row("32 unknown systems", {"Edit24=" + systems.join(u", ")}, "Edit24",
+        explainedSystems + QStringList{e + "2 autres noms ne sont pas des systèmes de PAD 1.x à 3.x"});
+    row("32 unknown languages", {"languages=French," + languages.join(u',')}, "CheckListBox1",
+        explainedLanguages + QStringList{e + "2 autres noms ne sont pas des langues de PAD 1.x à 3.x"});
+    // A long name, mostly spaces: the advice reads past its first characters.
+    row("a long system name", {"Edit24=Windows 7" + QString(100'000, u' ') + u'x'}, "Edit24", {e + "« Windows 7"});
 
     // Addresses.
     row("https on an http field", {"Edit7=https://www.zuzuva.fr"}, "Edit7",

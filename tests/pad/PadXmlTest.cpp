@@ -11,6 +11,7 @@
 #include "pad/PadRules.h"
 #include "pad/PadWriter.h"
 
+#include <QBuffer>
 #include <QDir>
 
 #include <QTest>
@@ -26,6 +27,8 @@ private slots:
     void unreadPartIsNotMissing();
     void sheetReadWithoutWriting_data();
     void sheetReadWithoutWriting();
+    void readAsItComes_data();
+    void readAsItComes();
 };
 
 namespace {
@@ -147,6 +150,9 @@ void PadXmlTest::faults()
     QFETCH(QString, element);
     QFETCH(QString, version);
     const PadXml xml = PadXml::fromBytes(bytes);
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    QVERIFY(PadXml::fromDevice(device) == xml);
     QVERIFY(xml.problem());
     QCOMPARE(xml.problem()->message, message);
     QCOMPARE(xml.problem()->element, element);
@@ -220,6 +226,40 @@ void PadXmlTest::sheetReadWithoutWriting()
     if (written.problem())
         QCOMPARE(read.problem()->message, written.problem()->message);
     QVERIFY(read == written);
+}
+
+void PadXmlTest::readAsItComes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("readable");
+    const auto document = [](const char *encoding, const QByteArray &name) {
+        return "<?xml version=\"1.0\" encoding=\"" + QByteArray(encoding) +
+               "\"?>\n<XML_DIZ_INFO>\n<Program_Info>\n<Program_Name>" + name +
+               "</Program_Name>\n</Program_Info>\n</XML_DIZ_INFO>\n";
+    };
+    // Past the first megabyte, which a block holds; a character's bytes on both sides of a block's end.
+    const QByteArray accents = QByteArray(3, 'a') + QByteArray("\xC3\xA9").repeated(700'000);
+    QTest::newRow("accents across blocks") << document("UTF-8", accents) << true;
+    QTest::newRow("a bad byte past the first block") << document("UTF-8", accents + "\xE9") << false;
+    QTest::newRow("a character cut at the end") << document("UTF-8", accents) + "\xC3" << false;
+    QTest::newRow("Windows-1252 across blocks")
+        << document("Windows-1252", QByteArray("\xE9").repeated(1'500'000)) << true;
+    QTest::newRow("a byte Windows-1252 lacks, past the first block")
+        << document("Windows-1252", QByteArray("\xE9").repeated(1'500'000) + "\x81") << false;
+    QTest::newRow("not well-formed past the first block") << document("UTF-8", accents + "&") << true;
+}
+
+// Parsed as the bytes come, a document reads as it does whole: values, faults and their places.
+void PadXmlTest::readAsItComes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, readable);
+    const PadXml whole = PadXml::fromBytes(bytes);
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    const PadXml read = PadXml::fromDevice(device);
+    QVERIFY(read == whole);
+    QCOMPARE(!whole.problem() || !whole.problem()->message.startsWith(u"encodage"), readable);
 }
 
 QTEST_GUILESS_MAIN(PadXmlTest)

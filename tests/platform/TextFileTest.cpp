@@ -80,6 +80,9 @@ void TextFileTest::decode()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(TextFile::decode(bytes), text);
+    // Looking for ASCII text in the bytes finds what the decoded text holds, whether it decodes them or not.
+    for (const char *ascii : {"<A>", "Lic", "abc", "a", "PI", "?>"})
+        QCOMPARE(TextFile::holdsAscii(bytes, QLatin1StringView(ascii)), text.contains(QLatin1StringView(ascii)));
 }
 
 void TextFileTest::splitLines_data()
