@@ -4,6 +4,7 @@
 #include "app/TZuzuva.h"
 #include "files/FileNames.h"
 #include "files/Markup.h"
+#include "pad/PadConversion.h"
 #include "pad/PadWriter.h"
 #include "platform/KivroError.h"
 #include "platform/TextFile.h"
@@ -13,16 +14,41 @@
 
 namespace {
 
-const QString kExportFilter =
-    QStringLiteral("Fichier XML (*.xml)|*.xml|Fichier HTML (*.htm)|*.htm|Fichiers texte (*.txt)|*.txt");
+using PadVersionTable::Target;
+
+// The XML of PAD 1.15 keeps its place; the other versions follow the page and the text.
+const QString kExportFilter = QStringLiteral("PAD 1.15 (*.xml)|*.xml|Fichier HTML (*.htm)|*.htm|Fichiers texte "
+                                             "(*.txt)|*.txt|PAD 3.11 (*.xml)|*.xml|PAD 4.0 (*.xml)|*.xml");
+
+/// The PAD version of a type of the export dialog; none for the page and the text.
+std::optional<Target> targetOfFilter(int index)
+{
+    switch (index) {
+    case 1:
+        return Target::V115;
+    case 4:
+        return Target::V311;
+    case 5:
+        return Target::V40;
+    default:
+        return std::nullopt;
+    }
+}
+
+int filterOfTarget(Target target) { return target == Target::V311 ? 4 : target == Target::V40 ? 5 : 1; }
 
 } // namespace
 
-void TZuzuva::Exporter()
+Target TZuzuva::exportTarget() const { return PadVersionTable::targetOf(exportVersion).value_or(Target::V115); }
+
+void TZuzuva::Exporter(const std::function<bool(Target)> &mayExport)
 {
     SaveDialog2.caption = QStringLiteral("Exporter...");
     SaveDialog2.filter = kExportFilter;
     SaveDialog2.defaultSuffix.clear();
+    // The version last exported is offered first, also after a restart.
+    if (SaveDialog2.filterIndex <= 1 && exportTarget() != Target::V115)
+        SaveDialog2.filterIndex = filterOfTarget(exportTarget());
     const FileDialogResult chosen = m_platform.saveFileDialog(this, SaveDialog2);
     if (!chosen.accepted || chosen.path.isEmpty())
         return;
@@ -30,22 +56,33 @@ void TZuzuva::Exporter()
     SaveDialog2.fileName = chosen.path;
     SaveDialog2.filterIndex = chosen.filterIndex;
 
-    static const char *const extensions[] = {".xml", ".htm", ".txt"};
+    static const char *const extensions[] = {".xml", ".htm", ".txt", ".xml", ".xml"};
     const int kind = chosen.filterIndex;
-    if (kind < 1 || kind > 3)
+    if (kind < 1 || kind > 5)
         return;
+    const std::optional<Target> target = targetOfFilter(kind);
+    if (target && mayExport && *target != exportTarget() && !mayExport(*target))
+        return;
+    if (target)
+        exportVersion = *target == Target::V115 ? QString() : PadVersionTable::versionText(*target);
     const QString path = FileNames::withExportExtension(chosen.path, QLatin1String(extensions[kind - 1]));
     if (!mayReplace(m_platform, this, path))
         return;
     applySourceEdits();
+    exportNotes.clear();
     Lignes.clear();
     Result();
-    if (kind == 1)
+    if (target == Target::V115) {
         writePadDocument(path, Lignes);
-    else if (kind == 2)
+    } else if (target) {
+        PadConversion::Result converted = PadConversion::exportDocument(path, document(), *target);
+        TextFile::writeBytes(path, converted.bytes);
+        exportNotes = std::move(converted.notes);
+    } else if (kind == 2) {
         ExporteHtm(path);
-    else
+    } else {
         ExporteTxt(path);
+    }
 }
 
 void TZuzuva::ExporteHtm(const QString &fileName) { TextFile::writeBytes(fileName, htmlDocument(Lignes, FichierProg)); }

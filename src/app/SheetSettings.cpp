@@ -27,6 +27,7 @@ void TZuzuva::ChargeIni()
     CheminCml = settings.defaultCml;
     CheminNav = settings.browser;
     recentFiles = settings.recentFiles;
+    exportVersion = settings.padVersion;
     m_progFileInUse = false;
     m_socFileInUse = false;
 
@@ -46,7 +47,7 @@ void TZuzuva::SauveIni() { UserFiles::write(m_platform.userFolder(), {settingsFi
 UserFiles::File TZuzuva::settingsFile() const
 {
     const QStringList lines =
-        SettingsFile::format({FichierProg, FichierSoc, AutoOuvre, CheminCml, CheminNav, recentFiles});
+        SettingsFile::format({FichierProg, FichierSoc, AutoOuvre, CheminCml, CheminNav, recentFiles, exportVersion});
     return {SettingsFile::fileName(), TextFile::encode(TextFile::joinLines(lines))};
 }
 

@@ -6,7 +6,9 @@
 #include "app/TZuzuva.h"
 #include "files/FileNames.h"
 #include "files/PartFile.h"
+#include "pad/PadConversion.h"
 #include "platform/CommandGuard.h"
+#include "platform/KivroError.h"
 #include "utilities/TBlocnotes.h"
 #include "utilities/TCalendrier.h"
 #include "utilities/THorloge.h"
@@ -70,11 +72,21 @@ TMainForm::TMainForm(Platform &platform, QWidget *parent) : QMainWindow(parent),
     });
 }
 
-QList<Finding> TMainForm::checkSheet()
+QList<Finding> TMainForm::checkSheet(PadVersionTable::Target target)
 {
     // Text changed on the Source page counts.
     m_sheet->applySourceEdits();
-    return PadRules::checkDocument(m_sheet->document(), m_platform.now().date());
+    const QDate today = m_platform.now().date();
+    if (target != PadVersionTable::Target::V115) {
+        // The document of that version, checked with its own rules.
+        try {
+            return PadRules::checkBytes(PadConversion::exportDocument(QString(), m_sheet->document(), target).bytes,
+                                        today);
+        } catch (const KivroError &) {
+            // Not well-formed (the user's extension lines): the sheet's own check says where.
+        }
+    }
+    return PadRules::checkDocument(m_sheet->document(), today);
 }
 
 void TMainForm::Verifier1Click() { showFindings(checkSheet()); }
@@ -83,17 +95,31 @@ void TMainForm::Verifier1Click() { showFindings(checkSheet()); }
 // and, on Non, sees them. Warnings never hold an export back.
 void TMainForm::Exporter1Click()
 {
-    const QList<Finding> findings = checkSheet();
-    if (const qsizetype errors = PadRules::errorCount(findings)) {
-        const QString question = QStringLiteral("Le fichier PAD contient %1. Exporter quand même ?")
-                                     .arg(CheckPanel::counted(errors, "erreur", "erreurs"));
-        if (m_platform.question(this, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=
-            QMessageBox::Yes) {
-            showFindings(findings);
-            return;
+    // The check of the version the export dialog offers first, and of the
+    // one chosen there when it is another.
+    const auto mayExport = [this](PadVersionTable::Target target) {
+        const QList<Finding> findings = checkSheet(target);
+        if (const qsizetype errors = PadRules::errorCount(findings)) {
+            const QString question = QStringLiteral("Le fichier PAD contient %1. Exporter quand même ?")
+                                         .arg(CheckPanel::counted(errors, "erreur", "erreurs"));
+            if (m_platform.question(this, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=
+                QMessageBox::Yes) {
+                showFindings(findings);
+                return false;
+            }
         }
+        return true;
+    };
+    if (!mayExport(m_sheet->exportTarget()))
+        return;
+    m_sheet->Exporter(mayExport);
+    // What the version could not hold as it was is said, as warnings of the panel.
+    if (!m_sheet->exportNotes.isEmpty()) {
+        QList<Finding> notes;
+        for (const QString &note : std::as_const(m_sheet->exportNotes))
+            notes.append({Severity::Warning, QString(), QString(), QString(), note, note.section(u' ', 0, 0), 0});
+        showFindings(notes);
     }
-    m_sheet->Exporter();
 }
 
 void TMainForm::showFindings(const QList<Finding> &findings)

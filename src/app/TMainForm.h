@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pad/PadRules.h"
+#include "pad/PadVersionTable.h"
 #include "utilities/PocketEngine.h"
 
 #include <QMainWindow>
@@ -81,7 +82,8 @@ private:
     void showRecentFiles();
     void FormClose();
     /// The findings of the rules on the sheet as it stands.
-    QList<Finding> checkSheet();
+    /// The sheet checked as the document of that PAD version, Source page edits included.
+    QList<Finding> checkSheet(PadVersionTable::Target target = PadVersionTable::Target::V115);
     void buildMenus();
     void buildSpeedPanel(QWidget *panel);
     void buildStatusBar();

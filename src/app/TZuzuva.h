@@ -4,12 +4,14 @@
 #include "app/UnbuiltFields.h"
 #include "pad/FieldTable.h"
 #include "pad/PadDocument.h"
+#include "pad/PadVersionTable.h"
 #include "platform/Platform.h"
 #include "settings/UserFiles.h"
 
 #include <QHash>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 #include <memory>
 #include <optional>
@@ -175,7 +177,15 @@ public:
     bool askToSave(bool program, bool publisher);
     /// True, after the warning "Fichier en lecture seule", when a file at the path is read-only.
     bool LectureSeule(const QString &path);
-    void Exporter();
+    /// Asks for a file and a type, then writes the PAD XML in the version
+    /// chosen ("PAD 1.15", "PAD 3.11", "PAD 4.0"), the HTML page or the text.
+    /// `mayExport`, when given, is asked again before writing an XML of
+    /// another version than exportTarget() was (the check of that version).
+    void Exporter(const std::function<bool(PadVersionTable::Target)> &mayExport = {});
+    /// The PAD version the export dialog offers first: the last one chosen, kept in Kivro.ini.
+    PadVersionTable::Target exportTarget() const;
+    /// What the last export could not write as it was (PadConversion notes); empty for PAD 1.15.
+    QStringList exportNotes;
     void ExporteHtm(const QString &fileName);
     void ExporteTxt(const QString &fileName);
     // The sheet's dialogs live as long as it: each use starts from the previous one.
@@ -204,6 +214,8 @@ public:
     void saveSettingsAndLists();
     /// The recently opened files, the last first; kept in the settings file.
     QStringList recentFiles;
+    /// The PAD version of the last XML export ("3.11", "4.0"), empty for 1.15; kept in the settings file.
+    QString exportVersion;
     void GetIni(int &autoOuvre, QString &prog, QString &soc);
     void SetIni(int autoOuvre);
     void Editeur();

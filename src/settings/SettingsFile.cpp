@@ -20,6 +20,7 @@ int leadingNumber(const QString &line)
 }
 
 const QString kRecentMarker = QStringLiteral("[RECENTS]");
+const QString kPadMarker = QStringLiteral("[PAD]");
 
 } // namespace
 
@@ -29,14 +30,17 @@ QString fileName() { return QStringLiteral("Kivro.ini"); }
 
 Settings parse(const QStringList &lines)
 {
-    Settings settings{lines.value(0), lines.value(1), leadingNumber(lines.value(2)),
-                      lines.value(3), lines.value(4), {}};
-    if (lines.value(5) == kRecentMarker) {
-        for (const QString &line : lines.mid(6)) {
-            if (!line.isEmpty() && settings.recentFiles.size() < kMaxRecentFiles)
-                settings.recentFiles.append(line);
+    Settings settings{
+        lines.value(0), lines.value(1), leadingNumber(lines.value(2)), lines.value(3), lines.value(4), {}, {}};
+    qsizetype next = 5;
+    if (lines.value(next) == kRecentMarker) {
+        for (++next; next < lines.size() && lines.at(next) != kPadMarker; ++next) {
+            if (!lines.at(next).isEmpty() && settings.recentFiles.size() < kMaxRecentFiles)
+                settings.recentFiles.append(lines.at(next));
         }
     }
+    if (lines.value(next) == kPadMarker)
+        settings.padVersion = lines.value(next + 1).trimmed();
     return settings;
 }
 
@@ -46,6 +50,8 @@ QStringList format(const Settings &settings)
                       settings.defaultCml, settings.browser};
     if (!settings.recentFiles.isEmpty())
         lines << kRecentMarker << settings.recentFiles;
+    if (!settings.padVersion.isEmpty())
+        lines << kPadMarker << settings.padVersion;
     return lines;
 }
 

@@ -4,7 +4,9 @@
 #include <QStringList>
 
 /// What the settings file "Kivro.ini" holds: five lines, one value each,
-/// then the recently opened files after a "[RECENTS]" line when there are any.
+/// then the recently opened files after a "[RECENTS]" line when there are
+/// any, then the PAD version last exported after a "[PAD]" line when it is
+/// not 1.15.
 struct Settings {
     QString programFile;     ///< FichierProg
     QString publisherFile;   ///< FichierSoc
@@ -12,6 +14,7 @@ struct Settings {
     QString defaultCml;      ///< CheminCml
     QString browser;         ///< CheminNav
     QStringList recentFiles; ///< the last opened first
+    QString padVersion;      ///< of the last XML export: "3.11", "4.0"; empty for 1.15
 };
 
 namespace SettingsFile {

@@ -30,6 +30,7 @@ private slots:
     void exportAsksOnErrors_data();
     void exportAsksOnErrors();
     void warningsNeverHoldExportBack();
+    void exportChecksTheChosenVersion();
     void errorsComeFirst();
     void openingNeverWidensTheWindow();
     void fileTextShowsAsText_data();
@@ -242,6 +243,28 @@ void CheckPanelTest::warningsNeverHoldExportBack()
     form().action("Exporter1")->trigger();
     QVERIFY(platform.callsOf(QStringLiteral("question")).isEmpty());
     QVERIFY(QFile::exists(target));
+}
+
+// The check before an export is that of the version chosen in the dialog:
+// the sample file, clean as PAD 1.15, lacks the ids PAD 4.0 asks for.
+void CheckPanelTest::exportChecksTheChosenVersion()
+{
+    FakePlatform &platform = *m_fixture->platform;
+    platform.answerOpenDialog(
+        FileDialogResult{true, testData(QStringLiteral("corpus/12-pad-article-sample-pad202.xml")), 1});
+    form().action("Importer1")->trigger();
+    const QString target = m_fixture->dir->file(QStringLiteral("export.xml"));
+    platform.answerSaveDialog(FileDialogResult{true, target, 5});
+    platform.answerQuestion(QMessageBox::No);
+    form().action("Exporter1")->trigger();
+
+    const QList<FakePlatform::Call> questions = platform.callsOf(QStringLiteral("question"));
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions[0].text.startsWith(QStringLiteral("Le fichier PAD contient")), qPrintable(questions[0].text));
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(form().checkPanel()->isVisible());
+    QVERIFY2(rows().join(u'\n').contains(QStringLiteral("ID éditeur")), qPrintable(rows().join(u'\n')));
+    QCOMPARE(form().sheet()->exportTarget(), PadVersionTable::Target::V115);
 }
 
 // What a download site rejects is read first.

@@ -30,6 +30,7 @@ private slots:
     void nothingWithoutName_data();
     void nothingWithoutName();
     void dialogKeepsNameAndType();
+    void versionChosenIsKept();
     void htmlTitleIsProgramFile();
     void failureIsReported_data();
     void failureIsReported();
@@ -135,6 +136,28 @@ void ExportTest::nothingWithoutName()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
 }
 
+// The PAD version is a type of the dialog: its document declares it, and the
+// next export, in this run or after a restart (Kivro.ini), offers it first.
+void ExportTest::versionChosenIsKept()
+{
+    m_sheet->edit("Edit24")->setText(QStringLiteral("Windows2000,Linux"));
+    m_fake->answerSaveDialog(chosen(m_dir->file("pad"), 5));
+    m_sheet->Exporter();
+    const QByteArray written = fileBytes(m_dir->file("pad.xml"));
+    QVERIFY(written.contains("<MASTER_PAD_VERSION>4.0</MASTER_PAD_VERSION>"));
+    QVERIFY(written.contains("<Program_OS_Support>Win2000,Linux</Program_OS_Support>"));
+    QCOMPARE(m_sheet->exportTarget(), PadVersionTable::Target::V40);
+    m_sheet->SauveIni();
+
+    FakePlatform platform;
+    platform.userFolderPath = m_fake->userFolderPath;
+    TZuzuva restarted(platform, nullptr);
+    restarted.ChargeIni();
+    platform.answerSaveDialog({});
+    restarted.Exporter();
+    QCOMPARE(platform.callsOf("save").constFirst().request.filterIndex, 5);
+}
+
 void ExportTest::dialogKeepsNameAndType()
 {
     m_fake->answerSaveDialog(chosen(m_dir->file("first"), 3));
@@ -145,8 +168,8 @@ void ExportTest::dialogKeepsNameAndType()
     QCOMPARE(saves.size(), 2);
     for (const auto &save : saves) {
         QCOMPARE(save.caption, "Exporter...");
-        QCOMPARE(save.request.filter,
-                 "Fichier XML (*.xml)|*.xml|Fichier HTML (*.htm)|*.htm|Fichiers texte (*.txt)|*.txt");
+        QCOMPARE(save.request.filter, "PAD 1.15 (*.xml)|*.xml|Fichier HTML (*.htm)|*.htm|Fichiers texte (*.txt)|*.txt|"
+                                      "PAD 3.11 (*.xml)|*.xml|PAD 4.0 (*.xml)|*.xml");
         QVERIFY(save.request.defaultSuffix.isEmpty());
     }
     QCOMPARE(saves[0].request.fileName, "");

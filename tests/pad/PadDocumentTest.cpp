@@ -162,6 +162,11 @@ void PadDocumentTest::settingsLines_data()
     QTest::newRow("eight recent files at most")
         << QStringList{"", "", "0", "", "", "[RECENTS]", "1", "2", "3", "4", "5", "6", "7", "8", "9"} << 0
         << QStringList{"", "", "0", "", "", "[RECENTS]", "1", "2", "3", "4", "5", "6", "7", "8"};
+    QTest::newRow("PAD version after the recent files")
+        << QStringList{"", "", "0", "", "", "[RECENTS]", "/p/a.pml", "[PAD]", "4.0"} << 0
+        << QStringList{"", "", "0", "", "", "[RECENTS]", "/p/a.pml", "[PAD]", "4.0"};
+    QTest::newRow("PAD version alone") << QStringList{"", "", "0", "", "", "[PAD]", "3.11"} << 0
+                                       << QStringList{"", "", "0", "", "", "[PAD]", "3.11"};
 }
 
 void PadDocumentTest::settingsLines()
