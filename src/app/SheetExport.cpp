@@ -12,6 +12,9 @@
 
 #include <QLabel>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 using PadVersionTable::Target;
@@ -20,22 +23,25 @@ using PadVersionTable::Target;
 const QString kExportFilter = QStringLiteral("PAD 1.15 (*.xml)|*.xml|Fichier HTML (*.htm)|*.htm|Fichiers texte "
                                              "(*.txt)|*.txt|PAD 3.11 (*.xml)|*.xml|PAD 4.0 (*.xml)|*.xml");
 
-/// The PAD version of a type of the export dialog; none for the page and the text.
-std::optional<Target> targetOfFilter(int index)
-{
-    switch (index) {
-    case 1:
-        return Target::V115;
-    case 4:
-        return Target::V311;
-    case 5:
-        return Target::V40;
-    default:
-        return std::nullopt;
-    }
-}
+/// The export dialog's types, in the order of its filter.
+struct ExportType {
+    const char *extension;
+    std::optional<Target> target; ///< the PAD version of an XML type; none for the page and the text
+};
 
-int filterOfTarget(Target target) { return target == Target::V311 ? 4 : target == Target::V40 ? 5 : 1; }
+const ExportType kExportTypes[] = {{".xml", Target::V115},
+                                   {".htm", std::nullopt},
+                                   {".txt", std::nullopt},
+                                   {".xml", Target::V311},
+                                   {".xml", Target::V40}};
+
+/// The dialog's type (from 1) of a PAD version.
+int filterOfTarget(Target target)
+{
+    const auto found = std::find_if(std::begin(kExportTypes), std::end(kExportTypes),
+                                    [&](const ExportType &type) { return type.target == target; });
+    return int(found - std::begin(kExportTypes)) + 1;
+}
 
 } // namespace
 
@@ -56,16 +62,15 @@ void TZuzuva::Exporter(const std::function<bool(Target)> &mayExport)
     SaveDialog2.fileName = chosen.path;
     SaveDialog2.filterIndex = chosen.filterIndex;
 
-    static const char *const extensions[] = {".xml", ".htm", ".txt", ".xml", ".xml"};
     const int kind = chosen.filterIndex;
-    if (kind < 1 || kind > 5)
+    if (kind < 1 || kind > int(std::size(kExportTypes)))
         return;
-    const std::optional<Target> target = targetOfFilter(kind);
+    const std::optional<Target> target = kExportTypes[kind - 1].target;
     if (target && mayExport && *target != exportTarget() && !mayExport(*target))
         return;
     if (target)
         exportVersion = *target == Target::V115 ? QString() : PadVersionTable::versionText(*target);
-    const QString path = FileNames::withExportExtension(chosen.path, QLatin1String(extensions[kind - 1]));
+    const QString path = FileNames::withExportExtension(chosen.path, QLatin1String(kExportTypes[kind - 1].extension));
     if (!mayReplace(m_platform, this, path))
         return;
     applySourceEdits();

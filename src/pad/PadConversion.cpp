@@ -104,9 +104,7 @@ Result exportDocument(const QString &path, const PadDocument &document, Target t
     for (const FieldDef &field : FieldTable::fields()) {
         if (!field.since)
             continue;
-        QString where = FieldPaths::pathOf(field);
-        if (!where.startsWith(QLatin1StringView("XML_DIZ_INFO/")))
-            where.prepend(QLatin1StringView("XML_DIZ_INFO/"));
+        const QString where = QLatin1StringView("XML_DIZ_INFO/") + FieldPaths::pathOf(field);
         const QString value = document.plainValue(field).trimmed();
         if (!value.isEmpty() && PadElementOrder::inFamily(where, PadVersionTable::familyOf(target)))
             file.setValue(where, value);

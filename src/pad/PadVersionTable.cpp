@@ -10,6 +10,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <span>
+
 namespace PadVersionTable {
 namespace {
 

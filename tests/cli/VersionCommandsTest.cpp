@@ -24,14 +24,7 @@ const QString kVersion4 = QStringLiteral("31-smplayer-appvisor-pad40-41langs-fr.
 QStringList rejected(const QByteArray &bytes, const QString &spec)
 {
     const auto tree = PadTree::parse(bytes);
-    if (!tree)
-        return {QStringLiteral("(not well-formed)")};
-    QStringList names;
-    for (const SpecField &field : specFields(spec)) {
-        if (!specAccepts(field, tree->value(field.path)))
-            names << specElementName(field.path);
-    }
-    return names;
+    return tree ? specRejected(*tree, spec) : QStringList{QStringLiteral("(not well-formed)")};
 }
 
 } // namespace

@@ -43,12 +43,10 @@ const Disagreement kDisagreements[] = {
 QSet<QString> rejected(const PadTree &tree)
 {
     const QString version = tree.value(QStringLiteral("MASTER_PAD_VERSION_INFO/MASTER_PAD_VERSION"));
-    const auto fields = specFields(version.startsWith(u'4') ? QStringLiteral("4.0") : QStringLiteral("3.02"));
-    QSet<QString> names;
-    for (const SpecField &field : fields) {
-        if (!field.regex.isEmpty() && !specAccepts(field, tree.value(field.path)))
-            names.insert(specElementName(field.path));
-    }
+    const QString spec = version.startsWith(u'4') ? QStringLiteral("4.0") : QStringLiteral("3.02");
+    const auto fields = specFields(spec);
+    const QStringList top = specRejected(tree, spec);
+    QSet<QString> names(top.begin(), top.end());
     const PadTree::Node *descriptions = tree.find(QStringLiteral("Program_Descriptions"));
     if (!descriptions)
         return names;

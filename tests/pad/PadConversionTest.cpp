@@ -332,12 +332,7 @@ void PadConversionTest::exportedVersions()
     const PadConversion::Result result = PadConversion::exportDocument(QStringLiteral("pad.xml"), document, target);
     const auto tree = PadTree::parse(result.bytes);
     QVERIFY(tree);
-    QStringList rejected;
-    for (const SpecField &field : specFields(spec)) {
-        if (!specAccepts(field, tree->value(field.path)))
-            rejected << specElementName(field.path);
-    }
-    QCOMPARE(rejected, failing);
+    QCOMPARE(specRejected(*tree, spec), failing);
     QCOMPARE(result.notes, notes);
     // The class chosen on the sheet wins over the one its 1.x category comes to.
     if (target != Target::V115 && sheet.size() > 1)

@@ -43,3 +43,15 @@ inline bool specAccepts(const SpecField &field, const QString &value)
 {
     return QRegularExpression(field.regex).match(PadTree::trimmed(value)).hasMatch();
 }
+
+/// The elements of the document whose expression, in the description of
+/// `version` ("3.02", "4.0"), rejects their value, in the description's order.
+inline QStringList specRejected(const PadTree &tree, const QString &version)
+{
+    QStringList names;
+    for (const SpecField &field : specFields(version)) {
+        if (!specAccepts(field, tree.value(field.path)))
+            names << specElementName(field.path);
+    }
+    return names;
+}
