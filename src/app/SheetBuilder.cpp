@@ -107,7 +107,6 @@ void SheetBuilder::registerControl(QWidget *widget) { m_sheet.m_controls.insert(
 
 QWidget *SheetBuilder::createControl(const FieldDef &field)
 {
-    const UnbuiltFields &values = m_sheet.m_unbuilt;
     QWidget *widget = nullptr;
     switch (field.kind) {
     case FieldKind::Edit: {
@@ -120,7 +119,6 @@ QWidget *SheetBuilder::createControl(const FieldDef &field)
             if (!edit->hasFocus())
                 edit->setCursorPosition(0);
         });
-        edit->setText(values.text(field.name));
         widget = edit;
         break;
     }
@@ -130,39 +128,27 @@ QWidget *SheetBuilder::createControl(const FieldDef &field)
         // Its line edit has Qt's limit of 32767 too.
         combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->addItems(values.items(field));
-        combo->setEditText(values.text(field.name));
         widget = combo;
         break;
     }
     case FieldKind::Memo: {
         auto *memo = new Memo;
         memo->setMaxLength(field.limit);
-        memo->setText(values.memoText(field));
         widget = memo;
         break;
     }
     case FieldKind::CheckBox: {
-        auto *box = new QCheckBox(text(field.label));
-        box->setChecked(values.isChecked(field.name));
-        widget = box;
+        widget = new QCheckBox(text(field.label));
         break;
     }
     case FieldKind::CheckList: {
         auto *list = new QListWidget;
-        for (const LanguageItem &language : values.languages()) {
-            auto *entry = new QListWidgetItem(language.text, list);
-            entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
-            entry->setCheckState(language.ticked ? Qt::Checked : Qt::Unchecked);
-        }
         list->setMaximumHeight(list->fontMetrics().height() * 4);
         widget = list;
         break;
     }
     case FieldKind::RadioGroup: {
-        auto *group = new RadioGroup(text(field.label), items(field.items));
-        group->setItemIndex(values.criterion());
-        widget = group;
+        widget = new RadioGroup(text(field.label), items(field.items));
         break;
     }
     }
@@ -177,6 +163,9 @@ QWidget *SheetBuilder::createControl(const FieldDef &field)
     if (field.widthChars > 0)
         widget->setFixedWidth(widget->fontMetrics().horizontalAdvance(u'0') * field.widthChars + 16);
     registerControl(widget);
+    // The Source page's text is no field's value: the sheet fills it.
+    if (field.report != ChangeReport::None)
+        m_sheet.m_binding.bind(field, widget);
     return widget;
 }
 

@@ -131,12 +131,10 @@ void TZuzuva::SpeedButton2Click() { attach(*this, m_platform, "Memo8"); }
 void TZuzuva::countInto(const char *memo, const char *counter)
 {
     ProgModifie = true;
+    m_counted.insert(QString::fromLatin1(counter), memo);
     // "Descriptions" shows it when built.
-    if (!isPageBuilt("TabSheet3")) {
-        m_unbuilt.setCounted(counter, memo);
-        return;
-    }
-    label(counter)->setText(QString::number(this->memo(memo)->countedLength()));
+    if (isPageBuilt("TabSheet3"))
+        label(counter)->setText(QString::number(m_model.countedLength(*FieldTable::find(memo))));
 }
 
 void TZuzuva::Memo1Change() { countInto("Memo1", "Label84"); }

@@ -27,22 +27,23 @@ void runListEditor(TZuzuva &sheet, const char *control)
     TCombo dialog(&sheet);
     dialog.setWindowTitle(QString::fromUtf8(list->caption));
     dialog.Label1->setText(QString::fromUtf8(list->label));
+    const FieldDef &field = *FieldTable::find(control);
     QComboBox *combo = sheet.combo(control);
+    QListWidget *languages = sheet.checkList(control);
     if (combo)
         dialog.Init(combo);
     else
-        dialog.Init2(sheet.CheckListBox1);
+        dialog.Init2(languages);
     sheet.platform().runModal(dialog);
-    // However the editor was closed, its entries become the list.
+    // However the editor was closed, its entries become the list. A ticked
+    // language the editor removed or renamed changes the program's languages.
     if (combo) {
         dialog.Result(combo);
-        return;
+        sheet.model().setChoices(field, PickLists::itemsOf(combo));
+    } else {
+        dialog.Result2(languages);
+        sheet.model().setLanguages(PickLists::languagesOf(languages));
     }
-    const QStringList ticked = PickLists::tickedItems(sheet.CheckListBox1);
-    dialog.Result2(sheet.CheckListBox1);
-    // A ticked language the editor removed or renamed changes the program's languages.
-    if (PickLists::tickedItems(sheet.CheckListBox1) != ticked)
-        sheet.Edit17Change();
 }
 
 } // namespace
@@ -61,22 +62,8 @@ void TZuzuva::ChargeCombo()
                              .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())));
     }
     const auto lists = PickLists::lists();
-    for (size_t i = 0; i < lists.size(); ++i) {
-        // A page not built yet takes its lists when built.
-        const FieldDef &field = *FieldTable::find(lists[i].control);
-        if (!isPageBuilt(field.page)) {
-            if (m_unbuilt.setItems(field, items->at(qsizetype(i))))
-                reportChange(field);
-            continue;
-        }
-        if (QComboBox *combo = this->combo(lists[i].control)) {
-            combo->clear();
-            combo->addItems(items->at(qsizetype(i)));
-            combo->setEditText(QString());
-        } else {
-            PickLists::setCheckListItems(CheckListBox1, items->at(qsizetype(i)));
-        }
-    }
+    for (size_t i = 0; i < lists.size(); ++i)
+        m_model.setItems(*FieldTable::find(lists[i].control), items->at(qsizetype(i)));
 }
 
 void TZuzuva::SauveCombo()
@@ -91,10 +78,8 @@ std::optional<UserFiles::File> TZuzuva::pickListFile() const
     if (m_pickListFileUnknown)
         return std::nullopt;
     QList<QStringList> items;
-    for (const PickListDef &list : PickLists::lists()) {
-        const FieldDef &field = *FieldTable::find(list.control);
-        items.append(isPageBuilt(field.page) ? PickLists::itemsOf(control(list.control)) : m_unbuilt.items(field));
-    }
+    for (const PickListDef &list : PickLists::lists())
+        items.append(m_model.items(*FieldTable::find(list.control)));
     return UserFiles::File{PickLists::fileName(), TextFile::encode(TextFile::joinLines(PickLists::format(items)))};
 }
 
@@ -112,13 +97,13 @@ void TZuzuva::Langues() { runListEditor(*this, "CheckListBox1"); }
 
 void TZuzuva::SpeedButton3Click()
 {
-    QLineEdit *field = edit("Edit24");
+    const FieldDef &field = *FieldTable::find("Edit24");
     TOs dialog(this);
-    dialog.Init(field->text());
+    dialog.Init(m_model.text(field));
     platform().runModal(dialog);
     QString text;
     dialog.Result(text);
     // The dialog never empties the field.
     if (!text.isEmpty())
-        field->setText(text);
+        m_model.setText(field, text);
 }

@@ -48,7 +48,6 @@ QWidget *SheetBuilder::buildDescriptions()
     }
 
     // The six labels serve both languages: they follow the French boxes.
-    const UnbuiltFields &values = m_sheet.m_unbuilt;
     auto *labels = new DescriptionLabels;
     int counterNumber = 84;
     for (const FieldDef &field : FieldTable::fields()) {
@@ -58,9 +57,9 @@ QWidget *SheetBuilder::buildDescriptions()
         if (field.kind == FieldKind::Memo) {
             const QString name = QStringLiteral("Label%1").arg(counterNumber++);
             // A memo changed before the page was built left its length to show.
-            const char *counted = values.counted(qPrintable(name));
-            counter =
-                new QLabel(counted ? QString::number(m_sheet.memo(counted)->countedLength()) : QStringLiteral("0 car"));
+            const char *counted = m_sheet.m_counted.value(name);
+            counter = new QLabel(counted ? QString::number(m_sheet.model().countedLength(*FieldTable::find(counted)))
+                                         : QStringLiteral("0 car"));
             counter->setObjectName(name);
             counter->setFixedWidth(85);
             registerControl(counter);

@@ -86,8 +86,6 @@ Handler changeHandler(const FieldDef &field)
 
 } // namespace
 
-QWidget *sheetControl(const TZuzuva &sheet, const char *name) { return sheet.control(name); }
-
 TZuzuva::TZuzuva(Platform &platform, TMainForm *mainForm, QWidget *parent)
     : QWidget(parent), m_platform(platform), m_mainForm(mainForm),
       m_pageBuilt(qsizetype(FieldTable::mainPages().size()), false)
@@ -100,6 +98,8 @@ TZuzuva::TZuzuva(Platform &platform, TMainForm *mainForm, QWidget *parent)
 
     SheetBuilder(*this).build();
     connectSourcePage();
+    connect(&m_model, &SheetModel::edited, this,
+            [this](const FieldDef &field) { runGuarded(m_platform, this, [&] { reportChange(field); }); });
     m_watcher = new DocumentWatcher(this);
     connect(m_watcher, &DocumentWatcher::changed, this,
             [this](const QString &path) { runGuarded(m_platform, this, [&] { fileChangedOnDisk(path); }); });
@@ -151,7 +151,6 @@ void TZuzuva::buildPage(const char *page)
     // Marked first: the page's controls are reached while it is built.
     m_pageBuilt[index] = true;
     SheetBuilder(*this).buildPage(page);
-    connectChangeTracking(page);
     connectButtons(page);
 }
 
@@ -168,6 +167,12 @@ QToolButton *TZuzuva::button(const char *name) const { return qobject_cast<QTool
 QLabel *TZuzuva::label(const char *name) const { return qobject_cast<QLabel *>(control(name)); }
 
 QWidget *TZuzuva::page(const char *name) const { return control(name); }
+
+QTabWidget *TZuzuva::tabs(const char *name) const { return qobject_cast<QTabWidget *>(control(name)); }
+
+QListWidget *TZuzuva::checkList(const char *name) const { return qobject_cast<QListWidget *>(control(name)); }
+
+RadioGroup *TZuzuva::radioGroup(const char *name) const { return qobject_cast<RadioGroup *>(control(name)); }
 
 QFont TZuzuva::sheetFont()
 {
@@ -233,45 +238,13 @@ void TZuzuva::showFirstPages()
     PageControl1->setCurrentIndex(0);
     // A page built later starts on its first language anyway.
     if (isPageBuilt("TabSheet3"))
-        PageControl2->setCurrentIndex(0);
+        tabs("PageControl2")->setCurrentIndex(0);
 }
 
 void TZuzuva::reportChange(const FieldDef &field)
 {
     if (const Handler handler = changeHandler(field))
         (this->*handler)();
-}
-
-void TZuzuva::connectChangeTracking(const char *page)
-{
-    for (const FieldDef &field : FieldTable::fields()) {
-        const Handler handler = changeHandler(field);
-        if (!handler || !same(mainPage(field.page), page))
-            continue;
-        auto run = [this, handler] { runGuarded(m_platform, this, [this, handler] { (this->*handler)(); }); };
-        QWidget *widget = control(field.name);
-        switch (field.kind) {
-        case FieldKind::Edit:
-            connect(qobject_cast<QLineEdit *>(widget), &QLineEdit::textChanged, this, run);
-            break;
-        case FieldKind::Combo:
-            connect(qobject_cast<QComboBox *>(widget), &QComboBox::editTextChanged, this, run);
-            break;
-        case FieldKind::Memo:
-            connect(qobject_cast<Memo *>(widget), &Memo::changed, this, run);
-            break;
-        case FieldKind::CheckBox:
-            connect(qobject_cast<QCheckBox *>(widget), &QCheckBox::toggled, this, run);
-            break;
-        case FieldKind::RadioGroup:
-            connect(qobject_cast<RadioGroup *>(widget), &RadioGroup::changed, this, run);
-            break;
-        case FieldKind::CheckList:
-            // A tick changes the item's data; setting the same state emits nothing.
-            connect(qobject_cast<QListWidget *>(widget), &QListWidget::itemChanged, this, run);
-            break;
-        }
-    }
 }
 
 void TZuzuva::connectButtons(const char *page)
@@ -332,6 +305,6 @@ void TZuzuva::showField(const QString &name)
     const char *main = mainPage(field->page);
     PageControl1->setCurrentWidget(page(main));
     if (!same(main, field->page))
-        PageControl2->setCurrentWidget(page(field->page));
+        tabs("PageControl2")->setCurrentWidget(page(field->page));
     control(field->name)->setFocus();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/SheetControl.h"
-#include "app/UnbuiltFields.h"
+#include "app/SheetBinding.h"
 #include "pad/FieldTable.h"
 #include "pad/PadDocument.h"
 #include "pad/PadVersionTable.h"
+#include "pad/SheetModel.h"
 #include "platform/Platform.h"
 #include "settings/UserFiles.h"
 
@@ -34,17 +34,21 @@ class TMainForm;
 
 /// The program sheet: every field of the PAD record on tabbed pages.
 ///
-/// Its controls are the document: nothing else holds the data. The PAD core
-/// works on a PadDocument the sheet builds on demand (document()) and shows
-/// back (show()). Controls are found by the names the document gives them
+/// Its data is its model (model()): the pages are views of it. The PAD core
+/// works on the PadDocument the model gives (document()) and shows one back
+/// (show()). Controls are found by the names the document gives them
 /// (`Edit17`, `Memo3`, ...). Operations keep their given names; each is a
 /// thin step over the core.
 ///
 /// A page is built when it is first shown or one of its controls is asked
-/// for; until then its fields' values are held as plain values, which the
-/// document reads and shown documents change like the controls would.
+/// for, and bound to the model then.
 class TZuzuva : public QWidget {
     Q_OBJECT
+    // First: the change flags and the encoding below are the model's, and
+    // the binding goes before the controls it follows.
+    SheetModel m_model;
+    SheetBinding m_binding{m_model};
+
 public:
     TZuzuva(Platform &platform, TMainForm *mainForm, QWidget *parent = nullptr);
     ~TZuzuva() override;
@@ -57,10 +61,10 @@ public:
     QToolButton *button(const char *name) const;
     QLabel *label(const char *name) const;
     QWidget *control(const char *name) const;
+    QTabWidget *tabs(const char *name) const;
+    QListWidget *checkList(const char *name) const;
+    RadioGroup *radioGroup(const char *name) const;
     QTabWidget *PageControl1 = nullptr;
-    SheetControl<QTabWidget> PageControl2{*this, "PageControl2"};
-    SheetControl<QListWidget> CheckListBox1{*this, "CheckListBox1"};
-    SheetControl<RadioGroup> RadioGroup1{*this, "RadioGroup1"};
     /// A page of PageControl1 or PageControl2, built or not.
     QWidget *page(const char *name) const;
 
@@ -75,18 +79,21 @@ public:
     void setCaption(const QString &caption) { setWindowTitle(caption); }
 
     Platform &platform() const { return m_platform; }
+    /// Every field's live value and each part's change flag.
+    SheetModel &model() { return m_model; }
+    const SheetModel &model() const { return m_model; }
     TMainForm *mainForm() const { return m_mainForm; }
 
     // State shared by the sheet's operations.
     QStringList Lignes;
-    bool ProgModifie = false;
-    bool SocModifie = false;
+    bool &ProgModifie = m_model.programChanged;
+    bool &SocModifie = m_model.publisherChanged;
     QString FichierProg;
     QString FichierSoc;
     QString FichierTmp;
     QString CheminCml;
     QString CheminNav;
-    QString Codage;
+    QString &Codage = m_model.codage;
     int AutoOuvre = 0;
 
     // Creation, activation, destruction and change tracking.
@@ -96,9 +103,9 @@ public:
     void Edit1Change();
     void Edit17Change();
 
-    /// Every field's value, read from the controls.
-    PadDocument document() const;
-    /// Sets every field from `document`; a control whose value stays the same reports no change.
+    /// Every field's value, as the model holds it.
+    PadDocument document() const { return m_model.document(); }
+    /// Sets every field from `document`; a field whose value stays the same reports no change.
     void show(const PadDocument &document);
     using QWidget::show;
 
@@ -241,10 +248,9 @@ public:
 private:
     friend class SheetBuilder;
     void buildPage(const char *page);
-    void connectChangeTracking(const char *page);
     void connectButtons(const char *page);
     void connectSourcePage();
-    /// Runs the change handler the field's control reports to.
+    /// Runs the change handler of a field whose change marked its part.
     void reportChange(const FieldDef &field);
     /// The settings file's name and bytes as SauveIni writes them.
     UserFiles::File settingsFile() const;
@@ -271,7 +277,9 @@ private:
     TMainForm *m_mainForm;
     QHash<QString, QWidget *> m_controls;
     QList<bool> m_pageBuilt; // by page of PageControl1
-    UnbuiltFields m_unbuilt;
+    // The description counter (by name) and the memo that last reported a
+    // change, which it shows; a counter built later takes it.
+    QHash<QString, const char *> m_counted;
     bool m_activated = false;
     QString m_sourceShown;       // the Source page's text at its last entry
     bool m_backToSource = false; // returning to the Source page after a refused edit

@@ -15,9 +15,9 @@ struct LanguageItem {
 
 /// Every field of the program sheet by control name, as plain values.
 ///
-/// A document is transient: the sheet's controls stay the one live copy of
-/// the data. The sheet builds one on demand and shows one back; the PAD
-/// writer, readers and the command line work on it without any widget.
+/// A document is a snapshot: SheetModel holds the live values, gives one on
+/// demand and shows one back; the PAD writer, readers and the command line
+/// work on it without any widget.
 /// A field never set reads as empty (unticked for a check box).
 class PadDocument {
 public:

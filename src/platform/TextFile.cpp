@@ -328,6 +328,16 @@ QString joinLines(const QStringList &lines, QStringView lineEnd)
     return text;
 }
 
+QString lfBreaks(const QString &text)
+{
+    if (!text.contains(u'\r'))
+        return text;
+    QString normal = text;
+    normal.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
+    normal.replace(u'\r', u'\n');
+    return normal;
+}
+
 QString normalizeLines(const QString &text)
 {
     const QStringView view(text);

@@ -58,6 +58,9 @@ QStringList splitLines(const QString &text);
 /// The lines joined with CR LF (or `lineEnd`) after every line, the last one included.
 QString joinLines(const QStringList &lines, QStringView lineEnd = u"\r\n");
 
+/// The text with LF alone between lines: CR LF and CR become LF.
+QString lfBreaks(const QString &text);
+
 /// joinLines(splitLines(text)), without copying a text whose lines all end in CR LF already.
 QString normalizeLines(const QString &text);
 

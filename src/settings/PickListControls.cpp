@@ -18,6 +18,15 @@ QStringList itemsOf(const QWidget *control)
     return items;
 }
 
+QList<LanguageItem> languagesOf(const QListWidget *list)
+{
+    QList<LanguageItem> languages;
+    languages.reserve(list->count());
+    for (int i = 0; i < list->count(); ++i)
+        languages.append({list->item(i)->text(), list->item(i)->checkState() == Qt::Checked});
+    return languages;
+}
+
 QStringList tickedItems(const QListWidget *list)
 {
     QStringList ticked;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pad/PadDocument.h"
+
 #include <QStringList>
 
 class QListWidget;
@@ -10,6 +12,9 @@ namespace PickLists {
 
 /// The items of a combo box or of a check list, in order.
 QStringList itemsOf(const QWidget *control);
+
+/// A check list's items with their ticks, in order.
+QList<LanguageItem> languagesOf(const QListWidget *list);
 
 /// The texts of a check list's ticked items, in order.
 QStringList tickedItems(const QListWidget *list);

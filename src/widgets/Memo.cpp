@@ -1,5 +1,7 @@
 #include "widgets/Memo.h"
 
+#include "platform/TextFile.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -147,26 +149,9 @@ QStringList Memo::lines() const
     return result;
 }
 
-QString Memo::normalText(const QString &text)
-{
-    QString normal = text;
-    normal.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    normal.replace(u'\r', u'\n');
-    return normal;
-}
-
-QStringList Memo::linesOf(const QString &text)
-{
-    // Each paragraph is a line; an empty box has none and a final empty paragraph does not count.
-    QStringList lines = text.split(u'\n');
-    if (lines.constLast().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 void Memo::setText(const QString &text)
 {
-    const QString normal = normalText(text);
+    const QString normal = TextFile::lfBreaks(text);
     // setPlainText reports a change even for the same text.
     if (normal == this->text())
         return;

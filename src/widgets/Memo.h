@@ -21,14 +21,11 @@ public:
     void setLines(const QStringList &lines);
     /// The whole content, LF between lines.
     QString text() const { return textBetween(0, document()->characterCount() - 1); }
+    /// text() as changed() last reported it, without reading the box again.
+    const QString &reportedText() const { return m_lastText; }
 
     /// Characters of the text, each line break counting two (CR and LF).
     int countedLength() const;
-
-    /// The text a box holds once given `text`: CR LF and CR become LF.
-    static QString normalText(const QString &text);
-    /// The lines lines() gives for a box whose text() is `text`.
-    static QStringList linesOf(const QString &text);
 
     /// Greatest counted length the user may type or paste; 0 for no limit.
     /// Text set by the program stays whole, and so does what undo brings back.

@@ -223,7 +223,7 @@ void AccessibilityTest::everyButtonSaysWhatItDoes()
             walk();
         }
         sheet().PageControl1->setCurrentWidget(sheet().page("TabSheet3"));
-        sheet().PageControl2->setCurrentIndex(1);
+        sheet().tabs("PageControl2")->setCurrentIndex(1);
         walk();
     }
     silent.removeDuplicates();

@@ -157,7 +157,7 @@ void CheckPanelTest::enterShowsTheField()
     list().setCurrentItem(row);
     QTest::keyClick(&list(), Qt::Key_Return);
     QCOMPARE(sheet.PageControl1->currentWidget()->objectName(), page);
-    QCOMPARE(sheet.PageControl2->currentWidget()->objectName(), languagePage);
+    QCOMPARE(sheet.tabs("PageControl2")->currentWidget()->objectName(), languagePage);
     QWidget *control = sheet.control(qPrintable(field));
     QVERIFY(control->hasFocus() || control->isAncestorOf(QApplication::focusWidget()));
 }

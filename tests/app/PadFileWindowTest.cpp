@@ -211,7 +211,7 @@ void PadFileWindowTest::sourceShowsFileAsWritten()
     sheet()->edit("Edit17")->setText(QStringLiteral("Montré"));
     showSource();
     const QByteArray expected = withValue(fileBytes(padFile), "Edit17", QStringLiteral("Montré"));
-    QCOMPARE(source()->text(), Memo::normalText(TextFile::decode(expected)));
+    QCOMPARE(source()->text(), TextFile::lfBreaks(TextFile::decode(expected)));
     QCOMPARE(sheet()->padFileBytes(), expected);
 }
 
@@ -281,7 +281,7 @@ void PadFileWindowTest::lookingAtSourceChangesNothing()
     const PadDocument before = sheet()->document();
     showSource();
     sheet()->PageControl1->setCurrentIndex(1);
-    QCOMPARE(sheet()->RadioGroup1->itemIndex(), before.criterion);
+    QCOMPARE(sheet()->radioGroup("RadioGroup1")->itemIndex(), before.criterion);
     QVERIFY(sheet()->document() == before);
     QVERIFY(!sheet()->ProgModifie);
     QVERIFY(!sheet()->SocModifie);

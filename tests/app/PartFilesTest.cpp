@@ -261,7 +261,7 @@ void PartFilesTest::everyLanguageOfAFileStays()
     }
     for (QString &item : expected)
         item += named.contains(item, Qt::CaseInsensitive) ? u'+' : u'-';
-    QCOMPARE(languageList(*sheet->CheckListBox1), expected.join(u','));
+    QCOMPARE(languageList(*sheet->checkList("CheckListBox1")), expected.join(u','));
 
     m_platform->answerSaveDialog(FileDialogResult{true, path("sauve"), 1});
     trigger("Enregistrersous1");
@@ -287,8 +287,8 @@ void PartFilesTest::thousandsOfLanguagesImportQuickly()
     timer.start();
     trigger("Importer1");
     const qint64 elapsed = timer.elapsed();
-    QCOMPARE(sheet->CheckListBox1->count(), 8002);
-    QCOMPARE(sheet->CheckListBox1->item(8001)->checkState(), Qt::Checked);
+    QCOMPARE(sheet->checkList("CheckListBox1")->count(), 8002);
+    QCOMPARE(sheet->checkList("CheckListBox1")->item(8001)->checkState(), Qt::Checked);
     QVERIFY2(elapsed < 5000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
 }
 

@@ -71,7 +71,7 @@ QStringList shown(const TZuzuva &sheet)
 {
     QStringList values;
     for (const QString &name : SheetControls::dataControls())
-        values << name + u'=' + SheetControls::value(sheet, name);
+        values << name + u'=' + SheetControls::value(sheet.model(), name);
     for (const char *counter : kCounters)
         values << QString::fromLatin1(counter) + u'=' + sheet.label(counter)->text();
     return values;
@@ -236,8 +236,8 @@ void SheetPagesTest::pickListsWaitForTheirPage()
         QCOMPARE(PickLists::itemsOf(combo), lists.at(i));
         QCOMPARE(combo->currentText(), QString());
     }
-    QCOMPARE(PickLists::itemsOf(sheet->CheckListBox1), lists.at(5));
-    QCOMPARE(PickLists::tickedItems(sheet->CheckListBox1), QStringList());
+    QCOMPARE(PickLists::itemsOf(sheet->checkList("CheckListBox1")), lists.at(5));
+    QCOMPARE(PickLists::tickedItems(sheet->checkList("CheckListBox1")), QStringList());
     QVERIFY(!sheet->ProgModifie);
     QVERIFY(platform.problems().isEmpty());
 }

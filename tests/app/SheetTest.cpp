@@ -1,5 +1,4 @@
 #include "MainFormFixture.h"
-#include "app/SheetValues.h"
 #include "app/TMainForm.h"
 #include "app/TZuzuva.h"
 #include "widgets/Memo.h"
@@ -82,7 +81,7 @@ void SheetTest::pagesInOrder()
         QCOMPARE(pages->widget(i)->objectName(), names.at(i));
     }
     QCOMPARE(pages->currentIndex(), 0);
-    QTabWidget *languages = m_sheet->PageControl2;
+    QTabWidget *languages = m_sheet->tabs("PageControl2");
     QCOMPARE(languages->tabText(0), QStringLiteral("Français"));
     QCOMPARE(languages->tabText(1), QStringLiteral("Anglais"));
     QCOMPARE(languages->widget(0)->objectName(), QStringLiteral("TabSheet7"));
@@ -121,10 +120,10 @@ void SheetTest::everyControlAsTheTableGivesIt()
             QVERIFY(!qobject_cast<QCheckBox *>(widget)->isChecked());
             break;
         case FieldKind::CheckList:
-            QCOMPARE(widget, m_sheet->CheckListBox1);
+            QCOMPARE(widget, m_sheet->checkList("CheckListBox1"));
             break;
         case FieldKind::RadioGroup:
-            QCOMPARE(widget, m_sheet->RadioGroup1);
+            QCOMPARE(widget, m_sheet->radioGroup("RadioGroup1"));
             break;
         }
         ++count;
@@ -179,11 +178,11 @@ void SheetTest::initialContents()
     for (int i = 0; i < combo->count(); ++i)
         actual << combo->itemText(i);
     QCOMPARE(actual, items);
-    QCOMPARE(m_sheet->CheckListBox1->count(), 2);
-    QCOMPARE(m_sheet->CheckListBox1->item(0)->text(), QStringLiteral("French"));
-    QCOMPARE(m_sheet->CheckListBox1->item(1)->checkState(), Qt::Unchecked);
-    QCOMPARE(m_sheet->RadioGroup1->itemIndex(), -1);
-    QCOMPARE(m_sheet->RadioGroup1->items(), (QStringList{"Jours", "Utilisations", "Autre"}));
+    QCOMPARE(m_sheet->checkList("CheckListBox1")->count(), 2);
+    QCOMPARE(m_sheet->checkList("CheckListBox1")->item(0)->text(), QStringLiteral("French"));
+    QCOMPARE(m_sheet->checkList("CheckListBox1")->item(1)->checkState(), Qt::Unchecked);
+    QCOMPARE(m_sheet->radioGroup("RadioGroup1")->itemIndex(), -1);
+    QCOMPARE(m_sheet->radioGroup("RadioGroup1")->items(), (QStringList{"Jours", "Utilisations", "Autre"}));
 }
 
 void SheetTest::accessibleNames_data()
@@ -254,9 +253,9 @@ void SheetTest::descriptionLabelsStayBesideTheirBoxes()
     QFETCH(QString, box);
     m_sheet->PageControl1->setCurrentWidget(m_sheet->page("TabSheet3"));
     // The other language first, then this one, then a larger window.
-    m_sheet->PageControl2->setCurrentIndex(shown == QLatin1String("TabSheet7") ? 1 : 0);
+    m_sheet->tabs("PageControl2")->setCurrentIndex(shown == QLatin1String("TabSheet7") ? 1 : 0);
     QVERIFY(QTest::qWaitForWindowExposed(form().get()));
-    m_sheet->PageControl2->setCurrentWidget(m_sheet->page(qPrintable(shown)));
+    m_sheet->tabs("PageControl2")->setCurrentWidget(m_sheet->page(qPrintable(shown)));
     form()->resize(900, 720);
     QWidget *target = m_sheet->control(qPrintable(box));
     QLabel *label = nullptr;
@@ -335,13 +334,14 @@ void SheetTest::combosHoldAnyLength()
 {
     QFETCH(QString, name);
     const QString value = QString(40000, u'x') + u'z';
-    setFieldText(*m_sheet, qPrintable(name), value);
-    QCOMPARE(fieldText(*m_sheet, qPrintable(name)), value);
+    const FieldDef &field = *FieldTable::find(qPrintable(name));
+    m_sheet->model().setText(field, value);
+    QCOMPARE(m_sheet->combo(qPrintable(name))->currentText(), value);
     QLineEdit *edit = m_sheet->combo(qPrintable(name))->lineEdit();
     edit->setFocus();
     edit->end(false);
     QTest::keyClicks(edit, QStringLiteral("ab"));
-    QCOMPARE(fieldText(*m_sheet, qPrintable(name)), value + QStringLiteral("ab"));
+    QCOMPARE(m_sheet->model().text(field), value + QStringLiteral("ab"));
 }
 
 void SheetTest::memoLimitCountsLineBreaksAsTwo()
@@ -427,18 +427,18 @@ void SheetTest::sameValueReportsNothing()
     m_sheet->edit("Edit1")->setText(QString());
     m_sheet->memo("Memo1")->setText(QString());
     m_sheet->checkBox("CheckBox1")->setChecked(false);
-    m_sheet->CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
-    m_sheet->RadioGroup1->setItemIndex(-1);
+    m_sheet->checkList("CheckListBox1")->item(0)->setCheckState(Qt::Unchecked);
+    m_sheet->radioGroup("RadioGroup1")->setItemIndex(-1);
     QVERIFY(!m_sheet->ProgModifie);
     QVERIFY(!m_sheet->SocModifie);
     QCOMPARE(m_sheet->label("Label84")->text(), QStringLiteral("0 car"));
     QVERIFY(!form()->action("SaveItem")->isEnabled());
 
     // Back to nothing selected is a change of its own.
-    m_sheet->RadioGroup1->setItemIndex(0);
+    m_sheet->radioGroup("RadioGroup1")->setItemIndex(0);
     m_sheet->ProgModifie = false;
-    m_sheet->RadioGroup1->setItemIndex(-1);
-    QCOMPARE(m_sheet->RadioGroup1->itemIndex(), -1);
+    m_sheet->radioGroup("RadioGroup1")->setItemIndex(-1);
+    QCOMPARE(m_sheet->radioGroup("RadioGroup1")->itemIndex(), -1);
     QVERIFY(m_sheet->ProgModifie);
 }
 

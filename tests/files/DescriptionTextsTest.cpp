@@ -75,7 +75,7 @@ void DescriptionTextsTest::counterFollowsLastChangedMemo()
 {
     m_sheet->memo("Memo4")->setText("english text");
     m_sheet->memo("Memo1")->setText("fr");
-    m_sheet->PageControl2->setCurrentIndex(1);
+    m_sheet->tabs("PageControl2")->setCurrentIndex(1);
     QCOMPARE(m_sheet->label("Label84")->text(), "2");
 }
 

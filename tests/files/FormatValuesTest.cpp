@@ -114,7 +114,7 @@ void FormatValuesTest::listItems()
 // "Autre" is the format's Either/Or; a program file of an earlier version, which wrote "Other", opens on it.
 void FormatValuesTest::thirdExpiryChoice()
 {
-    RadioGroup *criterion = m_sheet->RadioGroup1;
+    RadioGroup *criterion = m_sheet->radioGroup("RadioGroup1");
     QCOMPARE(criterion->items().value(2), QStringLiteral("Autre"));
     criterion->setItemIndex(2);
     QVERIFY(source().contains(QStringLiteral("<Expire_Based_On>Either/Or</Expire_Based_On>")));

@@ -58,10 +58,10 @@ void fillSheet(TZuzuva &sheet)
             sheet.checkBox(field.name)->setChecked(ticked.contains(name));
             break;
         case FieldKind::RadioGroup:
-            sheet.RadioGroup1->setItemIndex(2);
+            sheet.radioGroup("RadioGroup1")->setItemIndex(2);
             break;
         case FieldKind::CheckList:
-            sheet.CheckListBox1->item(0)->setCheckState(Qt::Checked);
+            sheet.checkList("CheckListBox1")->item(0)->setCheckState(Qt::Checked);
             break;
         }
     }

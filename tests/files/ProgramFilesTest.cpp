@@ -410,7 +410,7 @@ void ProgramFilesTest::closeQuestion()
         sheet.checkBox("CheckBox9")->click();
         inFile = "<YASKIFO>";
     } else if (change == "CheckListBox1") {
-        sheet.CheckListBox1->item(1)->setCheckState(Qt::Checked);
+        sheet.checkList("CheckListBox1")->item(1)->setCheckState(Qt::Checked);
         inFile = "<Program_Language>English</Program_Language>";
     } else if (change == "source") {
         sheet.PageControl1->setCurrentWidget(sheet.page("TabSheet10"));

@@ -1,7 +1,6 @@
 #include "FakePlatform.h"
 #include "SheetControls.h"
 #include "TestDir.h"
-#include "app/SheetValues.h"
 #include "app/TZuzuva.h"
 #include "pad/PadReader.h"
 #include "pad/PadSections.h"
@@ -175,13 +174,13 @@ void CorpusImportTest::corpus()
             if (!text && field.kind != FieldKind::RadioGroup && field.kind != FieldKind::CheckBox)
                 continue;
             const QString name = QString::fromLatin1(row.field);
-            QCOMPARE(name + u'=' + SheetControls::value(sheet, name),
+            QCOMPARE(name + u'=' + SheetControls::value(sheet.model(), name),
                      name + u'=' + expectedValue(field, text.value_or(QString()), sheet));
             ++compared;
         }
     }
     const bool distributor = !oracle.values.value(QStringLiteral("YASKIFO_AUTHOR_ACCOUNT")).trimmed().isEmpty();
-    QCOMPARE(SheetControls::value(sheet, "CheckBox9"), distributor ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(SheetControls::value(sheet.model(), "CheckBox9"), distributor ? QStringLiteral("1") : QStringLiteral("0"));
     QVERIFY(compared > 0);
 }
 

@@ -56,8 +56,8 @@ void ImportTest::decodesEachValueOnce()
                    "<Keywords>&amp;lt;b&amp;gt;</Keywords></French>");
     TZuzuva sheet(m_platform, nullptr);
     sheet.Importer(m_dir->file("a.xml"));
-    QCOMPARE(SheetControls::value(sheet, "Memo3"), QStringLiteral("<b>gras</b> &amp; fin"));
-    QCOMPARE(SheetControls::value(sheet, "Edit41"), QStringLiteral("&lt;b&gt;"));
+    QCOMPARE(SheetControls::value(sheet.model(), "Memo3"), QStringLiteral("<b>gras</b> &amp; fin"));
+    QCOMPARE(SheetControls::value(sheet.model(), "Edit41"), QStringLiteral("&lt;b&gt;"));
 }
 
 void ImportTest::encodings_data()
@@ -93,7 +93,7 @@ void ImportTest::encodings()
     write("e.xml", bytes);
     TZuzuva sheet(m_platform, nullptr);
     sheet.Importer(m_dir->file("e.xml"));
-    QCOMPARE(SheetControls::value(sheet, "Edit1"), name);
+    QCOMPARE(SheetControls::value(sheet.model(), "Edit1"), name);
     QCOMPARE(sheet.Codage, codage);
 }
 
@@ -114,13 +114,13 @@ void ImportTest::writtenDocumentReadsBack()
     QFETCH(QString, text);
     TZuzuva writer(m_platform, nullptr);
     writer.Codage = codage;
-    SheetControls::apply(writer, {"Edit1=" + text, "Memo8=" + text});
+    SheetControls::apply(writer.model(), {"Edit1=" + text, "Memo8=" + text});
     writer.Result();
     writePadDocument(m_dir->file("w.xml"), writer.Lignes);
     TZuzuva reader(m_platform, nullptr);
     reader.Importer(m_dir->file("w.xml"));
-    QCOMPARE(SheetControls::value(reader, "Edit1"), text);
-    QCOMPARE(SheetControls::value(reader, "Memo8"), text);
+    QCOMPARE(SheetControls::value(reader.model(), "Edit1"), text);
+    QCOMPARE(SheetControls::value(reader.model(), "Memo8"), text);
 }
 
 void ImportTest::importSetsState()
@@ -130,14 +130,14 @@ void ImportTest::importSetsState()
     TZuzuva sheet(m_platform, nullptr);
     sheet.show();
     sheet.PageControl1->setCurrentWidget(sheet.page("TabSheet10"));
-    sheet.PageControl2->setCurrentIndex(1);
+    sheet.tabs("PageControl2")->setCurrentIndex(1);
     sheet.FichierProg = QStringLiteral("p.pml");
     sheet.Importer(m_dir->file("s.xml"));
     QCOMPARE(sheet.PageControl1->currentIndex(), 0);
-    QCOMPARE(sheet.PageControl2->currentIndex(), 0);
-    QCOMPARE(SheetControls::value(sheet, "Edit1"), QStringLiteral("A"));
-    QCOMPARE(SheetControls::value(sheet, "Edit17"), QStringLiteral("P"));
-    QCOMPARE(SheetControls::value(sheet, "Memo9"), QStringLiteral("<Extra/>"));
+    QCOMPARE(sheet.tabs("PageControl2")->currentIndex(), 0);
+    QCOMPARE(SheetControls::value(sheet.model(), "Edit1"), QStringLiteral("A"));
+    QCOMPARE(SheetControls::value(sheet.model(), "Edit17"), QStringLiteral("P"));
+    QCOMPARE(SheetControls::value(sheet.model(), "Memo9"), QStringLiteral("<Extra/>"));
     QCOMPARE(sheet.Lignes, QStringList({"", "<Extra/>"}));
     QCOMPARE(sheet.Codage, QStringLiteral("\"ISO-8859-1\""));
     QVERIFY(!sheet.ProgModifie);
@@ -150,7 +150,7 @@ void ImportTest::importSetsState()
 void ImportTest::unreadableFileChangesNothing()
 {
     TZuzuva sheet(m_platform, nullptr);
-    SheetControls::fillDistinct(sheet);
+    SheetControls::fillDistinct(sheet.model());
     sheet.Codage = QStringLiteral("\"UTF-8\"");
     sheet.ProgModifie = true;
     sheet.SocModifie = false;
@@ -182,7 +182,7 @@ void ImportTest::mainWindowCommand()
     QCOMPARE(open.at(0).request.filter, QStringLiteral("Fichiers xml (*.xml)|*.xml"));
     QCOMPARE(open.at(0).request.fileName, QStringLiteral("*.xml"));
     QCOMPARE(form.sheet()->caption(), QStringLiteral("Mon Logiciel.xml"));
-    QCOMPARE(SheetControls::value(*form.sheet(), "Edit1"), QStringLiteral("A"));
+    QCOMPARE(SheetControls::value(form.sheet()->model(), "Edit1"), QStringLiteral("A"));
     QVERIFY(!form.sheet()->SocModifie);
     QVERIFY(!form.sheet()->ProgModifie);
     QVERIFY(form.action("SaveItem")->isEnabled());
@@ -191,7 +191,7 @@ void ImportTest::mainWindowCommand()
     m_platform.answerOpenDialog({true, missing, 1});
     m_platform.expectError(KivroError::cannotOpen(missing).message());
     form.action("Importer1")->trigger();
-    QCOMPARE(SheetControls::value(*form.sheet(), "Edit1"), QStringLiteral("A"));
+    QCOMPARE(SheetControls::value(form.sheet()->model(), "Edit1"), QStringLiteral("A"));
 }
 
 void ImportTest::badInput_data()
@@ -224,7 +224,7 @@ void ImportTest::badInput()
     write("bad.xml", bytes);
     TZuzuva sheet(m_platform, nullptr);
     sheet.Importer(m_dir->file("bad.xml"));
-    const QString wrong = SheetControls::mismatches(sheet, expected);
+    const QString wrong = SheetControls::mismatches(sheet.model(), expected);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QVERIFY(!sheet.ProgModifie && !sheet.SocModifie);
 }
@@ -243,10 +243,10 @@ void ImportTest::fiftyMegabytes()
     bytes.clear();
     TZuzuva sheet(m_platform, nullptr);
     sheet.Importer(m_dir->file("big.xml"));
-    QCOMPARE(SheetControls::value(sheet, "Edit1"), QStringLiteral("big"));
-    QVERIFY(SheetControls::value(sheet, "Edit17").startsWith(QStringLiteral("<Keywords>& é text")));
-    QCOMPARE(SheetControls::value(sheet, "Edit41"), QString());
-    QCOMPARE(SheetControls::value(sheet, "Memo9"), QStringLiteral("<Tail/>"));
+    QCOMPARE(SheetControls::value(sheet.model(), "Edit1"), QStringLiteral("big"));
+    QVERIFY(SheetControls::value(sheet.model(), "Edit17").startsWith(QStringLiteral("<Keywords>& é text")));
+    QCOMPARE(SheetControls::value(sheet.model(), "Edit41"), QString());
+    QCOMPARE(SheetControls::value(sheet.model(), "Memo9"), QStringLiteral("<Tail/>"));
     QVERIFY(!sheet.ProgModifie && !sheet.SocModifie);
 }
 

@@ -215,10 +215,10 @@ void PadReaderTest::sections()
     QFETCH(QStringList, expected);
     FakePlatform platform;
     TZuzuva sheet(platform, nullptr);
-    SheetControls::apply(sheet, before);
+    SheetControls::apply(sheet.model(), before);
     sheet.Lignes = TextFile::splitLines(document);
     sheet.readAllParts();
-    const QString wrong = SheetControls::mismatches(sheet, expected);
+    const QString wrong = SheetControls::mismatches(sheet.model(), expected);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
@@ -236,7 +236,7 @@ void PadReaderTest::roundTrip()
     QFETCH(bool, publisherFile);
     FakePlatform platform;
     TZuzuva writer(platform, nullptr);
-    SheetControls::fillDistinct(writer);
+    SheetControls::fillDistinct(writer.model());
     TZuzuva reader(platform, nullptr);
     if (publisherFile) {
         QStringList publisher, program;
@@ -266,8 +266,8 @@ void PadReaderTest::roundTrip()
     for (const QString &name : SheetControls::dataControls()) {
         // A PAD 1.15 document has no place for what later versions brought.
         const bool later = FieldTable::find(name.toLatin1().constData())->since;
-        const QString written = later ? QString() : SheetControls::value(writer, name);
-        QCOMPARE(name + u'=' + SheetControls::value(reader, name),
+        const QString written = later ? QString() : SheetControls::value(writer.model(), name);
+        QCOMPARE(name + u'=' + SheetControls::value(reader.model(), name),
                  name + u'=' + SheetControls::afterRoundTrip(name, written));
     }
 }
@@ -276,20 +276,20 @@ void PadReaderTest::emptyLinesClearProgramPart()
 {
     FakePlatform platform;
     TZuzuva sheet(platform, nullptr);
-    SheetControls::fillDistinct(sheet);
-    const QString publisher = SheetControls::value(sheet, "Edit1");
-    const QString distributor = SheetControls::value(sheet, "Edit66");
+    SheetControls::fillDistinct(sheet.model());
+    const QString publisher = SheetControls::value(sheet.model(), "Edit1");
+    const QString distributor = SheetControls::value(sheet.model(), "Edit66");
     sheet.Lignes.clear();
     for (auto read : {&TZuzuva::LitOnglet2, &TZuzuva::LitOnglet3, &TZuzuva::LitOnglet4, &TZuzuva::LitOnglet5,
                       &TZuzuva::LitOnglet6, &TZuzuva::LitOnglet7})
         (sheet.*read)();
-    QCOMPARE(SheetControls::value(sheet, "Edit1"), publisher);
-    QCOMPARE(SheetControls::value(sheet, "Edit66"), distributor);
-    QCOMPARE(SheetControls::value(sheet, "RadioGroup1"), QStringLiteral("1"));
+    QCOMPARE(SheetControls::value(sheet.model(), "Edit1"), publisher);
+    QCOMPARE(SheetControls::value(sheet.model(), "Edit66"), distributor);
+    QCOMPARE(SheetControls::value(sheet.model(), "RadioGroup1"), QStringLiteral("1"));
     for (const char *name : {"Edit17", "ComboBox1", "Memo3", "Memo9", "CheckListBox1", "Edit62"})
-        QCOMPARE(SheetControls::value(sheet, name), QString());
+        QCOMPARE(SheetControls::value(sheet.model(), name), QString());
     for (const char *name : {"CheckBox1", "CheckBox5", "CheckBox9"})
-        QCOMPARE(SheetControls::value(sheet, name), QStringLiteral("0"));
+        QCOMPARE(SheetControls::value(sheet.model(), name), QStringLiteral("0"));
     QVERIFY(sheet.Lignes.isEmpty());
 }
 

@@ -66,9 +66,9 @@ void PadWriterTest::golden()
     FakePlatform platform;
     TZuzuva zuzuva(platform, nullptr);
     if (sheet == Sheet::Full)
-        SheetControls::fillDistinct(zuzuva);
+        SheetControls::fillDistinct(zuzuva.model());
     else
-        SheetControls::clearAll(zuzuva);
+        SheetControls::clearAll(zuzuva.model());
     const QStringList lines = write(zuzuva, output);
     const QByteArray bytes = TextFile::encode(TextFile::joinLines(lines));
 
@@ -163,7 +163,7 @@ void PadWriterTest::lines()
     QFETCH(QString, absent);
     FakePlatform platform;
     TZuzuva sheet(platform, nullptr);
-    SheetControls::apply(sheet, assignments);
+    SheetControls::apply(sheet.model(), assignments);
     sheet.Result();
     const QStringList &document = sheet.Lignes;
     const qsizetype at = document.indexOf(expected.constFirst());

@@ -1,71 +1,77 @@
 #include "SheetControls.h"
 
-#include "app/TZuzuva.h"
 #include "pad/FieldTable.h"
+#include "pad/SheetModel.h"
 #include "platform/TextFile.h"
-#include "widgets/Memo.h"
-#include "widgets/RadioGroup.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
 
 namespace SheetControls {
 
-void set(TZuzuva &sheet, const QString &name, const QString &value)
+void set(SheetModel &sheet, const QString &name, const QString &value)
 {
     const QByteArray key = name.toLatin1();
     if (name == u"Codage") {
-        sheet.Codage = value;
-    } else if (QLineEdit *edit = sheet.edit(key)) {
-        edit->setText(value);
-    } else if (QComboBox *combo = sheet.combo(key)) {
-        combo->setEditText(value);
-    } else if (Memo *memo = sheet.memo(key)) {
-        memo->setText(value);
-    } else if (QCheckBox *box = sheet.checkBox(key)) {
-        box->setChecked(value == u"1");
-    } else if (name == u"CheckListBox1") {
-        const QStringList ticked = value.split(u',', Qt::SkipEmptyParts);
-        for (int i = 0; i < sheet.CheckListBox1->count(); ++i) {
-            QListWidgetItem *item = sheet.CheckListBox1->item(i);
-            item->setCheckState(ticked.contains(item->text()) ? Qt::Checked : Qt::Unchecked);
-        }
-    } else if (name == u"RadioGroup1") {
-        sheet.RadioGroup1->setItemIndex(value.toInt());
-    } else {
+        sheet.codage = value;
+        return;
+    }
+    const FieldDef *field = FieldTable::find(key.constData());
+    if (!field)
         qFatal("no control %s", key.constData());
+    switch (field->kind) {
+    case FieldKind::Edit:
+    case FieldKind::Combo:
+        sheet.setText(*field, value);
+        break;
+    case FieldKind::Memo:
+        sheet.setMemoText(*field, value);
+        break;
+    case FieldKind::CheckBox:
+        sheet.setChecked(*field, value == u"1");
+        break;
+    case FieldKind::CheckList: {
+        const QStringList ticked = value.split(u',', Qt::SkipEmptyParts);
+        QList<LanguageItem> languages = sheet.languages();
+        for (LanguageItem &language : languages)
+            language.ticked = ticked.contains(language.text);
+        sheet.setLanguages(languages);
+        break;
+    }
+    case FieldKind::RadioGroup:
+        sheet.setCriterion(value.toInt());
+        break;
     }
 }
 
-QString value(const TZuzuva &sheet, const QString &name)
+QString value(const SheetModel &sheet, const QString &name)
 {
     const QByteArray key = name.toLatin1();
     if (name == u"Codage")
-        return sheet.Codage;
-    if (const QLineEdit *edit = sheet.edit(key))
-        return edit->text();
-    if (const QComboBox *combo = sheet.combo(key))
-        return combo->currentText();
-    if (const Memo *memo = sheet.memo(key))
-        return memo->lines().join(u'\n');
-    if (const QCheckBox *box = sheet.checkBox(key))
-        return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    if (name == u"CheckListBox1") {
+        return sheet.codage;
+    const FieldDef *field = FieldTable::find(key.constData());
+    if (!field)
+        qFatal("no control %s", key.constData());
+    switch (field->kind) {
+    case FieldKind::Edit:
+    case FieldKind::Combo:
+        return sheet.text(*field);
+    case FieldKind::Memo:
+        return SheetModel::linesOf(sheet.memoText(*field)).join(u'\n');
+    case FieldKind::CheckBox:
+        return sheet.isChecked(*field) ? QStringLiteral("1") : QStringLiteral("0");
+    case FieldKind::CheckList: {
         QStringList ticked;
-        for (int i = 0; i < sheet.CheckListBox1->count(); ++i) {
-            if (sheet.CheckListBox1->item(i)->checkState() == Qt::Checked)
-                ticked << sheet.CheckListBox1->item(i)->text();
+        for (const LanguageItem &language : sheet.languages()) {
+            if (language.ticked)
+                ticked << language.text;
         }
         return ticked.join(u',');
     }
-    if (name == u"RadioGroup1")
-        return QString::number(sheet.RadioGroup1->itemIndex());
-    qFatal("no control %s", key.constData());
+    case FieldKind::RadioGroup:
+        return QString::number(sheet.criterion());
+    }
+    return {};
 }
 
-void apply(TZuzuva &sheet, const QStringList &assignments)
+void apply(SheetModel &sheet, const QStringList &assignments)
 {
     for (const QString &assignment : assignments) {
         const qsizetype equals = assignment.indexOf(u'=');
@@ -73,7 +79,7 @@ void apply(TZuzuva &sheet, const QStringList &assignments)
     }
 }
 
-QString mismatches(const TZuzuva &sheet, const QStringList &assignments)
+QString mismatches(const SheetModel &sheet, const QStringList &assignments)
 {
     QStringList wrong;
     for (const QString &assignment : assignments) {
@@ -97,7 +103,7 @@ QStringList dataControls()
     return names;
 }
 
-void fillDistinct(TZuzuva &sheet)
+void fillDistinct(SheetModel &sheet)
 {
     int n = 0;
     for (const FieldDef &field : FieldTable::fields()) {
@@ -127,7 +133,7 @@ void fillDistinct(TZuzuva &sheet)
     }
 }
 
-void clearAll(TZuzuva &sheet)
+void clearAll(SheetModel &sheet)
 {
     for (const FieldDef &field : FieldTable::fields()) {
         const QString name = QString::fromLatin1(field.name);

@@ -37,11 +37,11 @@ void SourceTabTest::init() { m_sheet = std::make_unique<TZuzuva>(m_platform, nul
 
 void SourceTabTest::showsDocument()
 {
-    SheetControls::fillDistinct(*m_sheet);
+    SheetControls::fillDistinct(m_sheet->model());
     source()->setText(QStringLiteral("old"));
     enter();
     TZuzuva other(m_platform, nullptr);
-    SheetControls::fillDistinct(other);
+    SheetControls::fillDistinct(other.model());
     other.Result();
     QCOMPARE(source()->lines(), other.Lignes);
     QCOMPARE(source()->textCursor().position(), 0);
@@ -49,7 +49,7 @@ void SourceTabTest::showsDocument()
 
     // Shown again, it follows the fields.
     leave();
-    SheetControls::set(*m_sheet, "Edit17", "Nouveau");
+    SheetControls::set(m_sheet->model(), "Edit17", "Nouveau");
     enter();
     QVERIFY(source()->text().contains(QStringLiteral("<Program_Name>Nouveau</Program_Name>")));
 }
@@ -58,11 +58,11 @@ void SourceTabTest::showsDocument()
 // memo's blank lines; a user who only looked finds the sheet as it was.
 void SourceTabTest::lookingChangesNothing()
 {
-    SheetControls::set(*m_sheet, "Memo7", "\nligne\n\n");
+    SheetControls::set(m_sheet->model(), "Memo7", "\nligne\n\n");
     m_sheet->ProgModifie = false;
     enter();
     leave();
-    QCOMPARE(SheetControls::value(*m_sheet, "RadioGroup1"), QStringLiteral("-1"));
+    QCOMPARE(SheetControls::value(m_sheet->model(), "RadioGroup1"), QStringLiteral("-1"));
     QCOMPARE(m_sheet->memo("Memo7")->text(), QStringLiteral("\nligne\n\n"));
     QVERIFY(!m_sheet->ProgModifie);
     QVERIFY(!m_sheet->SocModifie);
@@ -93,12 +93,12 @@ void SourceTabTest::edits()
     QFETCH(QStringList, expected);
     QFETCH(bool, program);
     QFETCH(bool, publisher);
-    SheetControls::apply(*m_sheet, {"Edit17=P", "Edit18=1.0", "Edit1=C"});
+    SheetControls::apply(m_sheet->model(), {"Edit17=P", "Edit18=1.0", "Edit1=C"});
     m_sheet->ProgModifie = m_sheet->SocModifie = false;
     enter();
     replaceInSource(before, after);
     leave();
-    const QString wrong = SheetControls::mismatches(*m_sheet, expected);
+    const QString wrong = SheetControls::mismatches(m_sheet->model(), expected);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QCOMPARE(m_sheet->ProgModifie, program);
     QCOMPARE(m_sheet->SocModifie, publisher);
@@ -120,13 +120,13 @@ void SourceTabTest::applySourceEdits()
     enter();
     replaceInSource(QStringLiteral("<Program_Name />"), QStringLiteral("<Program_Name>Edité</Program_Name>"));
     m_sheet->applySourceEdits();
-    QCOMPARE(SheetControls::value(*m_sheet, "Edit17"), QStringLiteral("Edité"));
+    QCOMPARE(SheetControls::value(m_sheet->model(), "Edit17"), QStringLiteral("Edité"));
 
     leave();
-    SheetControls::set(*m_sheet, "Edit17", "Autre");
+    SheetControls::set(m_sheet->model(), "Edit17", "Autre");
     source()->setText(QStringLiteral("<Program_Name>Pas lu</Program_Name>"));
     m_sheet->applySourceEdits();
-    QCOMPARE(SheetControls::value(*m_sheet, "Edit17"), QStringLiteral("Autre"));
+    QCOMPARE(SheetControls::value(m_sheet->model(), "Edit17"), QStringLiteral("Autre"));
 }
 
 QTEST_MAIN(SourceTabTest)

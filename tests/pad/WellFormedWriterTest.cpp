@@ -215,21 +215,22 @@ void WellFormedWriterTest::fill(QRandomGenerator &random)
         switch (field->kind) {
         case FieldKind::Edit:
         case FieldKind::Combo:
-            SheetControls::set(*m_writer, name, randomText(random));
+            SheetControls::set(m_writer->model(), name, randomText(random));
             break;
         case FieldKind::Memo:
-            SheetControls::set(*m_writer, name, name == u"Memo9" ? randomExtensions(random) : randomMemo(random));
+            SheetControls::set(m_writer->model(), name,
+                               name == u"Memo9" ? randomExtensions(random) : randomMemo(random));
             break;
         case FieldKind::CheckBox:
-            SheetControls::set(*m_writer, name, random.bounded(2) ? QStringLiteral("1") : QStringLiteral("0"));
+            SheetControls::set(m_writer->model(), name, random.bounded(2) ? QStringLiteral("1") : QStringLiteral("0"));
             break;
         case FieldKind::CheckList: {
             const char *const choices[] = {"", "French", "English", "French,English"};
-            SheetControls::set(*m_writer, name, QString::fromLatin1(choices[random.bounded(4)]));
+            SheetControls::set(m_writer->model(), name, QString::fromLatin1(choices[random.bounded(4)]));
             break;
         }
         case FieldKind::RadioGroup:
-            SheetControls::set(*m_writer, name, QString::number(random.bounded(-1, 3)));
+            SheetControls::set(m_writer->model(), name, QString::number(random.bounded(-1, 3)));
             break;
         }
     }
@@ -240,7 +241,7 @@ void WellFormedWriterTest::fill(QRandomGenerator &random)
 // boxes are read only when its account reads back with a value.
 std::optional<QString> WellFormedWriterTest::expected(const QString &name, bool distributor) const
 {
-    const QString held = SheetControls::value(*m_writer, name);
+    const QString held = SheetControls::value(m_writer->model(), name);
     if (name == u"CheckBox9")
         return distributor ? QStringLiteral("1") : QStringLiteral("0");
     if (QStringList{"Edit64", "Edit65", "Edit66", "Edit67", "Edit68"}.contains(name) && !distributor)
@@ -269,21 +270,22 @@ void WellFormedWriterTest::randomSheetsReadBack()
     for (int sheet = 0; sheet < kSheets; ++sheet) {
         fill(random);
         const bool distributor =
-            SheetControls::value(*m_writer, "CheckBox9") == u"1" &&
-            !oneLineAfterRoundTrip(xmlCharacters(SheetControls::value(*m_writer, "Edit64"))).isEmpty();
+            SheetControls::value(m_writer->model(), "CheckBox9") == u"1" &&
+            !oneLineAfterRoundTrip(xmlCharacters(SheetControls::value(m_writer->model(), "Edit64"))).isEmpty();
         for (const bool parts : {false, true}) {
             writeAndRead(parts, sheet);
             if (QTest::currentTestFailed())
                 return;
             for (const QString &name : SheetControls::dataControls()) {
                 const std::optional<QString> want = expected(name, distributor);
-                const QString got = SheetControls::value(*m_reader, name);
+                const QString got = SheetControls::value(m_reader->model(), name);
                 if (want && got != *want)
-                    QFAIL(qPrintable(
-                        QStringLiteral("sheet %1 (%2, %3), %4:\n  held     %5\n  expected %6\n  read     %7")
-                            .arg(sheet)
-                            .arg(m_writer->Codage, parts ? u"files" : u"export", name,
-                                 visible(SheetControls::value(*m_writer, name)), visible(*want), visible(got))));
+                    QFAIL(
+                        qPrintable(QStringLiteral("sheet %1 (%2, %3), %4:\n  held     %5\n  expected %6\n  read     %7")
+                                       .arg(sheet)
+                                       .arg(m_writer->Codage, parts ? u"files" : u"export", name,
+                                            visible(SheetControls::value(m_writer->model(), name)), visible(*want),
+                                            visible(got))));
             }
         }
     }

@@ -168,9 +168,11 @@ void PickListsTest::fileWithoutMarkerIsKept()
     QVERIFY2(m_fake->problems().isEmpty(), qPrintable(m_fake->problems().join(u'\n')));
     QCOMPARE(form.sheet()->combo("ComboBox1")->count(), 6);
     QCOMPARE(form.sheet()->combo("ComboBox1")->currentText(), QStringLiteral("Shareware"));
-    QCOMPARE(PickLists::itemsOf(form.sheet()->CheckListBox1), (QStringList{"French", "English"}));
+    QCOMPARE(PickLists::itemsOf(form.sheet()->checkList("CheckListBox1")), (QStringList{"French", "English"}));
 
-    form.sheet()->combo("ComboBox3")->addItem(QStringLiteral("USD"));
+    SheetModel &model = form.sheet()->model();
+    model.setChoices(*FieldTable::find("ComboBox3"), model.items(*FieldTable::find("ComboBox3"))
+                                                         << QStringLiteral("USD"));
     QVERIFY(form.close());
     QCOMPARE(fileBytes(QStringLiteral("Kivro.cbx")), bytes);
 }
@@ -184,8 +186,9 @@ void PickListsTest::defaultListsWrittenAsTheyStand()
     QCOMPARE(PickLists::parse(kDefaultFile), PickLists::parse(fileBytes(QStringLiteral("Kivro.cbx"))));
 
     // An item that is a marker is written as it stands and read back as the marker.
-    m_sheet->combo("ComboBox1")->addItem(QStringLiteral("[MAJ]"));
-    m_sheet->combo("ComboBox1")->addItem(QStringLiteral("Jeu"));
+    const FieldDef &types = *FieldTable::find("ComboBox1");
+    m_sheet->model().setChoices(types, m_sheet->model().items(types)
+                                           << QStringLiteral("[MAJ]") << QStringLiteral("Jeu"));
     m_sheet->SauveCombo();
     m_sheet->ChargeCombo();
     QCOMPARE(m_sheet->combo("ComboBox1")->count(), 6);
@@ -194,7 +197,7 @@ void PickListsTest::defaultListsWrittenAsTheyStand()
 
 void PickListsTest::readingReplacesListsAndEmptiesFields()
 {
-    m_sheet->CheckListBox1->item(0)->setCheckState(Qt::Checked);
+    m_sheet->checkList("CheckListBox1")->item(0)->setCheckState(Qt::Checked);
     m_sheet->combo("ComboBox5")->setEditText(QStringLiteral("Games"));
     putFile(QStringLiteral("Kivro.cbx"), "[TYPE]\r\nLibre\r\n[LANGUES]\r\nFrench\r\nDeutsch\r\n[DEVISE]\r\n");
 
@@ -207,10 +210,10 @@ void PickListsTest::readingReplacesListsAndEmptiesFields()
     QCOMPARE(PickLists::itemsOf(m_sheet->combo("ComboBox1")), QStringList{"Libre"});
     QCOMPARE(m_sheet->combo("ComboBox3")->count(), 0);
     QCOMPARE(m_sheet->combo("ComboBox4")->count(), 0);
-    QCOMPARE(PickLists::itemsOf(m_sheet->CheckListBox1), (QStringList{"French", "Deutsch"}));
-    QCOMPARE(tickedItems(m_sheet->CheckListBox1), QStringList());
-    m_sheet->CheckListBox1->item(1)->setCheckState(Qt::Checked);
-    QCOMPARE(tickedItems(m_sheet->CheckListBox1), QStringList{"Deutsch"});
+    QCOMPARE(PickLists::itemsOf(m_sheet->checkList("CheckListBox1")), (QStringList{"French", "Deutsch"}));
+    QCOMPARE(tickedItems(m_sheet->checkList("CheckListBox1")), QStringList());
+    m_sheet->checkList("CheckListBox1")->item(1)->setCheckState(Qt::Checked);
+    QCOMPARE(tickedItems(m_sheet->checkList("CheckListBox1")), QStringList{"Deutsch"});
 }
 
 void PickListsTest::unreadableFileLeavesLists()
@@ -306,8 +309,7 @@ void PickListsTest::editor()
     QFETCH(QStringList, items);
     QFETCH(QString, editText);
     QComboBox *combo = m_sheet->combo("ComboBox3");
-    combo->clear();
-    combo->addItems({"EUR", "USD", "CHF"});
+    m_sheet->model().setChoices(*FieldTable::find("ComboBox3"), {"EUR", "USD", "CHF"});
     combo->setEditText(QStringLiteral("XOF"));
     m_sheet->ProgModifie = false;
 
@@ -360,8 +362,8 @@ void PickListsTest::languagesKeepTheirTicks()
     QFETCH(bool, changed);
     TMainForm form(*m_fake);
     form.start();
-    QListWidget *languages = form.sheet()->CheckListBox1;
-    PickLists::setCheckListItems(languages, items);
+    QListWidget *languages = form.sheet()->checkList("CheckListBox1");
+    form.sheet()->model().setItems(*FieldTable::find("CheckListBox1"), items);
     for (const QString &language : tickedBefore)
         languages->findItems(language, Qt::MatchExactly).constFirst()->setCheckState(Qt::Checked);
     QCOMPARE(tickedItems(languages), tickedBefore);
@@ -426,7 +428,7 @@ void PickListsTest::sixLists()
     QWidget *widget = m_sheet->control(control.toLatin1().constData());
     const QStringList before = PickLists::itemsOf(widget);
     QVERIFY(!before.isEmpty());
-    m_sheet->CheckListBox1->item(0)->setCheckState(Qt::Checked);
+    m_sheet->checkList("CheckListBox1")->item(0)->setCheckState(Qt::Checked);
 
     m_fake->answerModal([&](QDialog &dialog) {
         auto &editor = static_cast<TCombo &>(dialog);
@@ -446,8 +448,8 @@ void PickListsTest::sixLists()
 
     QCOMPARE(PickLists::itemsOf(widget), before);
     // No editor drops a tick of the languages.
-    QCOMPARE(tickedItems(m_sheet->CheckListBox1), QStringList{"French"});
-    QVERIFY(m_sheet->CheckListBox1->item(1)->flags().testFlag(Qt::ItemIsUserCheckable));
+    QCOMPARE(tickedItems(m_sheet->checkList("CheckListBox1")), QStringList{"French"});
+    QVERIFY(m_sheet->checkList("CheckListBox1")->item(1)->flags().testFlag(Qt::ItemIsUserCheckable));
 }
 
 QTEST_MAIN(PickListsTest)

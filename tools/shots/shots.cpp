@@ -48,9 +48,9 @@ int main(int argc, char *argv[])
             area->verticalScrollBar()->setValue(0);
         }
         if (pages->widget(i)->objectName() == QLatin1String("TabSheet3")) {
-            form.sheet()->PageControl2->setCurrentIndex(1);
+            form.sheet()->tabs("PageControl2")->setCurrentIndex(1);
             save(&form, QStringLiteral("page%1-TabSheet8").arg(i + 1));
-            form.sheet()->PageControl2->setCurrentIndex(0);
+            form.sheet()->tabs("PageControl2")->setCurrentIndex(0);
         }
     }
     Pictures::programIcon(64).save(QStringLiteral("kivro.png"));

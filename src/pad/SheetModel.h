@@ -1,0 +1,98 @@
+#pragma once
+
+#include "pad/FieldTable.h"
+#include "pad/PadDocument.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <vector>
+
+/// The program sheet's live values: every field of the field table as its
+/// control shows it, the choices of the pick lists, and whether each part
+/// (program, publisher) changed since it was last saved or replaced.
+///
+/// It is the one copy of the data. The window's pages are views of it, bound
+/// when first shown; files, imports and the command line read into it and
+/// write from it through document() and show(). A value set to what it holds
+/// changes nothing and says nothing. Any other change of a field that goes
+/// into a file marks its part changed, then emits valueChanged().
+class SheetModel : public QObject {
+    Q_OBJECT
+public:
+    /// The sheet as created: the field table's texts and lists, nothing
+    /// ticked, no expiry criterion, no part changed.
+    explicit SheetModel(QObject *parent = nullptr);
+
+    /// The text of an edit or a combo.
+    const QString &text(const FieldDef &field) const { return m_values.at(row(field)); }
+    void setText(const FieldDef &field, const QString &text);
+
+    /// A memo's text as the box holds it: LF between lines, a final LF an
+    /// empty last line. Set, CR LF and CR become LF.
+    const QString &memoText(const FieldDef &field) const { return m_values.at(row(field)); }
+    void setMemoText(const FieldDef &field, const QString &text);
+    /// A memo's length as its counter shows it: each line break counts two.
+    qsizetype countedLength(const FieldDef &memo) const;
+
+    bool isChecked(const FieldDef &field) const { return m_checks.at(row(field)); }
+    void setChecked(const FieldDef &field, bool checked);
+
+    /// The languages' list with its ticks; only the ticks go into a file.
+    const QList<LanguageItem> &languages() const { return m_languages; }
+    /// Replaces the list; it marks the program part changed when the ticked
+    /// languages change, not for a choice added or removed unticked.
+    void setLanguages(const QList<LanguageItem> &languages);
+    void setLanguageTicked(qsizetype index, bool ticked);
+
+    /// The expiry criterion's index, -1 for none; an index without a choice selects none.
+    int criterion() const { return m_criterion; }
+    void setCriterion(int index);
+
+    /// The choices of a combo, or the languages' texts.
+    QStringList items(const FieldDef &field) const;
+    /// The pick lists as read from their file: a combo's text is emptied,
+    /// the languages come unticked.
+    void setItems(const FieldDef &field, const QStringList &items);
+    /// A combo's choices as the list editor leaves them; its text stays.
+    void setChoices(const FieldDef &field, const QStringList &items);
+
+    /// Every field's value, as the PAD writer and the files take them.
+    PadDocument document() const;
+    /// Sets every field (the Source page excepted) from `document`.
+    void show(const PadDocument &document);
+
+    /// Whether the part changed since it was saved or replaced. The sheet
+    /// holds these flags under their own names (`ProgModifie`, `SocModifie`).
+    bool programChanged = false;
+    bool publisherChanged = false;
+    bool &changed(SheetPart part) { return part == SheetPart::Program ? programChanged : publisherChanged; }
+
+    /// `Codage`: the declaration's encoding with its quotes, "\"Windows-1252\"".
+    QString codage;
+
+    /// The lines a memo whose text is `text` gives: a final empty line does not count.
+    static QStringList linesOf(const QString &text);
+
+signals:
+    /// The field's value changed, whoever changed it.
+    void valueChanged(const FieldDef &field);
+    /// A change of the field marked its part changed (it followed valueChanged()).
+    void edited(const FieldDef &field);
+    /// The choices of a combo changed.
+    void itemsChanged(const FieldDef &field);
+
+private:
+    static qsizetype row(const FieldDef &field) { return &field - FieldTable::fields().data(); }
+    /// Marks the field's part changed, then tells the views.
+    void report(const FieldDef &field, bool marks = true);
+    static QStringList ticked(const QList<LanguageItem> &languages);
+
+    // One slot per row of the field table: texts of edits, combos and memos; ticks; choices.
+    QList<QString> m_values;
+    std::vector<bool> m_checks;
+    std::vector<QStringList> m_items;
+    QList<LanguageItem> m_languages;
+    int m_criterion = -1;
+    qsizetype m_criterionChoices = 0;
+};
