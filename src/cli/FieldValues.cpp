@@ -3,6 +3,7 @@
 #include "cli/CommandError.h"
 #include "pad/PadDocument.h"
 #include "pad/PadSections.h"
+#include "pad/SheetModel.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>
@@ -61,21 +62,23 @@ bool sameLanguage(const QString &a, const QString &b)
     return true;
 }
 
-void setLanguages(PadDocument &document, const QString &value)
+void setLanguages(SheetModel &model, const QString &value)
 {
-    for (LanguageItem &item : document.languages)
+    QList<LanguageItem> languages = model.languages();
+    for (LanguageItem &item : languages)
         item.ticked = false;
     for (const QString &part : value.split(u',')) {
         const QString name = trimText(part);
         if (name.isEmpty())
             continue;
-        auto found = std::find_if(document.languages.begin(), document.languages.end(),
+        auto found = std::find_if(languages.begin(), languages.end(),
                                   [&](const LanguageItem &item) { return sameLanguage(item.text, name); });
-        if (found == document.languages.end())
-            document.languages.append({name, true});
+        if (found == languages.end())
+            languages.append({name, true});
         else
             found->ticked = true;
     }
+    model.setLanguages(languages);
 }
 
 } // namespace
@@ -130,24 +133,24 @@ QString text(const PadDocument &document, const FieldDef &field)
 
 QString plainText(const PadDocument &document, const FieldDef &field) { return document.plainValue(field); }
 
-void setText(PadDocument &document, const FieldDef &field, const QString &value, const QString &name)
+void setText(SheetModel &model, const FieldDef &field, const QString &value, const QString &name)
 {
     switch (field.kind) {
     case FieldKind::Edit:
     case FieldKind::Combo:
-        document.setText(field.name, value);
+        model.setText(field, value);
         return;
     case FieldKind::Memo:
-        document.setLines(field.name, unescapeLines(value));
+        model.setMemoText(field, unescapeLines(value).join(u'\n'));
         return;
     case FieldKind::CheckBox:
         if (value.compare(u"Y", Qt::CaseInsensitive) != 0 && value.compare(u"N", Qt::CaseInsensitive) != 0)
             throw CommandError::usage(
                 QStringLiteral("valeur incorrecte pour %1 : « %2 » (Y ou N attendu)").arg(name, value));
-        document.setChecked(field.name, value.compare(u"Y", Qt::CaseInsensitive) == 0);
+        model.setChecked(field, value.compare(u"Y", Qt::CaseInsensitive) == 0);
         return;
     case FieldKind::CheckList:
-        setLanguages(document, value);
+        setLanguages(model, value);
         return;
     case FieldKind::RadioGroup: {
         const int index = expiryCriterionIndex(value);
@@ -155,7 +158,7 @@ void setText(PadDocument &document, const FieldDef &field, const QString &value,
             throw CommandError::usage(
                 QStringLiteral("valeur incorrecte pour %1 : « %2 » (Days, Uses, Either/Or ou vide attendu)")
                     .arg(name, value));
-        document.criterion = index;
+        model.setCriterion(index);
         return;
     }
     }

@@ -8,6 +8,7 @@
 #include <optional>
 
 class PadDocument;
+class SheetModel;
 
 /// A field as the command line names it: its PAD element, with its language
 /// for the descriptions ("French/Keywords").
@@ -40,9 +41,10 @@ QString oneLine(const QString &value, FieldKind kind);
 /// The same, but a memo's lines joined by real line breaks.
 QString plainText(const PadDocument &document, const FieldDef &field);
 
-/// Sets the field from its one-line form. Program_Language ticks exactly the
-/// languages named, adding to the list those it lacks. Throws a usage
-/// CommandError for a value the field cannot take, naming `name`.
-void setText(PadDocument &document, const FieldDef &field, const QString &value, const QString &name);
+/// Sets the field of the sheet's model from its one-line form, as the window
+/// takes it. Program_Language ticks exactly the languages named, adding to
+/// the list those it lacks. Throws a usage CommandError for a value the
+/// field cannot take, naming `name`.
+void setText(SheetModel &model, const FieldDef &field, const QString &value, const QString &name);
 
 } // namespace FieldValues

@@ -8,6 +8,7 @@
 #include "cli/XmlCommands.h"
 #include "pad/PadSections.h"
 #include "pad/PadWriter.h"
+#include "pad/SheetModel.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ int setCommand(const QStringList &words)
 
     // Every name and value is checked before the file is read: a mistake writes nothing.
     QList<Assignment> assignments;
-    PadDocument scratch = PadDocument::initial();
+    SheetModel scratch;
     for (const auto &[name, value] : std::as_const(given)) {
         const FieldDef &field = fieldNamed(name, part);
         FieldValues::setText(scratch, field, value, name);
@@ -112,11 +113,15 @@ int setCommand(const QStringList &words)
     // Languages the file names but the list lacks stay in the file.
     QList<LanguageItem> languages = PadFiles::startLanguages();
     PadFiles::addNamedLanguages(languages, text);
-    PadDocument document = PadFiles::start(languages);
-    PadFiles::readInto(document, kind, text);
-    const PadDocument before = document;
+    PadDocument read = PadFiles::start(languages);
+    PadFiles::readInto(read, kind, text);
+    // The file's values are set as the window sets them, through the sheet's model.
+    SheetModel model;
+    model.show(read);
+    const PadDocument before = model.document();
     for (const Assignment &assignment : std::as_const(assignments))
-        FieldValues::setText(document, *assignment.field, assignment.value, assignment.name);
+        FieldValues::setText(model, *assignment.field, assignment.value, assignment.name);
+    PadDocument document = model.document();
     followConditionalRows(document, assignments, path);
     if (document == before)
         return ExitSuccess;

@@ -6,6 +6,7 @@
 #include "pad/PadElementOrder.h"
 #include "pad/PadFormat.h"
 #include "pad/PadXmlFile.h"
+#include "pad/SheetModel.h"
 
 #include <QSet>
 
@@ -120,10 +121,10 @@ QString fromOneLine(const QString &path, const QString &value, const QString &na
     if (!field)
         return value;
     // The field's own reading of the value, as in a .pml.
-    PadDocument scratch = PadDocument::initial();
-    scratch.languages = languages;
+    SheetModel scratch;
+    scratch.setLanguages(languages);
     FieldValues::setText(scratch, *field, value, name);
-    return scratch.plainValue(*field);
+    return scratch.document().plainValue(*field);
 }
 
 } // namespace XmlValues
