@@ -2,8 +2,6 @@
 // sheet's document and shows the result.
 #include "app/TZuzuva.h"
 
-#include "app/OpenPadFile.h"
-
 #include "pad/PadDocument.h"
 #include "pad/PadReader.h"
 #include "pad/PadWriter.h"
@@ -91,10 +89,10 @@ void TZuzuva::Importer(const QString &fileName)
 {
     // Load first: a file that cannot be opened changes nothing.
     QStringList lines = TextFile::readLines(fileName);
+    // Leaving the Source page reads its edits: the import starts from them.
     showFirstPages();
+    changeValues([&] { m_model.importLines(lines); });
     Lignes = std::move(lines);
-    LitCodage();
-    readAllParts();
     edit("Edit1")->setFocus();
     ProgModifie = false;
     SocModifie = false;
@@ -111,7 +109,7 @@ void TZuzuva::TabSheet10Enter()
 {
     Memo *source = memo("Memo10");
     // A PAD XML file shows itself as saving will write it.
-    if (m_padFile) {
+    if (m_model.padFile()) {
         source->setText(TextFile::decode(padFileBytes()));
     } else {
         Lignes.clear();

@@ -1,7 +1,6 @@
 // The program file (.pml) and the publisher file (.cml): new, save, save as,
 // open, the read-only check and the close question.
 #include "app/DocumentWatcher.h"
-#include "app/OpenPadFile.h"
 #include "app/ReplaceQuestion.h"
 #include "app/TZuzuva.h"
 #include "files/FileNames.h"
@@ -161,12 +160,12 @@ void TZuzuva::SaveAs(SheetPart preset)
     SaveDialog1.filterIndex = presetProgram ? 1 : 2;
     SaveDialog1.fileName = QFileInfo(presetProgram ? FichierProg : FichierSoc).fileName();
     // A PAD XML document is offered first as itself, under another name.
-    const bool padDocument = m_padFile != nullptr;
+    const bool padDocument = m_model.padFile() != nullptr;
     if (padDocument) {
         SaveDialog1.caption = QStringLiteral("Enregistrer le fichier PAD");
         SaveDialog1.filter += QStringLiteral("|Fichier PAD (*.xml)|*.xml");
         SaveDialog1.filterIndex = 3;
-        SaveDialog1.fileName = QFileInfo(m_padFile->path).fileName();
+        SaveDialog1.fileName = QFileInfo(m_padFilePath).fileName();
     }
     // No default extension: the chosen filter decides it below.
     SaveDialog1.defaultSuffix.clear();
@@ -176,7 +175,7 @@ void TZuzuva::SaveAs(SheetPart preset)
     SaveDialog1.filterIndex = chosen.filterIndex;
     if (padDocument && chosen.filterIndex == 3) {
         const QString path = FileNames::withExportExtension(chosen.path, QStringLiteral(".xml"));
-        const bool same = FileNames::sameFile(path, m_padFile->path);
+        const bool same = FileNames::sameFile(path, m_padFilePath);
         if (same ? !mayOverwrite(path) : !mayReplace(m_platform, this, path))
             return;
         savePadFileAs(path);
@@ -208,9 +207,9 @@ void TZuzuva::SaveAs(SheetPart preset)
 void TZuzuva::Enregistrer()
 {
     applySourceEdits();
-    if (m_padFile) {
+    if (m_model.padFile()) {
         // The file is written when the sheet changed it, or to put it back.
-        if (ProgModifie || SocModifie || m_watcher->changedOnDisk(m_padFile->path))
+        if (ProgModifie || SocModifie || m_watcher->changedOnDisk(m_padFilePath))
             savePadFile();
         return;
     }
@@ -244,7 +243,8 @@ void TZuzuva::OpenFile(const QString &path)
     showFirstPages();
     // The sheet's values no longer come from one PAD XML file.
     if (text) {
-        m_padFile.reset();
+        m_model.closePadFile();
+        m_padFilePath.clear();
         m_watcher->watch(path);
     }
     // Each part's flag is cleared by its own loading: unsaved work of the
@@ -274,7 +274,7 @@ bool TZuzuva::askToSave(bool program, bool publisher)
 {
     applySourceEdits();
     // A PAD XML file holds both parts: replacing either ends it.
-    if (m_padFile)
+    if (m_model.padFile())
         program = publisher = true;
     const auto pending = [&] { return (program && ProgModifie) || (publisher && SocModifie); };
     if (!pending())

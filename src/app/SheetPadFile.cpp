@@ -2,7 +2,6 @@
 // as it will be written, and saved in place with only the changed fields'
 // text replaced.
 #include "app/DocumentWatcher.h"
-#include "app/OpenPadFile.h"
 #include "app/TMainForm.h"
 #include "app/TZuzuva.h"
 #include "pad/FieldTable.h"
@@ -73,49 +72,41 @@ bool TZuzuva::openPadFile(const QString &path)
 
 void TZuzuva::reloadPadFile()
 {
-    // A copy: the document the path belongs to is replaced.
-    const QString path = m_padFile->path;
+    // A copy: the path is replaced with the document it belongs to.
+    const QString path = m_padFilePath;
     takePadFile(path, parsed(path, readFileBytes(path)));
 }
 
 void TZuzuva::takePadFile(const QString &path, PadXmlFile file)
 {
-    show(PadXmlFields::read(file, document()));
     const QByteArray bytes = file.bytes();
-    m_padFile = std::make_unique<OpenPadFile>(OpenPadFile{path, std::move(file), document()});
+    changeValues([&] { m_model.openPadFile(std::move(file)); });
+    m_padFilePath = path;
     setCaption(path);
     // The file holds both parts: no .pml or .cml is written for it.
     FichierProg.clear();
     FichierSoc.clear();
     m_progFileInUse = false;
     m_socFileInUse = false;
-    ProgModifie = false;
-    SocModifie = false;
     m_watcher->watch(path, bytes);
     watchFiles();
 }
 
 void TZuzuva::closePadFile()
 {
-    m_padFile.reset();
+    m_model.closePadFile();
+    m_padFilePath.clear();
     watchFiles();
 }
 
-QString TZuzuva::padFilePath() const { return m_padFile ? m_padFile->path : QString(); }
+QString TZuzuva::padFilePath() const { return m_model.padFile() ? m_padFilePath : QString(); }
 
-QByteArray TZuzuva::padFileBytes() const
-{
-    if (!m_padFile)
-        return {};
-    PadXmlFile file = m_padFile->file;
-    PadXmlFields::write(file, m_padFile->read, document());
-    return file.bytes();
-}
+QByteArray TZuzuva::padFileBytes() const { return m_model.padFile() ? m_model.writtenPadFile().bytes() : QByteArray(); }
 
 void TZuzuva::savePadFile()
 {
     applySourceEdits();
-    const QString path = m_padFile->path;
+    const QString path = m_padFilePath;
     if (LectureSeule(path)) {
         SaveAs(SheetPart::Program);
         return;
@@ -127,24 +118,20 @@ void TZuzuva::savePadFile()
 
 void TZuzuva::savePadFileAs(const QString &path)
 {
-    PadXmlFile file = m_padFile->file;
-    PadXmlFields::write(file, m_padFile->read, document());
+    PadXmlFile file = m_model.writtenPadFile();
     // What replaces the file is read once more: Kivro writes no XML that is not well-formed.
     PadXmlFile::read(file.bytes());
     TextFile::writeBytes(path, file.bytes());
-    m_padFile->path = path;
-    m_padFile->read = document();
+    m_padFilePath = path;
     m_watcher->watch(path, file.bytes());
-    m_padFile->file = std::move(file);
+    m_model.padFileSaved(std::move(file));
     setCaption(path);
-    ProgModifie = false;
-    SocModifie = false;
     watchFiles();
 }
 
 void TZuzuva::readPadSource(const QString &text)
 {
-    if (!m_padFile) {
+    if (!m_model.padFile()) {
         PadDocument readBack = document();
         QStringList lines = TextFile::splitLines(text);
         Pad::readAll(readBack, lines);
@@ -160,7 +147,7 @@ void TZuzuva::readPadSource(const QString &text)
         show(readBack);
         return;
     }
-    const QByteArray bytes = sourceBytes(text, m_padFile->file);
+    const QByteArray bytes = sourceBytes(text, *m_model.padFile());
     PadXmlFile edited = [&] {
         try {
             return PadXmlFile::read(bytes);
@@ -168,11 +155,7 @@ void TZuzuva::readPadSource(const QString &text)
             throw KivroError(QStringLiteral("Page Source : %1").arg(error.message()));
         }
     }();
-    show(PadXmlFields::read(edited, document()));
-    m_padFile->file = std::move(edited);
-    m_padFile->read = document();
-    // The file's new text waits for "Enregistrer", whether or not a field took it.
-    ProgModifie = true;
+    changeValues([&] { m_model.editPadFile(std::move(edited)); });
     watchFiles();
 }
 

@@ -38,6 +38,11 @@ private:
 
 void TZuzuva::show(const PadDocument &document)
 {
+    changeValues([&] { m_model.show(document); });
+}
+
+void TZuzuva::changeValues(const std::function<void()> &change)
+{
     FrozenMemos frozen(*this);
-    m_model.show(document);
+    change();
 }

@@ -2,7 +2,6 @@
 // (a script, a version control pull): reloaded when the sheet has nothing
 // unsaved, else the user chooses; a save never silently replaces them.
 #include "app/DocumentWatcher.h"
-#include "app/OpenPadFile.h"
 #include "app/TZuzuva.h"
 #include "files/FileNames.h"
 #include "pad/PadXmlFields.h"
@@ -26,14 +25,14 @@ QString unshownMessage(qsizetype count)
 void TZuzuva::watchFiles()
 {
     QStringList paths;
-    if (m_padFile)
-        paths << m_padFile->path;
+    if (m_model.padFile())
+        paths << m_padFilePath;
     if (m_progFileInUse && !FichierProg.isEmpty())
         paths << FichierProg;
     if (m_socFileInUse && !FichierSoc.isEmpty())
         paths << FichierSoc;
     m_watcher->watchOnly(paths);
-    showDocumentStatus(m_padFile ? unshownMessage(PadXmlFields::unshownCount(m_padFile->file)) : QString());
+    showDocumentStatus(m_model.padFile() ? unshownMessage(PadXmlFields::unshownCount(*m_model.padFile())) : QString());
 }
 
 bool TZuzuva::mayOverwrite(const QString &path)
@@ -58,7 +57,7 @@ void TZuzuva::fileChangedOnDisk(const QString &path)
             QStringLiteral("%1 a été supprimé ou déplacé : « Enregistrer » l'écrira de nouveau.").arg(name));
         return;
     }
-    const bool pad = m_padFile && FileNames::sameFile(path, m_padFile->path);
+    const bool pad = m_model.padFile() && FileNames::sameFile(path, m_padFilePath);
     const bool program = pad || (m_progFileInUse && FileNames::sameFile(path, FichierProg));
     const bool publisher = pad || (m_socFileInUse && FileNames::sameFile(path, FichierSoc));
     const bool onSource = PageControl1->currentWidget() == page("TabSheet10");

@@ -1,7 +1,6 @@
 #include "app/TZuzuva.h"
 
 #include "app/DocumentWatcher.h"
-#include "app/OpenPadFile.h"
 #include "app/SheetBuilder.h"
 #include "app/TMainForm.h"
 #include "platform/CommandGuard.h"

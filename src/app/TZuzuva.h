@@ -18,7 +18,6 @@
 
 class DocumentWatcher;
 class Memo;
-struct OpenPadFile;
 class PadXmlFile;
 class Platform;
 class QCheckBox;
@@ -272,6 +271,8 @@ private:
     void readPadSource(const QString &text);
     void refuseDroppedSource(const QString &text, const PadDocument &readBack) const;
     void showDocumentStatus(const QString &text);
+    /// Runs a change of many values with the built memos repainted once, after it.
+    void changeValues(const std::function<void()> &change);
 
     Platform &m_platform;
     TMainForm *m_mainForm;
@@ -283,7 +284,7 @@ private:
     bool m_activated = false;
     QString m_sourceShown;       // the Source page's text at its last entry
     bool m_backToSource = false; // returning to the Source page after a refused edit
-    std::unique_ptr<OpenPadFile> m_padFile;
+    QString m_padFilePath;       // the PAD XML file that is the document (the model holds it)
     DocumentWatcher *m_watcher = nullptr;
     // "Kivro.cbx" held no list: it is never written over.
     bool m_pickListFileUnknown = false;

@@ -1,5 +1,7 @@
 #include "pad/SheetModel.h"
 
+#include "pad/PadReader.h"
+#include "pad/PadXmlFields.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -224,4 +226,43 @@ void SheetModel::show(const PadDocument &document)
         }
     }
     codage = document.codage;
+}
+
+void SheetModel::importLines(QStringList &lines)
+{
+    PadDocument read = document();
+    read.codage = Pad::LitCodage(lines, codage);
+    Pad::readAll(read, lines);
+    show(read);
+}
+
+void SheetModel::takePadFile(PadXmlFile file)
+{
+    show(PadXmlFields::read(file, document()));
+    m_padFile = OpenPadFile{std::move(file), document()};
+}
+
+void SheetModel::openPadFile(PadXmlFile file)
+{
+    takePadFile(std::move(file));
+    programChanged = publisherChanged = false;
+}
+
+PadXmlFile SheetModel::writtenPadFile() const
+{
+    PadXmlFile file = m_padFile->file;
+    PadXmlFields::write(file, m_padFile->read, document());
+    return file;
+}
+
+void SheetModel::padFileSaved(PadXmlFile written)
+{
+    m_padFile = OpenPadFile{std::move(written), document()};
+    programChanged = publisherChanged = false;
+}
+
+void SheetModel::editPadFile(PadXmlFile edited)
+{
+    takePadFile(std::move(edited));
+    programChanged = true;
 }

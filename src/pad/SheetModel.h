@@ -2,15 +2,18 @@
 
 #include "pad/FieldTable.h"
 #include "pad/PadDocument.h"
+#include "pad/PadXmlFile.h"
 
 #include <QObject>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 /// The program sheet's live values: every field of the field table as its
-/// control shows it, the choices of the pick lists, and whether each part
-/// (program, publisher) changed since it was last saved or replaced.
+/// control shows it, the choices of the pick lists, whether each part
+/// (program, publisher) changed since it was last saved or replaced, and,
+/// when the document is a PAD XML file, that file byte for byte.
 ///
 /// It is the one copy of the data. The window's pages are views of it, bound
 /// when first shown; files, imports and the command line read into it and
@@ -61,6 +64,10 @@ public:
     PadDocument document() const;
     /// Sets every field (the Source page excepted) from `document`.
     void show(const PadDocument &document);
+    /// Reads the lines of a PAD document into the fields, as an import does:
+    /// its encoding, then every section over the values the sheet holds;
+    /// `lines` are cut to the extension text, as the sheet keeps them.
+    void importLines(QStringList &lines);
 
     /// Whether the part changed since it was saved or replaced. The sheet
     /// holds these flags under their own names (`ProgModifie`, `SocModifie`).
@@ -70,6 +77,24 @@ public:
 
     /// `Codage`: the declaration's encoding with its quotes, "\"Windows-1252\"".
     QString codage;
+
+    // A PAD XML file as the document: the fields show it, and saving writes
+    // the changed ones back into it, everything else kept as it is.
+    /// The file as read, or as the Source page or the last save left it;
+    /// nullptr when the document is a .pml/.cml pair.
+    const PadXmlFile *padFile() const { return m_padFile ? &m_padFile->file : nullptr; }
+    /// Makes the file the document: its fields are shown, no part is changed.
+    void openPadFile(PadXmlFile file);
+    /// The file with every field changed since it was read written into it:
+    /// what saving writes. Throws KivroError for a change it cannot take.
+    PadXmlFile writtenPadFile() const;
+    /// The file saving wrote is the document as read; no part is changed.
+    void padFileSaved(PadXmlFile written);
+    /// The file's text edited on the Source page: its fields are shown, and
+    /// the program part is changed, whether or not a field took the edit.
+    void editPadFile(PadXmlFile edited);
+    /// The document is no PAD XML file any more; the values stay.
+    void closePadFile() { m_padFile.reset(); }
 
     /// The lines a memo whose text is `text` gives: a final empty line does not count.
     static QStringList linesOf(const QString &text);
@@ -87,6 +112,8 @@ private:
     /// Marks the field's part changed, then tells the views.
     void report(const FieldDef &field, bool marks = true);
     static QStringList ticked(const QList<LanguageItem> &languages);
+    /// Shows the file's fields and makes it the document, as read.
+    void takePadFile(PadXmlFile file);
 
     // One slot per row of the field table: texts of edits, combos and memos; ticks; choices.
     QList<QString> m_values;
@@ -95,4 +122,12 @@ private:
     QList<LanguageItem> m_languages;
     int m_criterion = -1;
     qsizetype m_criterionChoices = 0;
+
+    struct OpenPadFile {
+        PadXmlFile file;
+        /// The fields as the file shows them: a field whose value still equals
+        /// this is not written, so the file keeps its own spelling of it.
+        PadDocument read;
+    };
+    std::optional<OpenPadFile> m_padFile;
 };

@@ -1,6 +1,6 @@
 #include "files/Markup.h"
-#include "FilesTestSupport.h"
 #include "TestDir.h"
+#include "TestFiles.h"
 #include "files/FileNames.h"
 #include "pad/PadWriter.h"
 
@@ -215,5 +215,5 @@ void MarkupTest::documentEncoding()
     QCOMPARE(fileBytes("pad.xml"), bytes);
 }
 
-QTEST_MAIN(MarkupTest)
+QTEST_GUILESS_MAIN(MarkupTest)
 #include "MarkupTest.moc"

@@ -1,15 +1,18 @@
-#include "FakePlatform.h"
+#include "ModelImport.h"
 #include "SheetControls.h"
 #include "TestDir.h"
-#include "app/TZuzuva.h"
+#include "pad/FieldTable.h"
 #include "pad/PadReader.h"
 #include "pad/PadSections.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <optional>
 
 // Real PAD files are imported and every field that a PAD element feeds is
 // compared with that element's text as QXmlStreamReader reads it.
@@ -97,7 +100,7 @@ struct XmlOracle {
     }
 };
 
-QString expectedValue(const FieldDef &field, const QString &text, const TZuzuva &sheet)
+QString expectedValue(const FieldDef &field, const QString &text)
 {
     switch (field.kind) {
     case FieldKind::CheckBox:
@@ -130,7 +133,6 @@ QString expectedValue(const FieldDef &field, const QString &text, const TZuzuva 
     case FieldKind::Combo:
         break;
     }
-    Q_UNUSED(sheet);
     return text;
 }
 
@@ -150,11 +152,8 @@ void CorpusImportTest::corpus()
 {
     QFETCH(QString, file);
     TestDir dir;
-    FakePlatform platform;
-    TZuzuva sheet(platform, nullptr);
-    sheet.Importer(file);
-    QVERIFY(!sheet.ProgModifie && !sheet.SocModifie);
-    QVERIFY(platform.calls.isEmpty());
+    SheetModel sheet;
+    importInto(sheet, file);
 
     QFile input(file);
     QVERIFY(input.open(QIODevice::ReadOnly));
@@ -174,15 +173,15 @@ void CorpusImportTest::corpus()
             if (!text && field.kind != FieldKind::RadioGroup && field.kind != FieldKind::CheckBox)
                 continue;
             const QString name = QString::fromLatin1(row.field);
-            QCOMPARE(name + u'=' + SheetControls::value(sheet.model(), name),
-                     name + u'=' + expectedValue(field, text.value_or(QString()), sheet));
+            QCOMPARE(name + u'=' + SheetControls::value(sheet, name),
+                     name + u'=' + expectedValue(field, text.value_or(QString())));
             ++compared;
         }
     }
     const bool distributor = !oracle.values.value(QStringLiteral("YASKIFO_AUTHOR_ACCOUNT")).trimmed().isEmpty();
-    QCOMPARE(SheetControls::value(sheet.model(), "CheckBox9"), distributor ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(SheetControls::value(sheet, "CheckBox9"), distributor ? QStringLiteral("1") : QStringLiteral("0"));
     QVERIFY(compared > 0);
 }
 
-QTEST_MAIN(CorpusImportTest)
+QTEST_GUILESS_MAIN(CorpusImportTest)
 #include "CorpusImportTest.moc"

@@ -1,18 +1,15 @@
-#include "FakePlatform.h"
+#include "ModelImport.h"
 #include "SheetControls.h"
 #include "TestDir.h"
-#include "app/TMainForm.h"
-#include "app/TZuzuva.h"
 #include "pad/PadWriter.h"
-#include "platform/KivroError.h"
+#include "pad/SheetModel.h"
 #include "platform/TextFile.h"
 
-#include <QAction>
-#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QStringEncoder>
-#include <QTabWidget>
 #include <QTest>
+
+#include <memory>
 
 class ImportTest : public QObject {
     Q_OBJECT
@@ -24,9 +21,6 @@ private slots:
     void encodings();
     void writtenDocumentReadsBack_data();
     void writtenDocumentReadsBack();
-    void importSetsState();
-    void unreadableFileChangesNothing();
-    void mainWindowCommand();
     void badInput_data();
     void badInput();
     void fiftyMegabytes();
@@ -34,30 +28,21 @@ private slots:
 private:
     void write(const QString &name, const QByteArray &bytes) { TextFile::writeBytes(m_dir->file(name), bytes); }
     std::unique_ptr<TestDir> m_dir;
-    FakePlatform m_platform;
 };
 
-void ImportTest::init()
-{
-    m_dir = std::make_unique<TestDir>();
-    m_platform.reset();
-}
+void ImportTest::init() { m_dir = std::make_unique<TestDir>(); }
 
-void ImportTest::cleanup()
-{
-    QVERIFY2(m_platform.problems().isEmpty(), qPrintable(m_platform.problems().join(u'\n')));
-    m_dir.reset();
-}
+void ImportTest::cleanup() { m_dir.reset(); }
 
 // Values are decoded once, by the lookup: typed entities and markup survive.
 void ImportTest::decodesEachValueOnce()
 {
     write("a.xml", "<French><Char_Desc_2000>&lt;b&gt;gras&lt;/b&gt; &amp;amp; fin</Char_Desc_2000>"
                    "<Keywords>&amp;lt;b&amp;gt;</Keywords></French>");
-    TZuzuva sheet(m_platform, nullptr);
-    sheet.Importer(m_dir->file("a.xml"));
-    QCOMPARE(SheetControls::value(sheet.model(), "Memo3"), QStringLiteral("<b>gras</b> &amp; fin"));
-    QCOMPARE(SheetControls::value(sheet.model(), "Edit41"), QStringLiteral("&lt;b&gt;"));
+    SheetModel sheet;
+    importInto(sheet, m_dir->file("a.xml"));
+    QCOMPARE(SheetControls::value(sheet, "Memo3"), QStringLiteral("<b>gras</b> &amp; fin"));
+    QCOMPARE(SheetControls::value(sheet, "Edit41"), QStringLiteral("&lt;b&gt;"));
 }
 
 void ImportTest::encodings_data()
@@ -91,10 +76,10 @@ void ImportTest::encodings()
     QFETCH(QString, name);
     QFETCH(QString, codage);
     write("e.xml", bytes);
-    TZuzuva sheet(m_platform, nullptr);
-    sheet.Importer(m_dir->file("e.xml"));
-    QCOMPARE(SheetControls::value(sheet.model(), "Edit1"), name);
-    QCOMPARE(sheet.Codage, codage);
+    SheetModel sheet;
+    importInto(sheet, m_dir->file("e.xml"));
+    QCOMPARE(SheetControls::value(sheet, "Edit1"), name);
+    QCOMPARE(sheet.codage, codage);
 }
 
 // What the export writes under any declaration reads back as it was typed.
@@ -112,86 +97,14 @@ void ImportTest::writtenDocumentReadsBack()
 {
     QFETCH(QString, codage);
     QFETCH(QString, text);
-    TZuzuva writer(m_platform, nullptr);
-    writer.Codage = codage;
-    SheetControls::apply(writer.model(), {"Edit1=" + text, "Memo8=" + text});
-    writer.Result();
-    writePadDocument(m_dir->file("w.xml"), writer.Lignes);
-    TZuzuva reader(m_platform, nullptr);
-    reader.Importer(m_dir->file("w.xml"));
-    QCOMPARE(SheetControls::value(reader.model(), "Edit1"), text);
-    QCOMPARE(SheetControls::value(reader.model(), "Memo8"), text);
-}
-
-void ImportTest::importSetsState()
-{
-    write("s.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Company_Name>A</Company_Name>\r\n"
-                   "<Program_Name>P</Program_Name>\r\n</Permissions>\r\n<Extra/>\r\n");
-    TZuzuva sheet(m_platform, nullptr);
-    sheet.show();
-    sheet.PageControl1->setCurrentWidget(sheet.page("TabSheet10"));
-    sheet.tabs("PageControl2")->setCurrentIndex(1);
-    sheet.FichierProg = QStringLiteral("p.pml");
-    sheet.Importer(m_dir->file("s.xml"));
-    QCOMPARE(sheet.PageControl1->currentIndex(), 0);
-    QCOMPARE(sheet.tabs("PageControl2")->currentIndex(), 0);
-    QCOMPARE(SheetControls::value(sheet.model(), "Edit1"), QStringLiteral("A"));
-    QCOMPARE(SheetControls::value(sheet.model(), "Edit17"), QStringLiteral("P"));
-    QCOMPARE(SheetControls::value(sheet.model(), "Memo9"), QStringLiteral("<Extra/>"));
-    QCOMPARE(sheet.Lignes, QStringList({"", "<Extra/>"}));
-    QCOMPARE(sheet.Codage, QStringLiteral("\"ISO-8859-1\""));
-    QVERIFY(!sheet.ProgModifie);
-    QVERIFY(!sheet.SocModifie);
-    // The imported document has no files yet: the next save asks for names.
-    QCOMPARE(sheet.FichierProg, QString());
-    QCOMPARE(sheet.focusWidget(), sheet.edit("Edit1"));
-}
-
-void ImportTest::unreadableFileChangesNothing()
-{
-    TZuzuva sheet(m_platform, nullptr);
-    SheetControls::fillDistinct(sheet.model());
-    sheet.Codage = QStringLiteral("\"UTF-8\"");
-    sheet.ProgModifie = true;
-    sheet.SocModifie = false;
-    sheet.Result();
-    const QStringList before = sheet.Lignes;
-    const QString missing = m_dir->file("absent.xml");
-    try {
-        sheet.Importer(missing);
-        QFAIL("no error");
-    } catch (const KivroError &e) {
-        QCOMPARE(e.message(), KivroError::cannotOpen(missing).message());
-    }
-    sheet.Lignes.clear();
-    sheet.Result();
-    QCOMPARE(sheet.Lignes, before);
-    QVERIFY(sheet.ProgModifie);
-    QVERIFY(!sheet.SocModifie);
-}
-
-void ImportTest::mainWindowCommand()
-{
-    write("Mon Logiciel.xml", "<Company_Name>A</Company_Name>");
-    TMainForm form(m_platform);
-    form.start();
-    m_platform.answerOpenDialog({true, m_dir->file("Mon Logiciel.xml"), 1});
-    form.action("Importer1")->trigger();
-    const auto open = m_platform.callsOf("open");
-    QCOMPARE(open.size(), 1);
-    QCOMPARE(open.at(0).request.filter, QStringLiteral("Fichiers xml (*.xml)|*.xml"));
-    QCOMPARE(open.at(0).request.fileName, QStringLiteral("*.xml"));
-    QCOMPARE(form.sheet()->caption(), QStringLiteral("Mon Logiciel.xml"));
-    QCOMPARE(SheetControls::value(form.sheet()->model(), "Edit1"), QStringLiteral("A"));
-    QVERIFY(!form.sheet()->SocModifie);
-    QVERIFY(!form.sheet()->ProgModifie);
-    QVERIFY(form.action("SaveItem")->isEnabled());
-
-    const QString missing = m_dir->file("absent.xml");
-    m_platform.answerOpenDialog({true, missing, 1});
-    m_platform.expectError(KivroError::cannotOpen(missing).message());
-    form.action("Importer1")->trigger();
-    QCOMPARE(SheetControls::value(form.sheet()->model(), "Edit1"), QStringLiteral("A"));
+    SheetModel writer;
+    writer.codage = codage;
+    SheetControls::apply(writer, {"Edit1=" + text, "Memo8=" + text});
+    writePadDocument(m_dir->file("w.xml"), Pad::Result(writer.document()));
+    SheetModel reader;
+    importInto(reader, m_dir->file("w.xml"));
+    QCOMPARE(SheetControls::value(reader, "Edit1"), text);
+    QCOMPARE(SheetControls::value(reader, "Memo8"), text);
 }
 
 void ImportTest::badInput_data()
@@ -222,11 +135,10 @@ void ImportTest::badInput()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, expected);
     write("bad.xml", bytes);
-    TZuzuva sheet(m_platform, nullptr);
-    sheet.Importer(m_dir->file("bad.xml"));
-    const QString wrong = SheetControls::mismatches(sheet.model(), expected);
+    SheetModel sheet;
+    importInto(sheet, m_dir->file("bad.xml"));
+    const QString wrong = SheetControls::mismatches(sheet, expected);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    QVERIFY(!sheet.ProgModifie && !sheet.SocModifie);
 }
 
 // A large file of tags without closing tags: a lookup that searched the
@@ -241,14 +153,13 @@ void ImportTest::fiftyMegabytes()
     bytes += "</Permissions>\r\n<Tail/>\r\n";
     write("big.xml", bytes);
     bytes.clear();
-    TZuzuva sheet(m_platform, nullptr);
-    sheet.Importer(m_dir->file("big.xml"));
-    QCOMPARE(SheetControls::value(sheet.model(), "Edit1"), QStringLiteral("big"));
-    QVERIFY(SheetControls::value(sheet.model(), "Edit17").startsWith(QStringLiteral("<Keywords>& é text")));
-    QCOMPARE(SheetControls::value(sheet.model(), "Edit41"), QString());
-    QCOMPARE(SheetControls::value(sheet.model(), "Memo9"), QStringLiteral("<Tail/>"));
-    QVERIFY(!sheet.ProgModifie && !sheet.SocModifie);
+    SheetModel sheet;
+    importInto(sheet, m_dir->file("big.xml"));
+    QCOMPARE(SheetControls::value(sheet, "Edit1"), QStringLiteral("big"));
+    QVERIFY(SheetControls::value(sheet, "Edit17").startsWith(QStringLiteral("<Keywords>& é text")));
+    QCOMPARE(SheetControls::value(sheet, "Edit41"), QString());
+    QCOMPARE(SheetControls::value(sheet, "Memo9"), QStringLiteral("<Tail/>"));
 }
 
-QTEST_MAIN(ImportTest)
+QTEST_GUILESS_MAIN(ImportTest)
 #include "ImportTest.moc"

@@ -1,8 +1,9 @@
 #include "pad/PadReader.h"
-#include "FakePlatform.h"
 #include "SheetControls.h"
-#include "app/TZuzuva.h"
 #include "pad/FieldTable.h"
+#include "pad/PadDocument.h"
+#include "pad/PadWriter.h"
+#include "pad/SheetModel.h"
 #include "platform/TextFile.h"
 
 #include <QTest>
@@ -22,6 +23,26 @@ private slots:
     void roundTrip();
     void emptyLinesClearProgramPart();
 };
+
+namespace {
+
+/// Reads `lines` into the sheet as its own readers do: from its document, shown back.
+template <typename Read> void readInto(SheetModel &sheet, Read read)
+{
+    PadDocument document = sheet.document();
+    read(document);
+    sheet.show(document);
+}
+
+/// One section reader on the lines' text, as the sheet's LitOnglet1 to LitOnglet6 run it.
+void readSection(SheetModel &sheet, const QStringList &lines, void (*read)(PadDocument &, const TagIndex &))
+{
+    readInto(sheet, [&](PadDocument &document) { read(document, TagIndex(TextFile::joinLines(lines))); });
+}
+
+void readPublisher(PadDocument &document, const TagIndex &text) { Pad::LitOnglet1(document, text); }
+
+} // namespace
 
 void PadReaderTest::contenu_data()
 {
@@ -135,11 +156,9 @@ void PadReaderTest::litCodage()
 {
     QFETCH(QStringList, lines);
     QFETCH(QString, codage);
-    FakePlatform platform;
-    TZuzuva sheet(platform, nullptr);
-    sheet.Lignes = lines;
-    sheet.LitCodage();
-    QCOMPARE(sheet.Codage, codage);
+    SheetModel sheet;
+    sheet.codage = Pad::LitCodage(lines, sheet.codage);
+    QCOMPARE(sheet.codage, codage);
 }
 
 void PadReaderTest::sections_data()
@@ -213,12 +232,11 @@ void PadReaderTest::sections()
     QFETCH(QStringList, before);
     QFETCH(QString, document);
     QFETCH(QStringList, expected);
-    FakePlatform platform;
-    TZuzuva sheet(platform, nullptr);
-    SheetControls::apply(sheet.model(), before);
-    sheet.Lignes = TextFile::splitLines(document);
-    sheet.readAllParts();
-    const QString wrong = SheetControls::mismatches(sheet.model(), expected);
+    SheetModel sheet;
+    SheetControls::apply(sheet, before);
+    QStringList lines = TextFile::splitLines(document);
+    readInto(sheet, [&](PadDocument &read) { Pad::readAll(read, lines); });
+    const QString wrong = SheetControls::mismatches(sheet, expected);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
@@ -234,64 +252,57 @@ void PadReaderTest::roundTrip_data()
 void PadReaderTest::roundTrip()
 {
     QFETCH(bool, publisherFile);
-    FakePlatform platform;
-    TZuzuva writer(platform, nullptr);
-    SheetControls::fillDistinct(writer.model());
-    TZuzuva reader(platform, nullptr);
+    SheetModel writer;
+    SheetControls::fillDistinct(writer);
+    SheetModel reader;
+    const PadDocument source = writer.document();
     if (publisherFile) {
         QStringList publisher, program;
-        writer.Onglet1(publisher);
-        writer.Onglet2(program);
-        writer.Onglet3(program);
-        writer.Onglet4(program);
-        writer.Onglet5(program);
-        writer.Onglet6(program);
-        writer.Onglet7(program);
-        writer.BalisesVides(publisher);
-        writer.BalisesVides(program);
-        reader.Lignes = publisher;
-        reader.LitOnglet1();
-        reader.Lignes = program;
-        reader.LitOnglet2();
-        reader.LitOnglet3();
-        reader.LitOnglet4();
-        reader.LitOnglet5();
-        reader.LitOnglet6();
-        reader.LitOnglet7();
+        Pad::Onglet1(source, publisher);
+        Pad::Onglet2(source, program);
+        Pad::Onglet3(source, program);
+        Pad::Onglet4(source, program);
+        Pad::Onglet5(source, program);
+        Pad::Onglet6(source, program);
+        Pad::Onglet7(source, program);
+        Pad::BalisesVides(publisher);
+        Pad::BalisesVides(program);
+        readSection(reader, publisher, readPublisher);
+        for (auto read : {Pad::LitOnglet2, Pad::LitOnglet3, Pad::LitOnglet4, Pad::LitOnglet5, Pad::LitOnglet6})
+            readSection(reader, program, read);
+        readInto(reader, [&](PadDocument &document) { Pad::LitOnglet7(document, program); });
     } else {
-        writer.Result();
-        reader.Lignes = writer.Lignes;
-        reader.readAllParts();
+        QStringList lines = Pad::Result(source);
+        readInto(reader, [&](PadDocument &document) { Pad::readAll(document, lines); });
     }
     for (const QString &name : SheetControls::dataControls()) {
         // A PAD 1.15 document has no place for what later versions brought.
         const bool later = FieldTable::find(name.toLatin1().constData())->since;
-        const QString written = later ? QString() : SheetControls::value(writer.model(), name);
-        QCOMPARE(name + u'=' + SheetControls::value(reader.model(), name),
+        const QString written = later ? QString() : SheetControls::value(writer, name);
+        QCOMPARE(name + u'=' + SheetControls::value(reader, name),
                  name + u'=' + SheetControls::afterRoundTrip(name, written));
     }
 }
 
 void PadReaderTest::emptyLinesClearProgramPart()
 {
-    FakePlatform platform;
-    TZuzuva sheet(platform, nullptr);
-    SheetControls::fillDistinct(sheet.model());
-    const QString publisher = SheetControls::value(sheet.model(), "Edit1");
-    const QString distributor = SheetControls::value(sheet.model(), "Edit66");
-    sheet.Lignes.clear();
-    for (auto read : {&TZuzuva::LitOnglet2, &TZuzuva::LitOnglet3, &TZuzuva::LitOnglet4, &TZuzuva::LitOnglet5,
-                      &TZuzuva::LitOnglet6, &TZuzuva::LitOnglet7})
-        (sheet.*read)();
-    QCOMPARE(SheetControls::value(sheet.model(), "Edit1"), publisher);
-    QCOMPARE(SheetControls::value(sheet.model(), "Edit66"), distributor);
-    QCOMPARE(SheetControls::value(sheet.model(), "RadioGroup1"), QStringLiteral("1"));
+    SheetModel sheet;
+    SheetControls::fillDistinct(sheet);
+    const QString publisher = SheetControls::value(sheet, "Edit1");
+    const QString distributor = SheetControls::value(sheet, "Edit66");
+    QStringList lines;
+    for (auto read : {Pad::LitOnglet2, Pad::LitOnglet3, Pad::LitOnglet4, Pad::LitOnglet5, Pad::LitOnglet6})
+        readSection(sheet, lines, read);
+    readInto(sheet, [&](PadDocument &document) { Pad::LitOnglet7(document, lines); });
+    QCOMPARE(SheetControls::value(sheet, "Edit1"), publisher);
+    QCOMPARE(SheetControls::value(sheet, "Edit66"), distributor);
+    QCOMPARE(SheetControls::value(sheet, "RadioGroup1"), QStringLiteral("1"));
     for (const char *name : {"Edit17", "ComboBox1", "Memo3", "Memo9", "CheckListBox1", "Edit62"})
-        QCOMPARE(SheetControls::value(sheet.model(), name), QString());
+        QCOMPARE(SheetControls::value(sheet, name), QString());
     for (const char *name : {"CheckBox1", "CheckBox5", "CheckBox9"})
-        QCOMPARE(SheetControls::value(sheet.model(), name), QStringLiteral("0"));
-    QVERIFY(sheet.Lignes.isEmpty());
+        QCOMPARE(SheetControls::value(sheet, name), QStringLiteral("0"));
+    QVERIFY(lines.isEmpty());
 }
 
-QTEST_MAIN(PadReaderTest)
+QTEST_GUILESS_MAIN(PadReaderTest)
 #include "PadReaderTest.moc"

@@ -1,13 +1,14 @@
 #include "pad/PadWriter.h"
-#include "FakePlatform.h"
 #include "SheetControls.h"
 #include "TestDir.h"
-#include "app/TZuzuva.h"
 #include "pad/FieldTable.h"
 #include "pad/PadSections.h"
+#include "pad/SheetModel.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 class PadWriterTest : public QObject {
@@ -27,13 +28,11 @@ namespace {
 enum class Sheet { Full, Empty };
 enum class Output { Document, Publisher, Program };
 
-QStringList write(TZuzuva &sheet, Output output)
+QStringList write(const SheetModel &sheet, Output output)
 {
     switch (output) {
     case Output::Document:
-        sheet.Lignes.clear();
-        sheet.Result();
-        return sheet.Lignes;
+        return Pad::Result(sheet.document());
     case Output::Publisher:
         return Pad::publisherPart(sheet.document());
     case Output::Program:
@@ -63,13 +62,12 @@ void PadWriterTest::golden()
     QFETCH(Sheet, sheet);
     QFETCH(Output, output);
     QFETCH(QString, file);
-    FakePlatform platform;
-    TZuzuva zuzuva(platform, nullptr);
+    SheetModel model;
     if (sheet == Sheet::Full)
-        SheetControls::fillDistinct(zuzuva.model());
+        SheetControls::fillDistinct(model);
     else
-        SheetControls::clearAll(zuzuva.model());
-    const QStringList lines = write(zuzuva, output);
+        SheetControls::clearAll(model);
+    const QStringList lines = write(model, output);
     const QByteArray bytes = TextFile::encode(TextFile::joinLines(lines));
 
     // KIVRO_GOLDEN_OUT names a folder where a developer wants the documents written afresh.
@@ -161,11 +159,9 @@ void PadWriterTest::lines()
     QFETCH(QStringList, assignments);
     QFETCH(QStringList, expected);
     QFETCH(QString, absent);
-    FakePlatform platform;
-    TZuzuva sheet(platform, nullptr);
-    SheetControls::apply(sheet.model(), assignments);
-    sheet.Result();
-    const QStringList &document = sheet.Lignes;
+    SheetModel sheet;
+    SheetControls::apply(sheet, assignments);
+    const QStringList document = Pad::Result(sheet.document());
     const qsizetype at = document.indexOf(expected.constFirst());
     QVERIFY2(at >= 0, qPrintable(expected.constFirst()));
     QCOMPARE(document.mid(at, expected.size()), expected);
@@ -226,5 +222,5 @@ void PadWriterTest::sectionsAgreeWithFieldTable()
     }
 }
 
-QTEST_MAIN(PadWriterTest)
+QTEST_GUILESS_MAIN(PadWriterTest)
 #include "PadWriterTest.moc"

@@ -1,7 +1,10 @@
 // The sheet's values without a window: what changes, what it marks, what it says.
 #include "pad/SheetModel.h"
+#include "CorpusFiles.h"
+#include "PadXmlChecks.h"
 #include "SheetControls.h"
 #include "pad/FieldTable.h"
+#include "pad/PadXmlFile.h"
 
 #include <QTest>
 
@@ -18,6 +21,9 @@ private slots:
     void pickLists();
     void showSaysWhatChanged();
     void documentComesBackWhole();
+    void padFileKeepsWhatNoFieldShows_data();
+    void padFileKeepsWhatNoFieldShows();
+    void padFileEditedAndSaved();
 };
 
 namespace {
@@ -222,6 +228,69 @@ void SheetModelTest::documentComesBackWhole()
     QCOMPARE(other.codage, model.codage);
     for (const QString &name : SheetControls::dataControls())
         QCOMPARE(name + u'=' + SheetControls::value(other, name), name + u'=' + SheetControls::value(model, name));
+}
+
+void SheetModelTest::padFileKeepsWhatNoFieldShows_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &name : corpusFiles(true))
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void SheetModelTest::padFileKeepsWhatNoFieldShows()
+{
+    QFETCH(QString, name);
+    const QByteArray bytes = fileBytes(testData(QStringLiteral("corpus/") + name));
+    SheetModel model;
+    model.programChanged = model.publisherChanged = true;
+    model.openPadFile(PadXmlFile::read(bytes));
+    QVERIFY(!model.programChanged && !model.publisherChanged);
+    QCOMPARE(model.writtenPadFile().bytes(), bytes);
+
+    // One field changed changes its element's text alone.
+    const FieldDef &programName = field("Edit17");
+    const QString before = model.text(programName);
+    model.setText(programName, before + QStringLiteral(" & fils"));
+    QVERIFY(model.programChanged);
+    const QByteArray written = model.writtenPadFile().bytes();
+    const PadXmlFile read = PadXmlFile::read(bytes);
+    const QString outside = changeOutside(bytes, written, read.elements().at(read.find(u"Program_Info/Program_Name")));
+    QVERIFY2(outside.isEmpty(), qPrintable(outside));
+    QCOMPARE(PadXmlFile::read(written).value(u"Program_Info/Program_Name"), before + QStringLiteral(" & fils"));
+
+    // Set back, the field is as the file spells it.
+    model.setText(programName, before);
+    QCOMPARE(model.writtenPadFile().bytes(), bytes);
+}
+
+void SheetModelTest::padFileEditedAndSaved()
+{
+    const QByteArray bytes = fileBytes(testData(QStringLiteral("corpus/21-emphasize-pad310-en-de-fr-es.xml")));
+    SheetModel model;
+    model.openPadFile(PadXmlFile::read(bytes));
+    const QString german = model.padFile()->value(u"German/Keywords");
+    QVERIFY(!german.isEmpty());
+
+    // An edit of the file's text that a field shows reaches the field, and waits to be saved.
+    QByteArray edited = bytes;
+    edited.replace("<Program_Version>", "<Program_Version>9");
+    model.editPadFile(PadXmlFile::read(edited));
+    QVERIFY(model.programChanged);
+    QVERIFY(model.text(field("Edit18")).startsWith(u'9'));
+    QCOMPARE(model.writtenPadFile().bytes(), edited);
+
+    model.setText(field("Edit1"), QStringLiteral("Autre éditeur"));
+    const PadXmlFile written = model.writtenPadFile();
+    model.padFileSaved(written);
+    QVERIFY(!model.programChanged && !model.publisherChanged);
+    QCOMPARE(model.padFile()->bytes(), written.bytes());
+    QCOMPARE(model.padFile()->value(u"German/Keywords"), german);
+    QCOMPARE(model.writtenPadFile().bytes(), written.bytes());
+
+    // Closed, the values stay without the file.
+    model.closePadFile();
+    QCOMPARE(model.padFile(), nullptr);
+    QCOMPARE(model.text(field("Edit1")), QStringLiteral("Autre éditeur"));
 }
 
 QTEST_GUILESS_MAIN(SheetModelTest)

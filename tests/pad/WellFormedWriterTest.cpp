@@ -1,20 +1,19 @@
 // Random sheets, written as the export writes them, are well-formed XML and
 // import back to what the sheet held, less what the format cannot carry.
-#include "FakePlatform.h"
+#include "ModelImport.h"
 #include "SheetControls.h"
 #include "TestDir.h"
 #include "TestFiles.h"
-#include "app/TZuzuva.h"
 #include "pad/FieldTable.h"
 #include "pad/PadReader.h"
 #include "pad/PadWriter.h"
+#include "pad/SheetModel.h"
 #include "platform/TextFile.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 #include <QXmlStreamReader>
 
-#include <memory>
 #include <optional>
 
 namespace {
@@ -157,23 +156,11 @@ QString visible(const QString &text)
     return shown.left(600);
 }
 
-// Random scripts make the text boxes warn, once per font and script, that
-// they cannot shape them; that says nothing about the files.
-QtMessageHandler s_previousHandler = nullptr;
-
-void withoutShapingWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (!message.startsWith(QLatin1StringView("OpenType support missing")))
-        s_previousHandler(type, context, message);
-}
-
 } // namespace
 
 class WellFormedWriterTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void randomSheetsReadBack();
 
 private:
@@ -181,56 +168,37 @@ private:
     void writeAndRead(bool parts, int sheet);
     std::optional<QString> expected(const QString &name, bool distributor) const;
 
-    std::unique_ptr<TestDir> m_dir;
-    FakePlatform m_platform;
-    std::unique_ptr<TZuzuva> m_writer;
-    std::unique_ptr<TZuzuva> m_reader;
+    TestDir m_dir;
+    SheetModel m_writer;
+    SheetModel m_reader;
 };
-
-void WellFormedWriterTest::initTestCase()
-{
-    s_previousHandler = qInstallMessageHandler(withoutShapingWarnings);
-    m_dir = std::make_unique<TestDir>();
-    m_writer = std::make_unique<TZuzuva>(m_platform, nullptr);
-    m_reader = std::make_unique<TZuzuva>(m_platform, nullptr);
-}
-
-void WellFormedWriterTest::cleanupTestCase()
-{
-    qInstallMessageHandler(s_previousHandler);
-    m_reader.reset();
-    m_writer.reset();
-    m_dir.reset();
-    QVERIFY2(m_platform.problems().isEmpty(), qPrintable(m_platform.problems().join(u'\n')));
-}
 
 void WellFormedWriterTest::fill(QRandomGenerator &random)
 {
     // Known names, an unknown one, and names no XML declaration may hold.
     static const char *const codages[] = {"\"Windows-1252\"", "\"UTF-8\"",     "\"ISO-8859-1\"",   "\"UTF-16\"",
                                           "\"US-ASCII\"",     "\"x-unknown\"", "\"windows 1252\"", "\"a?><b\""};
-    m_writer->Codage = QString::fromLatin1(codages[random.bounded(int(std::size(codages)))]);
+    m_writer.codage = QString::fromLatin1(codages[random.bounded(int(std::size(codages)))]);
     for (const QString &name : SheetControls::dataControls()) {
         const FieldDef *field = FieldTable::find(qPrintable(name));
         switch (field->kind) {
         case FieldKind::Edit:
         case FieldKind::Combo:
-            SheetControls::set(m_writer->model(), name, randomText(random));
+            SheetControls::set(m_writer, name, randomText(random));
             break;
         case FieldKind::Memo:
-            SheetControls::set(m_writer->model(), name,
-                               name == u"Memo9" ? randomExtensions(random) : randomMemo(random));
+            SheetControls::set(m_writer, name, name == u"Memo9" ? randomExtensions(random) : randomMemo(random));
             break;
         case FieldKind::CheckBox:
-            SheetControls::set(m_writer->model(), name, random.bounded(2) ? QStringLiteral("1") : QStringLiteral("0"));
+            SheetControls::set(m_writer, name, random.bounded(2) ? QStringLiteral("1") : QStringLiteral("0"));
             break;
         case FieldKind::CheckList: {
             const char *const choices[] = {"", "French", "English", "French,English"};
-            SheetControls::set(m_writer->model(), name, QString::fromLatin1(choices[random.bounded(4)]));
+            SheetControls::set(m_writer, name, QString::fromLatin1(choices[random.bounded(4)]));
             break;
         }
         case FieldKind::RadioGroup:
-            SheetControls::set(m_writer->model(), name, QString::number(random.bounded(-1, 3)));
+            SheetControls::set(m_writer, name, QString::number(random.bounded(-1, 3)));
             break;
         }
     }
@@ -241,7 +209,7 @@ void WellFormedWriterTest::fill(QRandomGenerator &random)
 // boxes are read only when its account reads back with a value.
 std::optional<QString> WellFormedWriterTest::expected(const QString &name, bool distributor) const
 {
-    const QString held = SheetControls::value(m_writer->model(), name);
+    const QString held = SheetControls::value(m_writer, name);
     if (name == u"CheckBox9")
         return distributor ? QStringLiteral("1") : QStringLiteral("0");
     if (QStringList{"Edit64", "Edit65", "Edit66", "Edit67", "Edit68"}.contains(name) && !distributor)
@@ -270,22 +238,21 @@ void WellFormedWriterTest::randomSheetsReadBack()
     for (int sheet = 0; sheet < kSheets; ++sheet) {
         fill(random);
         const bool distributor =
-            SheetControls::value(m_writer->model(), "CheckBox9") == u"1" &&
-            !oneLineAfterRoundTrip(xmlCharacters(SheetControls::value(m_writer->model(), "Edit64"))).isEmpty();
+            SheetControls::value(m_writer, "CheckBox9") == u"1" &&
+            !oneLineAfterRoundTrip(xmlCharacters(SheetControls::value(m_writer, "Edit64"))).isEmpty();
         for (const bool parts : {false, true}) {
             writeAndRead(parts, sheet);
             if (QTest::currentTestFailed())
                 return;
             for (const QString &name : SheetControls::dataControls()) {
                 const std::optional<QString> want = expected(name, distributor);
-                const QString got = SheetControls::value(m_reader->model(), name);
+                const QString got = SheetControls::value(m_reader, name);
                 if (want && got != *want)
-                    QFAIL(
-                        qPrintable(QStringLiteral("sheet %1 (%2, %3), %4:\n  held     %5\n  expected %6\n  read     %7")
-                                       .arg(sheet)
-                                       .arg(m_writer->Codage, parts ? u"files" : u"export", name,
-                                            visible(SheetControls::value(m_writer->model(), name)), visible(*want),
-                                            visible(got))));
+                    QFAIL(qPrintable(
+                        QStringLiteral("sheet %1 (%2, %3), %4:\n  held     %5\n  expected %6\n  read     %7")
+                            .arg(sheet)
+                            .arg(m_writer.codage, parts ? u"files" : u"export", name,
+                                 visible(SheetControls::value(m_writer, name)), visible(*want), visible(got))));
             }
         }
     }
@@ -296,31 +263,34 @@ void WellFormedWriterTest::randomSheetsReadBack()
 void WellFormedWriterTest::writeAndRead(bool parts, int sheet)
 {
     if (parts) {
-        QStringList publisher, program;
-        m_writer->Onglet1(publisher);
-        m_writer->BalisesVides(publisher);
-        program = Pad::programPart(m_writer->document());
-        TextFile::writeLines(m_dir->file(QStringLiteral("pad.cml")), publisher);
-        TextFile::writeLines(m_dir->file(QStringLiteral("pad.pml")), program);
-        m_reader->Lignes = TextFile::readLines(m_dir->file(QStringLiteral("pad.cml")));
-        m_reader->LitOnglet1();
-        m_reader->Lignes = TextFile::readLines(m_dir->file(QStringLiteral("pad.pml")));
-        m_reader->readProgramPart();
+        QStringList publisher;
+        Pad::Onglet1(m_writer.document(), publisher);
+        Pad::BalisesVides(publisher);
+        const QStringList program = Pad::programPart(m_writer.document());
+        TextFile::writeLines(m_dir.file(QStringLiteral("pad.cml")), publisher);
+        TextFile::writeLines(m_dir.file(QStringLiteral("pad.pml")), program);
+        // As the sheet's LitOnglet1 and readProgramPart read them.
+        PadDocument document = m_reader.document();
+        const QString publisherText = TextFile::joinLines(TextFile::readLines(m_dir.file(QStringLiteral("pad.cml"))));
+        Pad::LitOnglet1(document, TagIndex(publisherText));
+        m_reader.show(document);
+        document = m_reader.document();
+        QStringList lines = TextFile::readLines(m_dir.file(QStringLiteral("pad.pml")));
+        Pad::readProgramPart(document, lines);
+        m_reader.show(document);
         return;
     }
-    const QString path = m_dir->file(QStringLiteral("pad.xml"));
-    m_writer->Lignes.clear();
-    m_writer->Result();
-    writePadDocument(path, m_writer->Lignes);
+    const QString path = m_dir.file(QStringLiteral("pad.xml"));
+    writePadDocument(path, Pad::Result(m_writer.document()));
     QXmlStreamReader xml(fileBytes(path));
     while (!xml.atEnd())
         xml.readNext();
     QVERIFY2(!xml.hasError(), qPrintable(QStringLiteral("sheet %1 (%2): %3 at line %4")
                                              .arg(sheet)
-                                             .arg(m_writer->Codage, xml.errorString())
+                                             .arg(m_writer.codage, xml.errorString())
                                              .arg(xml.lineNumber())));
-    m_reader->Importer(path);
+    importInto(m_reader, path);
 }
 
-QTEST_MAIN(WellFormedWriterTest)
+QTEST_GUILESS_MAIN(WellFormedWriterTest)
 #include "WellFormedWriterTest.moc"

@@ -2,7 +2,9 @@
 #include "FakePlatform.h"
 #include "TestDir.h"
 #include "TestFiles.h"
+#include "platform/CommandGuard.h"
 #include "platform/HelpWindow.h"
+#include "platform/KivroError.h"
 
 #include <QDesktopServices>
 #include <QInputDialog>
@@ -46,6 +48,8 @@ private slots:
     void helpEnterOpensTopicAndStays();
     void helpLinks_data();
     void helpLinks();
+    void guardShowsErrorAndStopsCommand();
+    void classicFilters();
 };
 
 void QtPlatformTest::boxesShowText_data()
@@ -227,6 +231,26 @@ void QtPlatformTest::helpLinks()
     QVERIFY(browser->toPlainText().startsWith(QStringLiteral("Aide maison")));
     QCOMPARE(browser->verticalScrollBar()->value() > 0, scrolls);
     QVERIFY(window.isVisible());
+}
+
+void QtPlatformTest::guardShowsErrorAndStopsCommand()
+{
+    FakePlatform platform;
+    platform.expectError(QStringLiteral("Impossible d'ouvrir le fichier x"));
+    bool after = false;
+    runGuarded(platform, nullptr, [&] {
+        throw KivroError::cannotOpen(QStringLiteral("x"));
+        after = true;
+    });
+    QVERIFY(!after);
+    QVERIFY2(platform.problems().isEmpty(), qPrintable(platform.problems().join('\n')));
+}
+
+void QtPlatformTest::classicFilters()
+{
+    QCOMPARE(
+        qtNameFilters(QStringLiteral("Tous les fichiers (*.pml;*.cml)|*.pml;*.cml|Programs infos (*.pml)|*.pml")),
+        (QStringList{QStringLiteral("Tous les fichiers (*.pml *.cml)"), QStringLiteral("Programs infos (*.pml)")}));
 }
 
 QTEST_MAIN(QtPlatformTest)

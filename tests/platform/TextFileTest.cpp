@@ -1,9 +1,6 @@
 #include "platform/TextFile.h"
-#include "FakePlatform.h"
 #include "TestDir.h"
-#include "platform/CommandGuard.h"
 #include "platform/KivroError.h"
-#include "platform/QtPlatform.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -24,8 +21,6 @@ private slots:
     void readLinesAfterDecoding();
     void writeFailureKeepsPreviousFile();
     void readMissingFileThrows();
-    void guardShowsErrorAndStopsCommand();
-    void classicFilters();
 };
 
 void TextFileTest::decode_data()
@@ -216,25 +211,5 @@ void TextFileTest::readMissingFileThrows()
     }
 }
 
-void TextFileTest::guardShowsErrorAndStopsCommand()
-{
-    FakePlatform platform;
-    platform.expectError(QStringLiteral("Impossible d'ouvrir le fichier x"));
-    bool after = false;
-    runGuarded(platform, nullptr, [&] {
-        throw KivroError::cannotOpen(QStringLiteral("x"));
-        after = true;
-    });
-    QVERIFY(!after);
-    QVERIFY2(platform.problems().isEmpty(), qPrintable(platform.problems().join('\n')));
-}
-
-void TextFileTest::classicFilters()
-{
-    QCOMPARE(
-        qtNameFilters(QStringLiteral("Tous les fichiers (*.pml;*.cml)|*.pml;*.cml|Programs infos (*.pml)|*.pml")),
-        (QStringList{QStringLiteral("Tous les fichiers (*.pml *.cml)"), QStringLiteral("Programs infos (*.pml)")}));
-}
-
-QTEST_MAIN(TextFileTest)
+QTEST_GUILESS_MAIN(TextFileTest)
 #include "TextFileTest.moc"

@@ -1,5 +1,5 @@
+#include "../pad/SheetControls.h"
 #include "FakePlatform.h"
-#include "SheetControls.h"
 #include "app/TZuzuva.h"
 #include "platform/TextFile.h"
 #include "widgets/Memo.h"
