@@ -81,8 +81,11 @@ void SheetBinding::show(const FieldDef &field, bool items)
     switch (field.kind) {
     case FieldKind::Edit: {
         auto *edit = qobject_cast<QLineEdit *>(control);
-        if (edit->text() != m_model.text(field))
+        if (edit->text() != m_model.text(field)) {
             edit->setText(m_model.text(field));
+            // A value from a file or another command shows from its start, not its end.
+            edit->setCursorPosition(0);
+        }
         break;
     }
     case FieldKind::Combo: {

@@ -114,11 +114,6 @@ QWidget *SheetBuilder::createControl(const FieldDef &field)
         // Qt's own limit of 32767 would cut long values read from a file.
         edit->setMaxLength(std::numeric_limits<int>::max());
         setTypingLimit(edit, field.limit);
-        // Text filled in from a file shows from its start, not its end.
-        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
-            if (!edit->hasFocus())
-                edit->setCursorPosition(0);
-        });
         widget = edit;
         break;
     }

@@ -21,6 +21,7 @@ private slots:
     void cleanup() { tearDownSheet(); }
     void eachControlFollowsItsField();
     void typedLineBreakStays();
+    void typedTextStaysInOrder();
     void choicesReachTheCombo();
     void languagesFollowTheList();
 };
@@ -157,6 +158,20 @@ void SheetBindingTest::typedLineBreakStays()
     QCOMPARE(m_sheet->document().lines("Memo1"), (QStringList{"ab", "c"}));
     QCOMPARE(m_sheet->label("Label84")->text(), QStringLiteral("7"));
     QVERIFY(m_sheet->ProgModifie);
+}
+
+void SheetBindingTest::typedTextStaysInOrder()
+{
+    // Typed where the window has no focus (an on-screen keyboard, a tool), each character follows the last.
+    QLineEdit *edit = m_sheet->edit("Edit2");
+    QVERIFY(!edit->hasFocus());
+    QTest::keyClicks(edit, QStringLiteral("12 rue"));
+    QCOMPARE(edit->text(), QStringLiteral("12 rue"));
+    QCOMPARE(m_sheet->model().text(*FieldTable::find("Edit2")), QStringLiteral("12 rue"));
+
+    // A value the model gives shows from its start.
+    m_sheet->model().setText(*FieldTable::find("Edit2"), QString(300, u'x'));
+    QCOMPARE(edit->cursorPosition(), 0);
 }
 
 void SheetBindingTest::choicesReachTheCombo()
