@@ -66,16 +66,12 @@ void TZuzuva::LitOnglet7()
 
 void TZuzuva::readProgramPart()
 {
-    PadDocument document = this->document();
-    Pad::readProgramPart(document, Lignes);
-    show(document);
+    changeValues([this] { m_model.readPart(SheetPart::Program, Lignes); });
 }
 
 void TZuzuva::readPublisherPart()
 {
-    PadDocument document = this->document();
-    Pad::readPublisherPart(document, Lignes);
-    show(document);
+    changeValues([this] { m_model.readPart(SheetPart::Publisher, Lignes); });
 }
 
 void TZuzuva::readAllParts()

@@ -5,7 +5,6 @@
 #include "app/TZuzuva.h"
 #include "files/FileNames.h"
 #include "files/PartFile.h"
-#include "pad/PadWriter.h"
 #include "platform/KivroError.h"
 #include "platform/TextFile.h"
 
@@ -75,8 +74,7 @@ void savePart(TZuzuva &sheet, SheetPart kind)
     refuseOtherPartsFile(sheet, kind, part.path);
     if (!sheet.mayOverwrite(part.path))
         return;
-    const PadDocument document = sheet.document();
-    sheet.Lignes = kind == SheetPart::Program ? Pad::programPart(document) : Pad::publisherPart(document);
+    sheet.Lignes = sheet.model().partLines(kind);
     TextFile::writeLines(part.path, sheet.Lignes);
     sheet.watcher().watch(part.path);
     part.modified = false;

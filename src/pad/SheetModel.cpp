@@ -1,6 +1,7 @@
 #include "pad/SheetModel.h"
 
 #include "pad/PadReader.h"
+#include "pad/PadWriter.h"
 #include "pad/PadXmlFields.h"
 #include "platform/TextFile.h"
 
@@ -234,6 +235,21 @@ void SheetModel::importLines(QStringList &lines)
     read.codage = Pad::LitCodage(lines, codage);
     Pad::readAll(read, lines);
     show(read);
+}
+
+void SheetModel::readPart(SheetPart part, QStringList &lines)
+{
+    PadDocument read = document();
+    if (part == SheetPart::Program)
+        Pad::readProgramPart(read, lines);
+    else
+        Pad::readPublisherPart(read, lines);
+    show(read);
+}
+
+QStringList SheetModel::partLines(SheetPart part) const
+{
+    return part == SheetPart::Program ? Pad::programPart(document()) : Pad::publisherPart(document());
 }
 
 void SheetModel::takePadFile(PadXmlFile file)

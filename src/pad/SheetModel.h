@@ -18,8 +18,9 @@
 /// It is the one copy of the data. The window's pages are views of it, bound
 /// when first shown; files, imports and the command line read into it and
 /// write from it through document() and show(). A value set to what it holds
-/// changes nothing and says nothing. Any other change of a field that goes
-/// into a file marks its part changed, then emits valueChanged().
+/// changes nothing and says nothing. Any other change emits valueChanged();
+/// one of a field that goes into a file also marks its part changed, then
+/// emits edited().
 class SheetModel : public QObject {
     Q_OBJECT
 public:
@@ -68,6 +69,11 @@ public:
     /// its encoding, then every section over the values the sheet holds;
     /// `lines` are cut to the extension text, as the sheet keeps them.
     void importLines(QStringList &lines);
+    /// Reads the lines of a part's file (.pml or .cml) into that part's
+    /// fields; a program file's lines are cut to its extension text.
+    void readPart(SheetPart part, QStringList &lines);
+    /// The lines of a part's file, as saving writes them.
+    QStringList partLines(SheetPart part) const;
 
     /// Whether the part changed since it was saved or replaced. The sheet
     /// holds these flags under their own names (`ProgModifie`, `SocModifie`).

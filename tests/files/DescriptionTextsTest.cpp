@@ -26,8 +26,7 @@ private slots:
     void attachmentLeavesMemoWithoutFile_data();
     void attachmentLeavesMemoWithoutFile();
     void dialogStartsFromPreviousFile();
-    void memosKeepEveryCharacter_data();
-    void memosKeepEveryCharacter();
+    void sourcePageKeepsEveryCharacter();
 };
 
 void DescriptionTextsTest::init() { setUpSheet(); }
@@ -155,17 +154,10 @@ void DescriptionTextsTest::dialogStartsFromPreviousFile()
     QCOMPARE(opens[1].request.filterIndex, 2);
 }
 
-void DescriptionTextsTest::memosKeepEveryCharacter_data()
+// The Source page's text, read back by another sheet, keeps every character
+// of the memos; the files' trips are tested on the model (GoldenFilesTest).
+void DescriptionTextsTest::sourcePageKeepsEveryCharacter()
 {
-    QTest::addColumn<QString>("path");
-    QTest::newRow("program file") << "program file";
-    QTest::newRow("export and import") << "export and import";
-    QTest::newRow("source page") << "source page";
-}
-
-void DescriptionTextsTest::memosKeepEveryCharacter()
-{
-    QFETCH(QString, path);
     // French typography's no-break spaces, and the Unicode line and paragraph separators.
     const QString value = QStringLiteral("Prix\u00A0: 10\u00A0€, libre\u202F: oui\u202F ! a\u2028b\u2029c");
     const QStringList memos = {"Memo1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6", "Memo7", "Memo8"};
@@ -175,21 +167,10 @@ void DescriptionTextsTest::memosKeepEveryCharacter()
     m_sheet->memo("Memo9")->setText(extension);
 
     TZuzuva other(*m_fake, nullptr);
-    if (path == u"program file") {
-        m_fake->answerSaveDialog(chosen(m_dir->file("prog.pml"), 1));
-        m_sheet->SaveAs();
-        other.OpenProg(m_dir->file("prog.pml"));
-    } else if (path == u"export and import") {
-        m_fake->answerSaveDialog(chosen(m_dir->file("pad.xml"), 1));
-        m_sheet->Exporter();
-        other.Importer(m_dir->file("pad.xml"));
-    } else {
-        m_sheet->TabSheet10Enter();
-        other.TabSheet10Enter();
-        other.memo("Memo10")->setText(m_sheet->memo("Memo10")->text());
-        other.TabSheet10Exit();
-    }
-    CHECK_SCRIPT(*m_fake);
+    m_sheet->TabSheet10Enter();
+    other.TabSheet10Enter();
+    other.memo("Memo10")->setText(m_sheet->memo("Memo10")->text());
+    other.TabSheet10Exit();
     for (const QString &name : memos)
         QCOMPARE(other.memo(qPrintable(name))->lines(), QStringList{name + u' ' + value});
     // Extension lines come back with the indentation the writer gives them.

@@ -1,6 +1,7 @@
 #include "FakePlatform.h"
 #include "FileSizeLimit.h"
 #include "FilesTestSupport.h"
+#include "ParsedXml.h"
 #include "TestDir.h"
 #include "app/TZuzuva.h"
 #include "platform/KivroError.h"
@@ -9,10 +10,9 @@
 
 #include <QDir>
 #include <QLineEdit>
-#include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTabWidget>
 #include <QTest>
-#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -37,39 +37,9 @@ private slots:
     void illFormedDocumentIsNotExported();
     void killedWriteKeepsPreviousFile_data();
     void killedWriteKeepsPreviousFile();
-    void xmlFollowsDeclaration_data();
-    void xmlFollowsDeclaration();
-    void htmlNamesItsCharset_data();
-    void htmlNamesItsCharset();
     void notepadLicenceExportsWhole();
+    void sourceEditsReachExport();
 };
-
-namespace {
-
-/// The document's declared encoding and the text of one element, read by Qt's
-/// own XML parser; fails the current test when the bytes are not well-formed.
-struct ParsedXml {
-    QString encoding;
-    QString value;
-};
-
-ParsedXml parseXml(const QByteArray &bytes, QStringView element)
-{
-    ParsedXml parsed;
-    QXmlStreamReader xml(bytes);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartDocument())
-            parsed.encoding = xml.documentEncoding().toString();
-        else if (xml.isStartElement() && xml.name() == element)
-            parsed.value = xml.readElementText();
-    }
-    if (xml.hasError())
-        qWarning() << "not well-formed:" << xml.errorString() << "at line" << xml.lineNumber();
-    return xml.hasError() ? ParsedXml{} : parsed;
-}
-
-} // namespace
 
 void ExportTest::init() { setUpSheet(); }
 
@@ -278,70 +248,6 @@ void ExportTest::killedWriteKeepsPreviousFile()
     QVERIFY(m_sheet->SocModifie);
 }
 
-void ExportTest::xmlFollowsDeclaration_data()
-{
-    QTest::addColumn<QString>("codage");
-    QTest::addColumn<QString>("written"); // the encoding the file declares
-    QTest::newRow("windows-1252") << "\"Windows-1252\""
-                                  << "Windows-1252";
-    QTest::newRow("utf-8") << "\"UTF-8\""
-                           << "UTF-8";
-    QTest::newRow("utf-16") << "\"UTF-16\""
-                            << "UTF-16";
-    QTest::newRow("iso-8859-1 lacks characters") << "\"ISO-8859-1\""
-                                                 << "UTF-8";
-    QTest::newRow("us-ascii lacks characters") << "\"US-ASCII\""
-                                               << "UTF-8";
-    QTest::newRow("unknown name") << "\"x-kivro-unknown\""
-                                  << "UTF-8";
-}
-
-// The bytes are in the encoding the declaration names, so an independent
-// reader gets the text back.
-void ExportTest::xmlFollowsDeclaration()
-{
-    QFETCH(QString, codage);
-    QFETCH(QString, written);
-    const QString text = QStringLiteral("l’outil à 10 € – œuvre");
-    m_sheet->Codage = codage;
-    m_sheet->edit("Edit1")->setText(text);
-    m_fake->answerSaveDialog(chosen(m_dir->file("pad.xml"), 1));
-    m_sheet->Exporter();
-    const QByteArray bytes = fileBytes(m_dir->file("pad.xml"));
-    const ParsedXml parsed = parseXml(bytes, u"Company_Name");
-    QCOMPARE(parsed.value, text);
-    QCOMPARE(parsed.encoding, written);
-    QStringDecoder decoder(written.toLatin1().constData());
-    const QString decoded = decoder.decode(bytes);
-    QVERIFY(!decoder.hasError());
-    QVERIFY(decoded.startsWith("<?xml version=\"1.0\" encoding=\"" + written + "\"?>\r\n<XML_DIZ_INFO>\r\n"));
-    QVERIFY(decoded.contains("<Company_Name>l’outil &#224; 10 € – œuvre</Company_Name>\r\n"));
-}
-
-void ExportTest::htmlNamesItsCharset_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QByteArray>("charset");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("windows-1252") << QStringLiteral("10 € œuvre") << QByteArray("windows-1252")
-                                  << QByteArray("10 \x80 \x9Cuvre");
-    QTest::newRow("utf-8") << QStringLiteral("10 € 中文") << QByteArray("utf-8")
-                           << QStringLiteral("10 € 中文").toUtf8();
-}
-
-void ExportTest::htmlNamesItsCharset()
-{
-    QFETCH(QString, text);
-    QFETCH(QByteArray, charset);
-    QFETCH(QByteArray, bytes);
-    m_sheet->edit("Edit17")->setText(text);
-    m_fake->answerSaveDialog(chosen(m_dir->file("pad.htm"), 2));
-    m_sheet->Exporter();
-    const QByteArray page = fileBytes(m_dir->file("pad.htm"));
-    QVERIFY(page.startsWith("<html>\r\n<head><meta charset=\"" + charset + "\"><title></title>\r\n</head>\r\n"));
-    QVERIFY(page.contains("    " + bytes + "<br>\r\n"));
-}
-
 // A licence saved by Windows Notepad (UTF-16 with its byte order mark) fills
 // the memo with its text, and the export holds it as well-formed XML.
 void ExportTest::notepadLicenceExportsWhole()
@@ -355,6 +261,18 @@ void ExportTest::notepadLicenceExportsWhole()
     m_fake->answerSaveDialog(chosen(m_dir->file("pad.xml"), 1));
     m_sheet->Exporter();
     QCOMPARE(parseXml(fileBytes(m_dir->file("pad.xml")), u"EULA").value, "\n    Licence Kivro \n    Ligne 2 é \n    ");
+}
+
+// An edit on the Source page reaches the export without leaving the page.
+void ExportTest::sourceEditsReachExport()
+{
+    m_sheet->edit("Edit1")->setText("Avant");
+    m_sheet->PageControl1->setCurrentWidget(m_sheet->page("TabSheet10"));
+    Memo *source = m_sheet->memo("Memo10");
+    source->setText(source->text().replace("<Company_Name>Avant<", "<Company_Name>Après<"));
+    m_fake->answerSaveDialog(chosen(m_dir->file("edited"), 1));
+    m_sheet->Exporter();
+    QVERIFY(fileBytes(m_dir->file("edited.xml")).contains("<Company_Name>Apr&#232;s</Company_Name>"));
 }
 
 QTEST_MAIN(ExportTest)

@@ -1,22 +1,35 @@
 // What the lists and boxes of the sheet give the PAD document: the format's
 // values and the names where their labels say, while Kivro's own files keep
 // what they always held.
-#include "FilesTestSupport.h"
-#include "app/TZuzuva.h"
-#include "platform/TextFile.h"
-#include "widgets/Memo.h"
-#include "widgets/RadioGroup.h"
+#include "ModelFiles.h"
+#include "ModelImport.h"
+#include "TestDir.h"
+#include "pad/FieldTable.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QTabWidget>
+#include <QHash>
 #include <QTest>
 
-class FormatValuesTest : public QObject, private SheetFixture {
+#include <memory>
+
+namespace {
+
+/// The field the field table names so for screen readers ("Auteur, nom").
+const FieldDef *fieldNamed(const QString &accessibleName)
+{
+    for (const FieldDef &field : FieldTable::fields()) {
+        if (field.accessibleName && QString::fromUtf8(field.accessibleName) == accessibleName)
+            return &field;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class FormatValuesTest : public QObject {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { m_dir = std::make_unique<TestDir>(); }
+    void cleanup() { m_dir.reset(); }
     void listItems_data();
     void listItems();
     void thirdExpiryChoice();
@@ -24,33 +37,21 @@ private slots:
     void namesFollowTheirLabels();
 
 private:
-    /// The Source page's text, the document as the sheet stands.
-    QString source()
+    /// The document as the Source page shows it (the writer's lines) and as
+    /// the XML export writes it, in that order.
+    QStringList documents(const SheetModel &model)
     {
-        m_sheet->PageControl1->setCurrentWidget(m_sheet->page("TabSheet10"));
-        const QString text = m_sheet->memo("Memo10")->text();
-        m_sheet->PageControl1->setCurrentIndex(0);
-        return text;
+        writeOutput(model, Output::Xml, m_dir->file("pad.xml"));
+        return {TextFile::joinLines(Pad::Result(model.document())), TextFile::readText(m_dir->file("pad.xml"))};
     }
-    /// The XML export's text.
-    QString exported()
+    void save(const SheetModel &model)
     {
-        m_fake->answerSaveDialog(chosen(m_dir->file("pad.xml"), 1));
-        m_sheet->Exporter();
-        return TextFile::readText(m_dir->file("pad.xml"));
+        writeOutput(model, Output::Program, m_dir->file("prog.pml"));
+        writeOutput(model, Output::Publisher, m_dir->file("soc.cml"));
     }
-    void save()
-    {
-        m_fake->answerSaveDialog(chosen(m_dir->file("prog.pml"), 1));
-        m_sheet->SaveAs();
-        m_fake->answerSaveDialog(chosen(m_dir->file("soc.cml"), 2));
-        m_sheet->SaveAs();
-    }
+
+    std::unique_ptr<TestDir> m_dir;
 };
-
-void FormatValuesTest::init() { setUpSheet(); }
-
-void FormatValuesTest::cleanup() { tearDownSheet(); }
 
 void FormatValuesTest::listItems_data()
 {
@@ -70,67 +71,66 @@ void FormatValuesTest::listItems_data()
     };
     QTest::addColumn<QByteArray>("combo");
     QTest::addColumn<QString>("element");
-    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("value");
-    FakePlatform platform;
-    const TZuzuva sheet(platform, nullptr);
+    const SheetModel model;
     const std::pair<const char *, const char *> combos[] = {{"ComboBox1", "Program_Type"},
                                                             {"ComboBox2", "Program_Release_Status"},
                                                             {"ComboBox3", "Program_Cost_Other_Code"},
                                                             {"ComboBox4", "Program_Install_Support"},
                                                             {"ComboBox5", "Program_Specific_Category"}};
     for (const auto &[name, element] : combos) {
-        const QComboBox *combo = sheet.combo(name);
-        for (int i = 0; i < combo->count(); ++i) {
-            const QString item = combo->itemText(i);
+        const QStringList items = model.items(*FieldTable::find(name));
+        QVERIFY(!items.isEmpty());
+        for (const QString &item : items) {
             QTest::addRow("%s: %s", name, qPrintable(item))
-                << QByteArray(name) << QString::fromLatin1(element) << i << aliases.value(item, item);
+                << QByteArray(name) << QString::fromLatin1(element) << item << aliases.value(item, item);
         }
     }
 }
 
-// Every item of the window's lists, chosen: the Source page and the export get
+// Every item of the sheet's lists, chosen: the Source page and the export get
 // the format's value; the program file keeps the item and opens with it.
 void FormatValuesTest::listItems()
 {
     QFETCH(QByteArray, combo);
     QFETCH(QString, element);
-    QFETCH(int, index);
+    QFETCH(QString, item);
     QFETCH(QString, value);
-    QComboBox *box = m_sheet->combo(combo.constData());
-    box->setCurrentIndex(index);
-    const QString item = box->currentText();
+    const FieldDef &field = *FieldTable::find(combo.constData());
+    SheetModel model;
+    model.setText(field, item);
     const QString line = u'<' + element + u'>' + value + QStringLiteral("</") + element + u'>';
-    QVERIFY2(source().contains(line), qPrintable(line));
-    QVERIFY2(exported().contains(line), qPrintable(line));
+    for (const QString &document : documents(model))
+        QVERIFY2(document.contains(line), qPrintable(line));
 
-    save();
+    save(model);
     QVERIFY(TextFile::readText(m_dir->file("prog.pml")).contains(u'<' + element + u'>'));
-    box->setCurrentIndex(-1);
-    m_sheet->OpenFile(m_dir->file("prog.pml"));
-    QCOMPARE(m_sheet->combo(combo.constData())->currentText(), item);
+    model.setText(field, QString());
+    openPart(model, SheetPart::Program, m_dir->file("prog.pml"));
+    QCOMPARE(model.text(field), item);
 }
 
 // "Autre" is the format's Either/Or; a program file of an earlier version, which wrote "Other", opens on it.
 void FormatValuesTest::thirdExpiryChoice()
 {
-    RadioGroup *criterion = m_sheet->radioGroup("RadioGroup1");
-    QCOMPARE(criterion->items().value(2), QStringLiteral("Autre"));
-    criterion->setItemIndex(2);
-    QVERIFY(source().contains(QStringLiteral("<Expire_Based_On>Either/Or</Expire_Based_On>")));
-    QVERIFY(exported().contains(QStringLiteral("<Expire_Based_On>Either/Or</Expire_Based_On>")));
+    QCOMPARE(FieldTable::items(*FieldTable::find("RadioGroup1")).value(2), QStringLiteral("Autre"));
+    SheetModel model;
+    model.setCriterion(2);
+    for (const QString &document : documents(model))
+        QVERIFY(document.contains(QStringLiteral("<Expire_Based_On>Either/Or</Expire_Based_On>")));
 
-    save();
+    save(model);
     QString program = TextFile::readText(m_dir->file("prog.pml"));
     QVERIFY(program.contains(QStringLiteral("<Expire_Based_On>Either/Or</Expire_Based_On>")));
     TextFile::writeLines(m_dir->file("old.pml"),
                          TextFile::splitLines(program.replace(QStringLiteral("Either/Or"), QStringLiteral("Other"))));
-    criterion->setItemIndex(0);
-    m_sheet->OpenFile(m_dir->file("old.pml"));
-    QCOMPARE(criterion->itemIndex(), 2);
-    criterion->setItemIndex(0);
-    m_sheet->Importer(m_dir->file("pad.xml"));
-    QCOMPARE(criterion->itemIndex(), 2);
+    model.setCriterion(0);
+    openPart(model, SheetPart::Program, m_dir->file("old.pml"));
+    QCOMPARE(model.criterion(), 2);
+    model.setCriterion(0);
+    importInto(model, m_dir->file("pad.xml"));
+    QCOMPARE(model.criterion(), 2);
 }
 
 void FormatValuesTest::namesFollowTheirLabels_data()
@@ -154,44 +154,39 @@ void FormatValuesTest::namesFollowTheirLabels()
     QFETCH(QString, lastName);
     QFETCH(QString, firstName);
     QFETCH(QString, who);
-    const auto box = [this](const QString &accessibleName) {
-        for (QLineEdit *edit : m_sheet->findChildren<QLineEdit *>()) {
-            if (edit->accessibleName() == accessibleName)
-                return edit;
-        }
-        return static_cast<QLineEdit *>(nullptr);
-    };
-    m_sheet->edit("Edit1"); // builds "Infos Editeur"
-    QLineEdit *last = box(lastName);
-    QLineEdit *first = box(firstName);
+    const FieldDef *last = fieldNamed(lastName);
+    const FieldDef *first = fieldNamed(firstName);
     QVERIFY(last && first);
-    last->setText(QStringLiteral("Dupont"));
-    first->setText(QStringLiteral("Jeanne"));
+    QCOMPARE(QString::fromUtf8(last->label), QStringLiteral("Nom"));
+    QCOMPARE(QString::fromUtf8(first->label), QStringLiteral("Prénom"));
+    SheetModel model;
+    model.setText(*last, QStringLiteral("Dupont"));
+    model.setText(*first, QStringLiteral("Jeanne"));
     const QString lastLine = QStringLiteral("<%1_Last_Name>Dupont</%1_Last_Name>").arg(who);
     const QString firstLine = QStringLiteral("<%1_First_Name>Jeanne</%1_First_Name>").arg(who);
-    for (const QString &document : {source(), exported()}) {
+    for (const QString &document : documents(model)) {
         QVERIFY2(document.contains(lastLine), qPrintable(document));
         QVERIFY(document.contains(firstLine));
     }
 
     // The publisher file as every version has written it.
-    save();
+    save(model);
     const QString publisher = TextFile::readText(m_dir->file("soc.cml"));
     QVERIFY(publisher.contains(QStringLiteral("<%1_First_Name>Dupont</%1_First_Name>").arg(who)));
     QVERIFY(publisher.contains(QStringLiteral("<%1_Last_Name>Jeanne</%1_Last_Name>").arg(who)));
-    last->clear();
-    first->clear();
-    m_sheet->OpenFile(m_dir->file("soc.cml"));
-    QCOMPARE(last->text(), QStringLiteral("Dupont"));
-    QCOMPARE(first->text(), QStringLiteral("Jeanne"));
+    model.setText(*last, QString());
+    model.setText(*first, QString());
+    openPart(model, SheetPart::Publisher, m_dir->file("soc.cml"));
+    QCOMPARE(model.text(*last), QStringLiteral("Dupont"));
+    QCOMPARE(model.text(*first), QStringLiteral("Jeanne"));
 
     // A PAD document is read as it is written.
-    last->clear();
-    first->clear();
-    m_sheet->Importer(m_dir->file("pad.xml"));
-    QCOMPARE(last->text(), QStringLiteral("Dupont"));
-    QCOMPARE(first->text(), QStringLiteral("Jeanne"));
+    model.setText(*last, QString());
+    model.setText(*first, QString());
+    importInto(model, m_dir->file("pad.xml"));
+    QCOMPARE(model.text(*last), QStringLiteral("Dupont"));
+    QCOMPARE(model.text(*first), QStringLiteral("Jeanne"));
 }
 
-QTEST_MAIN(FormatValuesTest)
+QTEST_GUILESS_MAIN(FormatValuesTest)
 #include "FormatValuesTest.moc"
