@@ -43,8 +43,9 @@ class TMainForm;
 /// for, and bound to the model then.
 class TZuzuva : public QWidget {
     Q_OBJECT
-    // First: the change flags and the encoding below are the model's, and
-    // the binding goes before the controls it follows.
+    // First: the change flags and the encoding below are the model's; and
+    // members go before the base class deletes the controls, so the binding
+    // never hears a control that is being destroyed.
     SheetModel m_model;
     SheetBinding m_binding{m_model};
 
@@ -52,7 +53,7 @@ public:
     TZuzuva(Platform &platform, TMainForm *mainForm, QWidget *parent = nullptr);
     ~TZuzuva() override;
 
-    // Controls, by the names the document gives them.
+    // Controls, by the names the document gives them; asking builds their page.
     QLineEdit *edit(const char *name) const;
     QComboBox *combo(const char *name) const;
     Memo *memo(const char *name) const;
