@@ -11,12 +11,6 @@
 #include <QListWidget>
 #include <QScopedValueRollback>
 
-namespace {
-
-qsizetype rowOf(const FieldDef &field) { return &field - FieldTable::fields().data(); }
-
-} // namespace
-
 SheetBinding::SheetBinding(SheetModel &model) : m_model(model), m_controls(FieldTable::fields().size(), nullptr)
 {
     connect(&m_model, &SheetModel::valueChanged, this, [this](const FieldDef &field) { show(field); });
@@ -33,7 +27,7 @@ template <typename Take> void SheetBinding::fromControl(const FieldDef &field, T
 
 void SheetBinding::bind(const FieldDef &field, QWidget *control)
 {
-    m_controls[size_t(rowOf(field))] = control;
+    m_controls[size_t(FieldTable::indexOf(field))] = control;
     show(field, true);
     switch (field.kind) {
     case FieldKind::Edit:
@@ -74,7 +68,7 @@ void SheetBinding::bind(const FieldDef &field, QWidget *control)
 
 void SheetBinding::show(const FieldDef &field, bool items)
 {
-    QWidget *control = m_controls[size_t(rowOf(field))];
+    QWidget *control = m_controls[size_t(FieldTable::indexOf(field))];
     if (!control)
         return;
     const QScopedValueRollback showing(m_showing, &field);

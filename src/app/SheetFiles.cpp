@@ -163,7 +163,7 @@ void TZuzuva::SaveAs(SheetPart preset)
         SaveDialog1.caption = QStringLiteral("Enregistrer le fichier PAD");
         SaveDialog1.filter += QStringLiteral("|Fichier PAD (*.xml)|*.xml");
         SaveDialog1.filterIndex = 3;
-        SaveDialog1.fileName = QFileInfo(m_padFilePath).fileName();
+        SaveDialog1.fileName = QFileInfo(m_model.padFilePath()).fileName();
     }
     // No default extension: the chosen filter decides it below.
     SaveDialog1.defaultSuffix.clear();
@@ -173,7 +173,7 @@ void TZuzuva::SaveAs(SheetPart preset)
     SaveDialog1.filterIndex = chosen.filterIndex;
     if (padDocument && chosen.filterIndex == 3) {
         const QString path = FileNames::withExportExtension(chosen.path, QStringLiteral(".xml"));
-        const bool same = FileNames::sameFile(path, m_padFilePath);
+        const bool same = FileNames::sameFile(path, m_model.padFilePath());
         if (same ? !mayOverwrite(path) : !mayReplace(m_platform, this, path))
             return;
         savePadFileAs(path);
@@ -207,7 +207,7 @@ void TZuzuva::Enregistrer()
     applySourceEdits();
     if (m_model.padFile()) {
         // The file is written when the sheet changed it, or to put it back.
-        if (ProgModifie || SocModifie || m_watcher->changedOnDisk(m_padFilePath))
+        if (ProgModifie || SocModifie || m_watcher->changedOnDisk(m_model.padFilePath()))
             savePadFile();
         return;
     }
@@ -242,7 +242,6 @@ void TZuzuva::OpenFile(const QString &path)
     // The sheet's values no longer come from one PAD XML file.
     if (text) {
         m_model.closePadFile();
-        m_padFilePath.clear();
         m_watcher->watch(path);
     }
     // Each part's flag is cleared by its own loading: unsaved work of the

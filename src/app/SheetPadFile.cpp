@@ -73,15 +73,14 @@ bool TZuzuva::openPadFile(const QString &path)
 void TZuzuva::reloadPadFile()
 {
     // A copy: the path is replaced with the document it belongs to.
-    const QString path = m_padFilePath;
+    const QString path = m_model.padFilePath();
     takePadFile(path, parsed(path, readFileBytes(path)));
 }
 
 void TZuzuva::takePadFile(const QString &path, PadXmlFile file)
 {
     const QByteArray bytes = file.bytes();
-    changeValues([&] { m_model.openPadFile(std::move(file)); });
-    m_padFilePath = path;
+    changeValues([&] { m_model.openPadFile(path, std::move(file)); });
     setCaption(path);
     // The file holds both parts: no .pml or .cml is written for it.
     FichierProg.clear();
@@ -95,18 +94,17 @@ void TZuzuva::takePadFile(const QString &path, PadXmlFile file)
 void TZuzuva::closePadFile()
 {
     m_model.closePadFile();
-    m_padFilePath.clear();
     watchFiles();
 }
 
-QString TZuzuva::padFilePath() const { return m_model.padFile() ? m_padFilePath : QString(); }
+QString TZuzuva::padFilePath() const { return m_model.padFilePath(); }
 
 QByteArray TZuzuva::padFileBytes() const { return m_model.padFile() ? m_model.writtenPadFile().bytes() : QByteArray(); }
 
 void TZuzuva::savePadFile()
 {
     applySourceEdits();
-    const QString path = m_padFilePath;
+    const QString path = m_model.padFilePath();
     if (LectureSeule(path)) {
         SaveAs(SheetPart::Program);
         return;
@@ -122,9 +120,8 @@ void TZuzuva::savePadFileAs(const QString &path)
     // What replaces the file is read once more: Kivro writes no XML that is not well-formed.
     PadXmlFile::read(file.bytes());
     TextFile::writeBytes(path, file.bytes());
-    m_padFilePath = path;
     m_watcher->watch(path, file.bytes());
-    m_model.padFileSaved(std::move(file));
+    m_model.padFileSaved(path, std::move(file));
     setCaption(path);
     watchFiles();
 }

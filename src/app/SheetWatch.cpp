@@ -26,7 +26,7 @@ void TZuzuva::watchFiles()
 {
     QStringList paths;
     if (m_model.padFile())
-        paths << m_padFilePath;
+        paths << m_model.padFilePath();
     if (m_progFileInUse && !FichierProg.isEmpty())
         paths << FichierProg;
     if (m_socFileInUse && !FichierSoc.isEmpty())
@@ -57,7 +57,7 @@ void TZuzuva::fileChangedOnDisk(const QString &path)
             QStringLiteral("%1 a été supprimé ou déplacé : « Enregistrer » l'écrira de nouveau.").arg(name));
         return;
     }
-    const bool pad = m_model.padFile() && FileNames::sameFile(path, m_padFilePath);
+    const bool pad = m_model.padFile() && FileNames::sameFile(path, m_model.padFilePath());
     const bool program = pad || (m_progFileInUse && FileNames::sameFile(path, FichierProg));
     const bool publisher = pad || (m_socFileInUse && FileNames::sameFile(path, FichierSoc));
     const bool onSource = PageControl1->currentWidget() == page("TabSheet10");

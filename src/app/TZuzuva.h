@@ -285,7 +285,6 @@ private:
     bool m_activated = false;
     QString m_sourceShown;       // the Source page's text at its last entry
     bool m_backToSource = false; // returning to the Source page after a refused edit
-    QString m_padFilePath;       // the PAD XML file that is the document (the model holds it)
     DocumentWatcher *m_watcher = nullptr;
     // "Kivro.cbx" held no list: it is never written over.
     bool m_pickListFileUnknown = false;

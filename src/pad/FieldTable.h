@@ -106,6 +106,8 @@ std::span<const PageDef> mainPages();
 std::span<const PageDef> descriptionPages();
 /// The field named `name`, or nullptr.
 const FieldDef *find(const char *name);
+/// The row of a field of the table, from 0.
+inline qsizetype indexOf(const FieldDef &field) { return &field - fields().data(); }
 /// The field feeding `element` inside `scope` (nullptr: a field without scope), or nullptr.
 const FieldDef *findElement(QStringView element, QStringView scope = {});
 /// The items a list field starts with.

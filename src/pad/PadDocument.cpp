@@ -14,7 +14,7 @@ qsizetype PadDocument::slot(const char *field)
 {
     const FieldDef *def = FieldTable::find(field);
     Q_ASSERT_X(def, "PadDocument", field);
-    return def - FieldTable::fields().data();
+    return FieldTable::indexOf(*def);
 }
 
 QStringList PadDocument::lines(const char *memo) const

@@ -212,9 +212,12 @@ void SheetModel::show(const PadDocument &document)
         case FieldKind::Combo:
             setText(field, document.text(field.name));
             break;
-        case FieldKind::Memo:
-            setMemoText(field, document.memoText(field.name).chopped(document.memoText(field.name).isEmpty() ? 0 : 1));
+        case FieldKind::Memo: {
+            // The document's last line ends with "\n", as the box's does not.
+            const QString &memo = document.memoText(field.name);
+            setMemoText(field, memo.chopped(memo.isEmpty() ? 0 : 1));
             break;
+        }
         case FieldKind::CheckBox:
             setChecked(field, document.isChecked(field.name));
             break;
@@ -252,15 +255,15 @@ QStringList SheetModel::partLines(SheetPart part) const
     return part == SheetPart::Program ? Pad::programPart(document()) : Pad::publisherPart(document());
 }
 
-void SheetModel::takePadFile(PadXmlFile file)
+void SheetModel::takePadFile(const QString &path, PadXmlFile file)
 {
     show(PadXmlFields::read(file, document()));
-    m_padFile = OpenPadFile{std::move(file), document()};
+    m_padFile = OpenPadFile{path, std::move(file), document()};
 }
 
-void SheetModel::openPadFile(PadXmlFile file)
+void SheetModel::openPadFile(const QString &path, PadXmlFile file)
 {
-    takePadFile(std::move(file));
+    takePadFile(path, std::move(file));
     programChanged = publisherChanged = false;
 }
 
@@ -271,14 +274,14 @@ PadXmlFile SheetModel::writtenPadFile() const
     return file;
 }
 
-void SheetModel::padFileSaved(PadXmlFile written)
+void SheetModel::padFileSaved(const QString &path, PadXmlFile written)
 {
-    m_padFile = OpenPadFile{std::move(written), document()};
+    m_padFile = OpenPadFile{path, std::move(written), document()};
     programChanged = publisherChanged = false;
 }
 
 void SheetModel::editPadFile(PadXmlFile edited)
 {
-    takePadFile(std::move(edited));
+    takePadFile(m_padFile->path, std::move(edited));
     programChanged = true;
 }

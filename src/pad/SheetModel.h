@@ -89,13 +89,15 @@ public:
     /// The file as read, or as the Source page or the last save left it;
     /// nullptr when the document is a .pml/.cml pair.
     const PadXmlFile *padFile() const { return m_padFile ? &m_padFile->file : nullptr; }
-    /// Makes the file the document: its fields are shown, no part is changed.
-    void openPadFile(PadXmlFile file);
+    /// Where the file is; empty when there is none.
+    QString padFilePath() const { return m_padFile ? m_padFile->path : QString(); }
+    /// Makes the file at `path` the document: its fields are shown, no part is changed.
+    void openPadFile(const QString &path, PadXmlFile file);
     /// The file with every field changed since it was read written into it:
     /// what saving writes. Throws KivroError for a change it cannot take.
     PadXmlFile writtenPadFile() const;
-    /// The file saving wrote is the document as read; no part is changed.
-    void padFileSaved(PadXmlFile written);
+    /// The file saving wrote at `path` is the document as read; no part is changed.
+    void padFileSaved(const QString &path, PadXmlFile written);
     /// The file's text edited on the Source page: its fields are shown, and
     /// the program part is changed, whether or not a field took the edit.
     void editPadFile(PadXmlFile edited);
@@ -114,12 +116,12 @@ signals:
     void itemsChanged(const FieldDef &field);
 
 private:
-    static qsizetype row(const FieldDef &field) { return &field - FieldTable::fields().data(); }
+    static qsizetype row(const FieldDef &field) { return FieldTable::indexOf(field); }
     /// Marks the field's part changed, then tells the views.
     void report(const FieldDef &field, bool marks = true);
     static QStringList ticked(const QList<LanguageItem> &languages);
     /// Shows the file's fields and makes it the document, as read.
-    void takePadFile(PadXmlFile file);
+    void takePadFile(const QString &path, PadXmlFile file);
 
     // One slot per row of the field table: texts of edits, combos and memos; ticks; choices.
     QList<QString> m_values;
@@ -130,6 +132,7 @@ private:
     qsizetype m_criterionChoices = 0;
 
     struct OpenPadFile {
+        QString path;
         PadXmlFile file;
         /// The fields as the file shows them: a field whose value still equals
         /// this is not written, so the file keeps its own spelling of it.

@@ -6,16 +6,26 @@
 
 namespace SheetControls {
 
-void set(SheetModel &sheet, const QString &name, const QString &value)
+namespace {
+
+const FieldDef *fieldNamed(const QString &name)
 {
     const QByteArray key = name.toLatin1();
+    const FieldDef *field = FieldTable::find(key.constData());
+    if (!field)
+        qFatal("no control %s", key.constData());
+    return field;
+}
+
+} // namespace
+
+void set(SheetModel &sheet, const QString &name, const QString &value)
+{
     if (name == u"Codage") {
         sheet.codage = value;
         return;
     }
-    const FieldDef *field = FieldTable::find(key.constData());
-    if (!field)
-        qFatal("no control %s", key.constData());
+    const FieldDef *field = fieldNamed(name);
     switch (field->kind) {
     case FieldKind::Edit:
     case FieldKind::Combo:
@@ -43,12 +53,9 @@ void set(SheetModel &sheet, const QString &name, const QString &value)
 
 QString value(const SheetModel &sheet, const QString &name)
 {
-    const QByteArray key = name.toLatin1();
     if (name == u"Codage")
         return sheet.codage;
-    const FieldDef *field = FieldTable::find(key.constData());
-    if (!field)
-        qFatal("no control %s", key.constData());
+    const FieldDef *field = fieldNamed(name);
     switch (field->kind) {
     case FieldKind::Edit:
     case FieldKind::Combo:

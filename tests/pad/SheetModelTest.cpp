@@ -243,7 +243,7 @@ void SheetModelTest::padFileKeepsWhatNoFieldShows()
     const QByteArray bytes = fileBytes(testData(QStringLiteral("corpus/") + name));
     SheetModel model;
     model.programChanged = model.publisherChanged = true;
-    model.openPadFile(PadXmlFile::read(bytes));
+    model.openPadFile(QStringLiteral("pad.xml"), PadXmlFile::read(bytes));
     QVERIFY(!model.programChanged && !model.publisherChanged);
     QCOMPARE(model.writtenPadFile().bytes(), bytes);
 
@@ -267,7 +267,7 @@ void SheetModelTest::padFileEditedAndSaved()
 {
     const QByteArray bytes = fileBytes(testData(QStringLiteral("corpus/21-emphasize-pad310-en-de-fr-es.xml")));
     SheetModel model;
-    model.openPadFile(PadXmlFile::read(bytes));
+    model.openPadFile(QStringLiteral("pad.xml"), PadXmlFile::read(bytes));
     const QString german = model.padFile()->value(u"German/Keywords");
     QVERIFY(!german.isEmpty());
 
@@ -281,7 +281,7 @@ void SheetModelTest::padFileEditedAndSaved()
 
     model.setText(field("Edit1"), QStringLiteral("Autre éditeur"));
     const PadXmlFile written = model.writtenPadFile();
-    model.padFileSaved(written);
+    model.padFileSaved(QStringLiteral("pad.xml"), written);
     QVERIFY(!model.programChanged && !model.publisherChanged);
     QCOMPARE(model.padFile()->bytes(), written.bytes());
     QCOMPARE(model.padFile()->value(u"German/Keywords"), german);
