@@ -18,12 +18,12 @@
 // core's own writer: a megabyte of accented system names as one value and as
 // many, and 8,000 language names. As the command line reads a file, the
 // language list holds every language the file names before it is read.
-#include "pad/PadDocument.h"
-#include "pad/PadReader.h"
-#include "pad/PadRules.h"
-#include "pad/PadValueLists.h"
-#include "pad/PadWriter.h"
-#include "platform/TextFile.h"
+#include "core/check/PadRules.h"
+#include "core/document/PadDocument.h"
+#include "core/format/PadValueLists.h"
+#include "core/legacy/PadReader.h"
+#include "core/legacy/PadWriter.h"
+#include "core/text/TextFile.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -2,12 +2,12 @@
 // prints the time per byte, which must not grow with the size. Given files
 // (pad_bench FILE...), it then times their import into the window and shows
 // the share of the core's reading and of the widgets.
-#include "app/TZuzuva.h"
-#include "pad/EntityCodec.h"
-#include "pad/PadReader.h"
-#include "platform/QtPlatform.h"
-#include "platform/TextFile.h"
-#include "widgets/Memo.h"
+#include "core/legacy/EntityCodec.h"
+#include "core/legacy/PadReader.h"
+#include "core/text/TextFile.h"
+#include "gui/platform/QtPlatform.h"
+#include "gui/sheet/TZuzuva.h"
+#include "gui/widgets/Memo.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -11,11 +11,11 @@
 // replaced and written by the one change.
 #include "BenchSupport.h"
 #include "PadXmlChecks.h"
-#include "pad/PadDocument.h"
-#include "pad/PadReader.h"
-#include "pad/PadXmlFile.h"
-#include "platform/KivroError.h"
-#include "platform/TextFile.h"
+#include "core/document/PadDocument.h"
+#include "core/legacy/PadReader.h"
+#include "core/text/KivroError.h"
+#include "core/text/TextFile.h"
+#include "core/xml/PadXmlFile.h"
 
 #include <QFile>
 #include <QFileInfo>

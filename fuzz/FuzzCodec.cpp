@@ -1,6 +1,6 @@
 // Decoding never fails nor grows the text, and decoding what was encoded
 // gives the text back, whatever the text, less the characters XML cannot hold.
-#include "pad/EntityCodec.h"
+#include "core/legacy/EntityCodec.h"
 
 #include <cstdint>
 #include <cstdlib>

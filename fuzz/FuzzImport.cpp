@@ -1,9 +1,9 @@
 // The import never fails nor crashes on any bytes, and reading the bytes
 // whole gives what reading their lines gives. Runs on the core alone: no
 // window, no file.
-#include "pad/PadDocument.h"
-#include "pad/PadReader.h"
-#include "platform/TextFile.h"
+#include "core/document/PadDocument.h"
+#include "core/legacy/PadReader.h"
+#include "core/text/TextFile.h"
 
 #include <QByteArray>
 

@@ -6,9 +6,9 @@
 // The input is the document, optionally followed by a NUL, a byte choosing
 // the field (below 128 an element of the file, else a field of the sheet's
 // table, which the file may lack) and the value in UTF-8.
-#include "pad/FieldTable.h"
-#include "pad/PadXmlFile.h"
-#include "platform/KivroError.h"
+#include "core/format/FieldTable.h"
+#include "core/text/KivroError.h"
+#include "core/xml/PadXmlFile.h"
 
 #include <QByteArray>
 

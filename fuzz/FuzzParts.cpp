@@ -1,9 +1,9 @@
 // The program and publisher files: any bytes read as either part, and the
 // part written from what was read reads back to the same document.
-#include "pad/PadDocument.h"
-#include "pad/PadReader.h"
-#include "pad/PadWriter.h"
-#include "platform/TextFile.h"
+#include "core/document/PadDocument.h"
+#include "core/legacy/PadReader.h"
+#include "core/legacy/PadWriter.h"
+#include "core/text/TextFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // After one trip through writer and readers, the document written of any
 // imported bytes is a fixed point.
-#include "pad/PadDocument.h"
-#include "pad/PadReader.h"
-#include "pad/PadWriter.h"
+#include "core/document/PadDocument.h"
+#include "core/legacy/PadReader.h"
+#include "core/legacy/PadWriter.h"
 
 #include <QByteArray>
 

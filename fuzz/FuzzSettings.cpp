@@ -1,8 +1,8 @@
 // The settings file and the pick-list file: any bytes read without harm, and
 // what is written of what was read reads back the same.
-#include "platform/TextFile.h"
-#include "settings/PickLists.h"
-#include "settings/SettingsFile.h"
+#include "core/settings/PickLists.h"
+#include "core/settings/SettingsFile.h"
+#include "core/text/TextFile.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "app/CommandLine.h"
-#include "app/Startup.h"
-#include "app/TMainForm.h"
-#include "platform/QtPlatform.h"
-#include "platform/QuitSignals.h"
+#include "gui/main/CommandLine.h"
+#include "gui/main/Startup.h"
+#include "gui/main/TMainForm.h"
+#include "gui/platform/QtPlatform.h"
+#include "gui/platform/QuitSignals.h"
 
 #include <QApplication>
 

@@ -3,11 +3,11 @@
 #include "cli/CommandError.h"
 #include "cli/Console.h"
 #include "cli/FieldValues.h"
-#include "pad/FieldPaths.h"
-#include "pad/PadDocument.h"
-#include "pad/PadFormat.h"
-#include "pad/PadRules.h"
-#include "pad/PadXml.h"
+#include "core/check/PadRules.h"
+#include "core/document/PadDocument.h"
+#include "core/format/FieldPaths.h"
+#include "core/format/PadFormat.h"
+#include "core/xml/PadXml.h"
 
 #include <QDate>
 #include <QHash>

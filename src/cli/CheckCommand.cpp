@@ -4,7 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/Console.h"
 #include "cli/PadFiles.h"
-#include "pad/PadRules.h"
+#include "core/check/PadRules.h"
 
 #include <QDate>
 #include <QFile>

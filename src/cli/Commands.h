@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pad/PadVersionTable.h"
+#include "core/convert/PadVersionTable.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "cli/Console.h"
 
 #include "cli/CommandError.h"
-#include "platform/KivroError.h"
-#include "platform/StandardStreams.h"
+#include "core/text/KivroError.h"
+#include "core/text/StandardStreams.h"
 
 namespace Console {
 

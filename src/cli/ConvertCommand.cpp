@@ -5,9 +5,9 @@
 #include "cli/Commands.h"
 #include "cli/Console.h"
 #include "cli/PadFiles.h"
-#include "files/FileNames.h"
-#include "pad/PadConversion.h"
-#include "platform/KivroError.h"
+#include "core/convert/PadConversion.h"
+#include "core/files/FileNames.h"
+#include "core/text/KivroError.h"
 
 int convertCommand(const QStringList &words)
 {

@@ -5,13 +5,13 @@
 #include "cli/Commands.h"
 #include "cli/Console.h"
 #include "cli/PadFiles.h"
-#include "files/FileNames.h"
-#include "files/Markup.h"
-#include "pad/PadConversion.h"
-#include "pad/PadWriter.h"
-#include "pad/WellFormed.h"
-#include "platform/KivroError.h"
-#include "platform/TextFile.h"
+#include "core/convert/PadConversion.h"
+#include "core/files/FileNames.h"
+#include "core/files/Markup.h"
+#include "core/legacy/PadWriter.h"
+#include "core/text/KivroError.h"
+#include "core/text/TextFile.h"
+#include "core/xml/WellFormed.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "cli/FieldValues.h"
 
 #include "cli/CommandError.h"
-#include "pad/PadDocument.h"
-#include "pad/PadSections.h"
-#include "pad/SheetModel.h"
-#include "platform/TextFile.h"
+#include "core/document/PadDocument.h"
+#include "core/document/SheetModel.h"
+#include "core/legacy/PadSections.h"
+#include "core/text/TextFile.h"
 
 #include <algorithm>
 

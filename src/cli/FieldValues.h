@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pad/FieldTable.h"
+#include "core/format/FieldTable.h"
 
 #include <QList>
 #include <QString>

@@ -2,14 +2,14 @@
 
 #include "cli/CommandError.h"
 #include "cli/Console.h"
-#include "files/FileNames.h"
-#include "files/PartFile.h"
-#include "pad/PadReader.h"
-#include "pad/PadXmlFile.h"
-#include "platform/KivroError.h"
-#include "platform/TextFile.h"
-#include "settings/PickLists.h"
-#include "settings/UserFiles.h"
+#include "core/files/FileNames.h"
+#include "core/files/PartFile.h"
+#include "core/legacy/PadReader.h"
+#include "core/settings/PickLists.h"
+#include "core/settings/UserFiles.h"
+#include "core/text/KivroError.h"
+#include "core/text/TextFile.h"
+#include "core/xml/PadXmlFile.h"
 
 #include <QDir>
 #include <QFile>

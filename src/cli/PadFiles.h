@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/CommandError.h"
-#include "pad/PadDocument.h"
+#include "core/document/PadDocument.h"
 
 #include <QByteArray>
 #include <QLockFile>

@@ -6,10 +6,10 @@
 #include "cli/FieldValues.h"
 #include "cli/PadFiles.h"
 #include "cli/XmlCommands.h"
-#include "pad/PadSections.h"
-#include "pad/PadWriter.h"
-#include "pad/SheetModel.h"
-#include "platform/TextFile.h"
+#include "core/document/SheetModel.h"
+#include "core/legacy/PadSections.h"
+#include "core/legacy/PadWriter.h"
+#include "core/text/TextFile.h"
 
 #include <algorithm>
 

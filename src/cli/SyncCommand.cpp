@@ -8,8 +8,8 @@
 #include "cli/PadFiles.h"
 #include "cli/ReleaseUpdate.h"
 #include "cli/XmlCommands.h"
-#include "pad/PadWriter.h"
-#include "platform/TextFile.h"
+#include "core/legacy/PadWriter.h"
+#include "core/text/TextFile.h"
 
 namespace {
 

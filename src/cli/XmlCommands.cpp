@@ -9,9 +9,9 @@
 #include "cli/PadFiles.h"
 #include "cli/ReleaseUpdate.h"
 #include "cli/XmlElementNames.h"
-#include "pad/PadXmlFile.h"
-#include "platform/KivroError.h"
-#include "platform/TextFile.h"
+#include "core/text/KivroError.h"
+#include "core/text/TextFile.h"
+#include "core/xml/PadXmlFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

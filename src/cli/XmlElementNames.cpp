@@ -2,11 +2,11 @@
 
 #include "cli/CommandError.h"
 #include "cli/FieldValues.h"
-#include "pad/FieldPaths.h"
-#include "pad/PadElementOrder.h"
-#include "pad/PadFormat.h"
-#include "pad/PadXmlFile.h"
-#include "pad/SheetModel.h"
+#include "core/document/SheetModel.h"
+#include "core/format/FieldPaths.h"
+#include "core/format/PadElementOrder.h"
+#include "core/format/PadFormat.h"
+#include "core/xml/PadXmlFile.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pad/FieldTable.h"
-#include "pad/PadDocument.h"
+#include "core/document/PadDocument.h"
+#include "core/format/FieldTable.h"
 
 #include <QHash>
 #include <QList>

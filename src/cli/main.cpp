@@ -5,8 +5,8 @@
 #include "cli/Commands.h"
 #include "cli/Console.h"
 #include "cli/PadFiles.h"
-#include "platform/KivroError.h"
-#include "platform/StandardStreams.h"
+#include "core/text/KivroError.h"
+#include "core/text/StandardStreams.h"
 
 #include <QCoreApplication>
 

@@ -4,10 +4,10 @@
 #include "KivroPad.h"
 #include "TestDir.h"
 #include "XmlChildren.h"
-#include "pad/PadDocument.h"
-#include "pad/PadReader.h"
-#include "pad/PadWriter.h"
-#include "platform/TextFile.h"
+#include "core/document/PadDocument.h"
+#include "core/legacy/PadReader.h"
+#include "core/legacy/PadWriter.h"
+#include "core/text/TextFile.h"
 
 #include <QXmlStreamReader>
 

@@ -2,7 +2,7 @@
 // same program and publisher files, for each of its three renderings.
 #include "KivroPad.h"
 #include "SheetFixture.h"
-#include "pad/PadReader.h"
+#include "core/legacy/PadReader.h"
 
 class ExportAgreesTest : public QObject, private SheetFixture {
     Q_OBJECT

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "TestFiles.h"
-#include "pad/FieldTable.h"
-#include "pad/PadDocument.h"
-#include "pad/PadWriter.h"
-#include "platform/TextFile.h"
-#include "settings/PickLists.h"
+#include "core/document/PadDocument.h"
+#include "core/format/FieldTable.h"
+#include "core/legacy/PadWriter.h"
+#include "core/settings/PickLists.h"
+#include "core/text/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "PadTree.h"
 #include "SpecFields.h"
 #include "TestDir.h"
-#include "pad/PadXmlFile.h"
+#include "core/xml/PadXmlFile.h"
 
 class VersionCommandsTest : public QObject {
     Q_OBJECT

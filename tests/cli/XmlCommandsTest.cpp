@@ -4,7 +4,7 @@
 #include "KivroPad.h"
 #include "PadXmlChecks.h"
 #include "TestDir.h"
-#include "pad/PadElementOrder.h"
+#include "core/format/PadElementOrder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

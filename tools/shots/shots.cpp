@@ -1,13 +1,13 @@
 // Renders the main window on each page of the sheet (filled from the PAD file
 // given as argument, if any), the About box and the help window to
 // PNG files in the current directory, with the program's icon (kivro.png). Run with QT_QPA_PLATFORM=offscreen.
-#include "app/Pictures.h"
-#include "app/Startup.h"
-#include "app/TAboutBox.h"
-#include "app/TMainForm.h"
-#include "app/TZuzuva.h"
-#include "platform/HelpWindow.h"
-#include "platform/QtPlatform.h"
+#include "gui/main/Startup.h"
+#include "gui/main/TAboutBox.h"
+#include "gui/main/TMainForm.h"
+#include "gui/platform/HelpWindow.h"
+#include "gui/platform/QtPlatform.h"
+#include "gui/sheet/Pictures.h"
+#include "gui/sheet/TZuzuva.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,0 +1,240 @@
+#include "core/check/PadRules.h"
+#include "core/check/RuleMessages.h"
+#include "core/document/PadDocument.h"
+#include "core/format/FieldPaths.h"
+#include "core/xml/PadXml.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr Severity E = Severity::Error;
+constexpr Severity W = Severity::Warning;
+
+/// One field as the checks see it, with the rows that apply to it.
+struct Checked {
+    QString path;                          // under the root
+    const FieldDef *control = nullptr;     // the sheet's control that shows it, nullptr for none
+    const FormatField *format[2] = {};     // the format's row in 1.x-3.x and in 4.0 documents
+    std::vector<const RuleDef *> errors;   // the rows that explain a rejection
+    std::vector<const RuleDef *> warnings; // the sites' rows
+    QString element;                       // its name for the command line
+};
+
+Checked checked(const QString &path, const FieldDef *control, const FieldDef *rowsOf)
+{
+    Checked made;
+    made.path = path;
+    made.control = control;
+    const QString formatPath = PadFormat::englishPath(path);
+    made.format[0] = PadFormat::find(formatPath, PadVersion::V3);
+    made.format[1] = PadFormat::find(formatPath, PadVersion::V4);
+    made.element = PadFormat::shortName(path);
+    const bool text = !rowsOf || rowsOf->kind == FieldKind::Edit || rowsOf->kind == FieldKind::Combo ||
+                      rowsOf->kind == FieldKind::Memo;
+    for (const RuleDef &rule : PadRules::rules()) {
+        const bool applies = rule.field     ? rowsOf && qstrcmp(rule.field, rowsOf->name) == 0
+                             : rule.element ? !rowsOf && path == QLatin1StringView(rule.element)
+                                            : text;
+        if (applies)
+            (rule.severity == E ? made.errors : made.warnings).push_back(&rule);
+    }
+    return made;
+}
+
+/// The sheet's fields in sheet order, then the format's other fields; made once.
+const std::vector<Checked> &documentFields()
+{
+    static const std::vector<Checked> all = [] {
+        std::vector<Checked> made;
+        for (const FieldDef &field : FieldTable::fields()) {
+            if (!FieldPaths::pathOf(field).isEmpty())
+                made.push_back(checked(FieldPaths::pathOf(field), &field, &field));
+        }
+        for (const FormatField &format : PadFormat::fields()) {
+            const QString path = QString::fromLatin1(format.path);
+            const bool known = std::any_of(made.begin(), made.end(), [&](const Checked &each) {
+                return each.path == path || PadFormat::englishPath(each.path) == path;
+            });
+            if (!known)
+                made.push_back(checked(path, nullptr, nullptr));
+        }
+        return made;
+    }();
+    return all;
+}
+
+/// The description fields of a language the sheet does not show: the French rows apply.
+Checked languageField(const QString &language, const char *name)
+{
+    const FieldDef *french = FieldTable::findElement(QString::fromLatin1(name), u"French");
+    return checked(QStringLiteral("Program_Descriptions/%1/%2").arg(language, QLatin1StringView(name)), nullptr,
+                   french);
+}
+
+QString labelOf(const FieldDef &field)
+{
+    return QString::fromUtf8(field.accessibleName ? field.accessibleName : field.label);
+}
+
+Finding finding(Severity severity, const Checked &field, const QString &message, int line)
+{
+    if (!field.control)
+        return {severity, QString(), QString(), field.element, message, field.element, line};
+    return {severity,
+            QString::fromLatin1(field.control->name),
+            PadRules::pageCaption(*field.control),
+            labelOf(*field.control),
+            message,
+            field.element,
+            line};
+}
+
+/// "absent de X ; trouvé dans Y (ligne N), où les validateurs ne le lisent pas".
+QString misplaced(const QString &path, const PadXml::Element &found)
+{
+    const auto parent = [](const QString &of) {
+        const qsizetype slash = of.lastIndexOf(u'/');
+        return QStringLiteral("XML_DIZ_INFO") + (slash < 0 ? QString() : u'/' + of.left(slash));
+    };
+    return QStringLiteral("absent de %1 ; trouvé dans %2 (ligne %3), où les validateurs ne le lisent pas")
+        .arg(parent(path), parent(found.path))
+        .arg(found.line);
+}
+
+void checkField(const RuleContext &context, const Checked &field, QList<Finding> &findings)
+{
+    const PadXml &xml = context.xml();
+    const FormatField *format = field.format[context.version() == PadVersion::V4 ? 1 : 0];
+    const PadXml::Element *element = xml.element(field.path);
+    // Of an element the version does not have, only what stands there is looked at.
+    if (!format && !element)
+        return;
+    const PadXml::Element *found = element ? nullptr : xml.elsewhere(field.path);
+    // A document read only up to a fault says nothing of what it did not reach.
+    if (!element && !found && !xml.complete())
+        return;
+    const QString value = element ? element->text : QString();
+    const int line = element ? element->line : found ? found->line : 0;
+    const qsizetype name = field.path.lastIndexOf(u'/') + 1;
+    const auto run = [&](const RuleDef &rule) {
+        return rule.check({context, format, QStringView(field.path).sliced(name), rule, value});
+    };
+    const bool notInVersion = !element && format && format->since2 && context.isVersion1();
+    if (format && !notInVersion && !PadFormat::accepts(*format, value)) {
+        QStringList messages;
+        if (found) {
+            messages << misplaced(field.path, *found);
+        } else {
+            for (const RuleDef *rule : field.errors)
+                messages << run(*rule);
+        }
+        if (messages.isEmpty())
+            messages << (value.isEmpty() ? QStringLiteral("vide") : RuleMessages::excerpt(value, 0, 130)) +
+                            QStringLiteral(" ; ") + QString::fromUtf8(format->expected);
+        for (const QString &message : std::as_const(messages))
+            findings.append(finding(E, field, message, line));
+    } else if (format && found && !found->text.isEmpty()) {
+        findings.append(finding(W, field, misplaced(field.path, *found), line));
+    }
+    for (const RuleDef *rule : field.warnings) {
+        for (const QString &message : run(*rule))
+            findings.append(finding(W, field, message, line));
+    }
+}
+
+} // namespace
+
+RuleContext::RuleContext(const PadXml &xml, QDate today) : m_xml(xml), m_today(today)
+{
+    const PadXml::Element *version = xml.element(u"MASTER_PAD_VERSION_INFO/MASTER_PAD_VERSION");
+    const QString declared = version ? version->text : QString();
+    m_version = PadFormat::versionOf(declared);
+    m_version1 = PadFormat::isVersion1(declared);
+}
+
+QString RuleContext::value(const FieldDef &field) const
+{
+    const PadXml::Element *element = m_xml.element(FieldPaths::pathOf(field));
+    return element ? element->text : QString();
+}
+
+namespace PadRules {
+
+QString severityName(Severity severity)
+{
+    return severity == Severity::Error ? QStringLiteral("erreur") : QStringLiteral("avertissement");
+}
+
+qsizetype errorCount(const QList<Finding> &findings)
+{
+    return std::count_if(findings.begin(), findings.end(),
+                         [](const Finding &finding) { return finding.severity == Severity::Error; });
+}
+
+QString pageCaption(const FieldDef &field)
+{
+    for (const PageDef &page : FieldTable::descriptionPages()) {
+        if (qstrcmp(page.name, field.page) == 0)
+            return QStringLiteral("Descriptions > ") + QString::fromUtf8(page.caption);
+    }
+    for (const PageDef &page : FieldTable::mainPages()) {
+        if (qstrcmp(page.name, field.page) == 0)
+            return QString::fromUtf8(page.caption);
+    }
+    return {};
+}
+
+QList<Finding> check(const PadXml &xml, const QDate &today)
+{
+    QList<Finding> findings;
+    if (const std::optional<PadXml::Problem> &problem = xml.problem()) {
+        const QString element = problem->element.isEmpty() ? QStringLiteral("XML_DIZ_INFO") : problem->element;
+        findings.append({Severity::Error, QString(), QString(), element, problem->message, element, problem->line});
+    }
+    const RuleContext context(xml, today);
+    for (const Checked &field : documentFields())
+        checkField(context, field, findings);
+    for (const QString &language : xml.otherLanguages()) {
+        if (language == u"French")
+            continue;
+        for (const char *name : PadFormat::descriptionFields())
+            checkField(context, languageField(language, name), findings);
+    }
+    return findings;
+}
+
+QList<Finding> checkBytes(const QByteArray &bytes, const QDate &today)
+{
+    return check(PadXml::fromBytes(bytes), today);
+}
+
+QList<Finding> checkDevice(QIODevice &device, const QDate &today) { return check(PadXml::fromDevice(device), today); }
+
+QList<Finding> checkDocument(const PadDocument &document, const QDate &today)
+{
+    return checkDocument(document, today, std::nullopt);
+}
+
+QList<Finding> checkDocument(const PadDocument &document, const QDate &today, std::optional<SheetPart> part)
+{
+    const PadXml xml = PadXml::fromDocument(document);
+    QList<Finding> findings = check(xml, today);
+    if (xml.problem()) {
+        // Every value is written encoded: only the user's extension lines can make the document ill-formed.
+        const FieldDef &extensions = *FieldTable::find("Memo9");
+        Finding &first = findings.first();
+        first.field = QString::fromLatin1(extensions.name);
+        first.page = pageCaption(extensions);
+        first.label = labelOf(extensions);
+    }
+    if (part) {
+        findings.removeIf([&](const Finding &finding) {
+            const FieldDef *field = FieldTable::find(finding.field.toLatin1().constData());
+            return !field || field->part != *part;
+        });
+    }
+    return findings;
+}
+
+} // namespace PadRules

@@ -1,0 +1,115 @@
+#include "core/convert/PadConversion.h"
+
+#include "core/document/PadDocument.h"
+#include "core/format/FieldPaths.h"
+#include "core/format/FieldTable.h"
+#include "core/legacy/PadWriter.h"
+#include "core/xml/PadXmlFile.h"
+#include "core/xml/WellFormed.h"
+
+namespace PadConversion {
+namespace {
+
+using PadElementOrder::Family;
+using PadVersionTable::Mapped;
+using PadVersionTable::Target;
+
+constexpr QStringView kOs(u"XML_DIZ_INFO/Program_Info/Program_OS_Support");
+constexpr QStringView kLanguage(u"XML_DIZ_INFO/Program_Info/Program_Language");
+constexpr QStringView kClass(u"XML_DIZ_INFO/Program_Info/Program_Category_Class");
+constexpr QStringView kSpecific(u"XML_DIZ_INFO/Program_Info/Program_Specific_Category");
+constexpr QStringView kVersion(u"XML_DIZ_INFO/MASTER_PAD_VERSION_INFO/MASTER_PAD_VERSION");
+constexpr QStringView kCertified(u"XML_DIZ_INFO/MASTER_PAD_VERSION_INFO/CERTIFIED");
+
+/// Sets a mapped value where the file has the element, and keeps its notes.
+void put(PadXmlFile &file, QStringView path, const Mapped &mapped, QStringList &notes)
+{
+    notes += mapped.notes;
+    if (file.find(path) >= 0 || !mapped.value.isEmpty())
+        file.setValue(path, mapped.value);
+}
+
+/// A value as a note quotes it: one line, at most 60 characters.
+QString excerpt(const QString &value)
+{
+    QString line = value.simplified();
+    if (line.size() > 60)
+        line = line.first(59) + u'…';
+    return line;
+}
+
+} // namespace
+
+Result convert(const QByteArray &bytes, Target target)
+{
+    PadXmlFile file = PadXmlFile::read(bytes);
+    const Family from = PadElementOrder::family(file.version());
+    const Family to = PadVersionTable::familyOf(target);
+    Result result;
+
+    if (const QString systems = file.value(kOs); !systems.isNull())
+        put(file, kOs, PadVersionTable::systems(systems, from, target), result.notes);
+    if (const QString languages = file.value(kLanguage); !languages.isNull())
+        put(file, kLanguage, PadVersionTable::languages(languages, target), result.notes);
+    const QString categoryClass = file.value(kClass);
+    const QString specific = file.value(kSpecific);
+    if (to != Family::V1 && categoryClass.trimmed().isEmpty() && !specific.trimmed().isEmpty())
+        put(file, kClass, PadVersionTable::categoryClass(specific), result.notes);
+    if (to == Family::V1 && specific.trimmed().isEmpty() && !categoryClass.trimmed().isEmpty())
+        put(file, kSpecific, PadVersionTable::specificCategory(categoryClass), result.notes);
+    file.setValue(kVersion, PadVersionTable::versionText(target));
+    // 4.0 asks whether the file was certified; one from another version never was.
+    if (to == Family::V4 && file.find(kCertified) < 0)
+        file.setValue(kCertified, QStringLiteral("N"));
+
+    // What the target has no place for goes, each value it held named.
+    // A field the target has no place for goes, named; a block goes when all
+    // it held went. What no version knows (a site's extension) stays.
+    const QList<PadXmlElement> &elements = file.elements();
+    QList<bool> going(elements.size(), false);
+    QList<int> kept(elements.size(), 0); // children that stay
+    for (qsizetype i = elements.size() - 1; i >= 0; --i) {
+        const PadXmlElement &element = elements[i];
+        const bool placed = PadElementOrder::inFamily(element.path, to) || !PadElementOrder::isKnown(element.path);
+        going[i] = !placed && (!element.hasChildren || kept[i] == 0);
+        if (!going[i] && element.parent >= 0)
+            ++kept[element.parent];
+    }
+    QList<qsizetype> gone;
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        const PadXmlElement &element = elements[i];
+        if (!going[i])
+            continue;
+        gone.append(i);
+        // A "no" loses nothing: the boxes 1.x asked about (Includes_DirectX...).
+        const QString value = element.value.trimmed();
+        if (!element.hasChildren && !value.isEmpty() && value.compare(u"N", Qt::CaseInsensitive) != 0)
+            result.notes << QStringLiteral("%1 : « %2 » n'a pas de place en PAD %3 ; retiré")
+                                .arg(element.path.sliced(element.path.indexOf(u'/') + 1), excerpt(element.value),
+                                     PadVersionTable::versionText(target));
+    }
+    if (!gone.isEmpty())
+        file.remove(gone);
+    result.bytes = file.bytes();
+    return result;
+}
+
+Result exportDocument(const QString &path, const PadDocument &document, Target target)
+{
+    QByteArray bytes = wellFormedDocument(path, Pad::Result(document));
+    if (target == Target::V115)
+        return {std::move(bytes), {}};
+    // The fields 1.15 has no place for go in first, so that nothing is derived over them.
+    PadXmlFile file = PadXmlFile::read(std::move(bytes));
+    for (const FieldDef &field : FieldTable::fields()) {
+        if (!field.since)
+            continue;
+        const QString where = QLatin1StringView("XML_DIZ_INFO/") + FieldPaths::pathOf(field);
+        const QString value = document.plainValue(field).trimmed();
+        if (!value.isEmpty() && PadElementOrder::inFamily(where, PadVersionTable::familyOf(target)))
+            file.setValue(where, value);
+    }
+    return convert(file.bytes(), target);
+}
+
+} // namespace PadConversion

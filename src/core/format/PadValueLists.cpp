@@ -1,0 +1,311 @@
+#include "core/format/PadValueLists.h"
+
+namespace {
+
+const char *const kProgramTypes[] = {"Shareware", "Freeware", "Adware", "Demo", "Commercial", "Data Only"};
+
+const char *const kReleaseStatuses[] = {"Major Update", "Minor Update", "New Release", "Beta", "Alpha", "Media Only"};
+
+const char *const kInstallSupports[] = {"Install and Uninstall", "Install Only", "No Install Support",
+                                        "Uninstall Only"};
+
+// The active ISO 4217 codes, and those withdrawn since the format's list was drawn up.
+const char *const kCurrencies[] = {
+    "AED", "AFN", "ALL", "AMD", "ANG", "AOA", "ARS", "AUD", "AWG", "AZN", "BAM", "BBD", "BDT", "BGN", "BHD", "BIF",
+    "BMD", "BND", "BOB", "BRL", "BSD", "BTN", "BWP", "BYN", "BYR", "BZD", "CAD", "CDF", "CHF", "CLP", "CNY", "COP",
+    "CRC", "CUC", "CUP", "CVE", "CYP", "CZK", "DJF", "DKK", "DOP", "DZD", "EEK", "EGP", "ERN", "ETB", "EUR", "FJD",
+    "FKP", "GBP", "GEL", "GHS", "GIP", "GMD", "GNF", "GTQ", "GYD", "HKD", "HNL", "HRK", "HTG", "HUF", "IDR", "ILS",
+    "INR", "IQD", "IRR", "ISK", "JMD", "JOD", "JPY", "KES", "KGS", "KHR", "KMF", "KPW", "KRW", "KWD", "KYD", "KZT",
+    "LAK", "LBP", "LKR", "LRD", "LSL", "LTL", "LVL", "LYD", "MAD", "MDL", "MGA", "MKD", "MMK", "MNT", "MOP", "MRO",
+    "MRU", "MTL", "MUR", "MVR", "MWK", "MXN", "MYR", "MZN", "NAD", "NGN", "NIO", "NOK", "NPR", "NZD", "OMR", "PAB",
+    "PEN", "PGK", "PHP", "PKR", "PLN", "PYG", "QAR", "RON", "RSD", "RUB", "RWF", "SAR", "SBD", "SCR", "SDG", "SEK",
+    "SGD", "SHP", "SIT", "SKK", "SLE", "SLL", "SOS", "SRD", "SSP", "STD", "STN", "SVC", "SYP", "SZL", "THB", "TJS",
+    "TMT", "TND", "TOP", "TRY", "TTD", "TWD", "TZS", "UAH", "UGX", "USD", "UYU", "UZS", "VEF", "VES", "VND", "VUV",
+    "WST", "XAF", "XCD", "XOF", "XPF", "YER", "ZAR", "ZMK", "ZMW", "ZWD", "ZWL",
+};
+
+const char *const kCategories[] = {"Audio",         "Business",      "Development Tools", "Education",
+                                   "Games",         "Graphics",      "Home/Hobby",        "Internet",
+                                   "Miscellaneous", "Screen Savers", "Utilities"};
+
+const char *const kExpiryCriteria[] = {"Days", "Uses", "Either/Or"};
+
+const char *const kOperatingSystems[] = {
+    // The 2.x-3.x list.
+    "Win 3.1x",
+    "Win95",
+    "Win98",
+    "WinME",
+    "WinNT 3.x",
+    "WinNT 4.x",
+    "WinXP",
+    "Windows2000",
+    "Windows2003",
+    "Windows Tablet PC Edition 2005",
+    "Windows Media Center Edition 2005",
+    "Windows Vista Starter",
+    "Windows Vista Home Basic",
+    "Windows Vista Home Premium",
+    "Windows Vista Business",
+    "Windows Vista Enterprise",
+    "Windows Vista Ultimate",
+    "Windows Vista Home Basic x64",
+    "Windows Vista Home Premium x64",
+    "Windows Vista Business x64",
+    "Windows Vista Enterprise x64",
+    "Windows Vista Ultimate x64",
+    "Windows CE",
+    "Windows Mobile 2003",
+    "Windows Mobile 2005",
+    "Unix",
+    "Linux",
+    "Linux Console",
+    "Linux Gnome",
+    "Linux GPL",
+    "Linux Open Source",
+    "MS-DOS",
+    "AS/400",
+    "OS/2",
+    "OS/2 Warp",
+    "OS/2 Warp 4",
+    "MAC 68k",
+    "Mac PPC",
+    "Mac OS 9",
+    "Mac OS X",
+    "Mac OS X 10.1",
+    "Mac OS X 10.2",
+    "Mac OS X 10.3",
+    "Mac OS X 10.4",
+    "Mac OS X 10.5",
+    "Mac Other",
+    "Palm OS 1.0",
+    "Palm OS 2.0",
+    "Palm OS 2.1",
+    "Palm OS 3.0",
+    "Palm OS 3.1",
+    "Palm OS 3.2",
+    "Palm OS 4.0",
+    "Palm OS 5.0",
+    "Palm OS 6.0",
+    "Pocket PC",
+    "RIM",
+    "Symbian",
+    "OpenVMS",
+    "Netware",
+    "BEOS",
+    "Java",
+    "Android",
+    "Handheld/Mobile Other",
+    "Not Applicable",
+    // The ids the 4.0 list added.
+    "BlackBerry",
+    "iPhone",
+    "iPad",
+    "iPod",
+    "iTouch",
+    "Palm",
+    "Win2000",
+    "Win7 x32",
+    "Win7 x64",
+    "WinMobile",
+    "WinOther",
+    "WinServer",
+    "WinVista",
+    "WinVista x64",
+    "Windows 8",
+    "Windows Phone 7",
+    "Windows Phone 8",
+    "Windows RT",
+    "Other",
+};
+
+const char *const kLanguages[] = {
+    "Abkhazian",
+    "Afar",
+    "Afrikaans",
+    "Albanian",
+    "Amharic",
+    "Arabic",
+    "Armenian",
+    "Assamese",
+    "Aymara",
+    "Azerbaijani",
+    "Bashkir",
+    "Basque",
+    "Bengali",
+    "Bhutani",
+    "Bihari",
+    "Bislama",
+    "Breton",
+    "Bulgarian",
+    "Burmese",
+    "Byelorussian",
+    "Cambodian",
+    "Catalan",
+    "Chinese",
+    "ChineseSimplified",
+    "ChineseTraditional",
+    "Corsican",
+    "Croatian",
+    "Czech",
+    "Danish",
+    "Dutch",
+    "English",
+    "Esperanto",
+    "Estonian",
+    "Faeroese",
+    "Fiji",
+    "Finnish",
+    "French",
+    "Frisian",
+    "Gaelic",
+    "Galician",
+    "Georgian",
+    "German",
+    "Greek",
+    "Greenlandic",
+    "Guarani",
+    "Gujarati",
+    "Hausa",
+    "Hebrew",
+    "Hindi",
+    "Hungarian",
+    "Icelandic",
+    "Indonesian",
+    "Interlingua",
+    "Interlingue",
+    "Inupiak",
+    "Irish",
+    "Italian",
+    "Japanese",
+    "Javanese",
+    "Kannada",
+    "Kashmiri",
+    "Kazakh",
+    "Kinyarwanda",
+    "Kirghiz",
+    "Kirundi",
+    "Korean",
+    "Kurdish",
+    "Laothian",
+    "Latin",
+    "Latvian",
+    "Lingala",
+    "Lithuanian",
+    "Macedonian",
+    "Malagasy",
+    "Malay",
+    "Malayalam",
+    "Maltese",
+    "Maori",
+    "Marathi",
+    "Moldavian",
+    "Mongolian",
+    "Nauru",
+    "Nepali",
+    "Norwegian",
+    "Occitan",
+    "Oriya",
+    "Oromo",
+    "Other",
+    "Pashto",
+    "Persian",
+    "Polish",
+    "Portuguese",
+    "Punjabi",
+    "Quechua",
+    "Rhaeto-Romance",
+    "Romanian",
+    "Russian",
+    "Samoan",
+    "Sangro",
+    "Sanskrit",
+    "Serbian",
+    "Serbo-Croatian",
+    "Sesotho",
+    "Setswana",
+    "Shona",
+    "Sindhi",
+    "Singhalese",
+    "Siswati",
+    "Slovak",
+    "Slovenian",
+    "Somali",
+    "Spanish",
+    "Sudanese",
+    "Swahili",
+    "Swedish",
+    "Tagalog",
+    "Tajik",
+    "Tamil",
+    "Tatar",
+    "Tegulu",
+    "Telugu",
+    "Thai",
+    "Tibetan",
+    "Tigrinya",
+    "Tonga",
+    "Tsonga",
+    "Turkish",
+    "Turkmen",
+    "Twi",
+    "Ukrainian",
+    "Urdu",
+    "Uzbek",
+    "Vietnamese",
+    "Volapuk",
+    "Welsh",
+    "Wolof",
+    "Xhosa",
+    "Yiddish",
+    "Yoruba",
+    "Zulu",
+};
+
+/// An item users' lists hold for a value of the format.
+struct Alias {
+    const char *element;
+    const char *item;
+    const char *value;
+};
+
+// The default lists' own items, and the initial text of the installation
+// field that many stored program files hold.
+const Alias kAliases[] = {
+    {"Program_Release_Status", "MAJ majeure", "Major Update"},
+    {"Program_Release_Status", "MAJ Mineure", "Minor Update"},
+    {"Program_Release_Status", "Nouvelle release", "New Release"},
+    {"Program_Install_Support", "Install et Unistall", "Install and Uninstall"},
+    {"Program_Install_Support", "Install and Unistall", "Install and Uninstall"},
+    {"Program_Install_Support", "Install ans Uninstall", "Install and Uninstall"},
+    {"Program_Install_Support", "Install Seulement", "Install Only"},
+    {"Program_Install_Support", "Pas d'Install", "No Install Support"},
+    {"Program_Install_Support", "Uninstall Seulement", "Uninstall Only"},
+    {"Program_Install_Support", "Unistall Only", "Uninstall Only"},
+    {"Program_Specific_Category", "Developpement Tools", "Development Tools"},
+    {"Program_Specific_Category", "Miscellanous", "Miscellaneous"},
+};
+
+} // namespace
+
+namespace PadValueLists {
+
+QString formatValue(QLatin1StringView element, const QString &text)
+{
+    for (const Alias &alias : kAliases) {
+        if (element == QLatin1StringView(alias.element) && text == QString::fromUtf8(alias.item))
+            return QString::fromUtf8(alias.value);
+    }
+    return text;
+}
+
+std::span<const char *const> programTypes() { return kProgramTypes; }
+std::span<const char *const> releaseStatuses() { return kReleaseStatuses; }
+std::span<const char *const> installSupports() { return kInstallSupports; }
+std::span<const char *const> currencies() { return kCurrencies; }
+std::span<const char *const> categories() { return kCategories; }
+std::span<const char *const> expiryCriteria() { return kExpiryCriteria; }
+std::span<const char *const> operatingSystems() { return kOperatingSystems; }
+std::span<const char *const> languages() { return kLanguages; }
+
+} // namespace PadValueLists

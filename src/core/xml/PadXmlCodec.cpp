@@ -1,0 +1,180 @@
+#include "core/xml/PadXmlCodec.h"
+
+#include "core/text/KivroError.h"
+#include "core/text/TextFile.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+
+namespace {
+
+using Width = PadXmlCodec::Width;
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::optional<Width> unicodeWidth(QStringConverter::Encoding encoding)
+{
+    using Encoding = QStringConverter::Encoding;
+    switch (encoding) {
+    case Encoding::Utf8:
+        return Width::Utf8;
+    case Encoding::Utf16LE:
+        return Width::Utf16LE;
+    case Encoding::Utf16BE:
+        return Width::Utf16BE;
+    case Encoding::Utf32LE:
+        return Width::Utf32LE;
+    case Encoding::Utf32BE:
+        return Width::Utf32BE;
+    case Encoding::Latin1:
+        return Width::Byte;
+    default:
+        return std::nullopt;
+    }
+}
+
+/// The characters the bytes 0 to 255 stand for, each alone: a one-byte
+/// encoding's whole repertoire. A lead byte of a longer sequence gives none.
+QList<char16_t> singleByteRepertoire(const QByteArray &name)
+{
+    QList<char16_t> characters;
+    for (int byte = 0; byte < 256; ++byte) {
+        QStringDecoder decoder(name.constData(), QStringDecoder::Flag::Stateless);
+        const QString text = decoder.decode(QByteArray(1, char(byte)));
+        if (!decoder.hasError() && text.size() == 1)
+            characters.append(text.at(0).unicode());
+    }
+    std::sort(characters.begin(), characters.end());
+    return characters;
+}
+
+} // namespace
+
+PadXmlCodec::PadXmlCodec(const TextFile::DecodedText &decoded, const QByteArray &bytes)
+    : m_name(decoded.encoding), m_mark(decoded.byteOrderMark)
+{
+    if (!decoded.valid)
+        throw KivroError(QStringLiteral("Octets invalides pour l'encodage %1").arg(QString::fromLatin1(m_name)));
+    // The guess reads plain ASCII as Windows-1252; XML reads it as UTF-8, so new text goes in UTF-8.
+    if (!decoded.declared && decoded.text.size() == bytes.size() && isAscii(bytes))
+        m_name = "UTF-8";
+    const std::optional<QStringConverter::Encoding> known = QStringConverter::encodingForName(m_name.constData());
+    const std::optional<Width> width = known ? unicodeWidth(*known) : std::nullopt;
+    const bool oneEach = decoded.text.size() + m_mark == bytes.size();
+    if (width) {
+        m_width = *width;
+    } else if (oneEach) {
+        // An encoding Qt reaches through ICU: followed when every character took one byte.
+        m_width = Width::Byte;
+    } else {
+        throw KivroError(QStringLiteral("Encodage %1 non pris en charge pour modifier le fichier en place")
+                             .arg(QString::fromLatin1(m_name)));
+    }
+    m_oneByteEach = m_width == Width::Byte || (m_width == Width::Utf8 && oneEach);
+    if (m_width == Width::Byte)
+        m_repertoire = singleByteRepertoire(m_name);
+}
+
+PadXmlCodec::Cursor::Cursor(const PadXmlCodec &codec, QStringView text)
+    : m_text(text), m_width(codec.m_width), m_oneByteEach(codec.m_oneByteEach), m_mark(codec.m_mark)
+{
+}
+
+qsizetype PadXmlCodec::Cursor::byteOffset(qsizetype position)
+{
+    switch (m_width) {
+    case Width::Byte:
+        return m_mark + position;
+    case Width::Utf16LE:
+    case Width::Utf16BE:
+        return m_mark + 2 * position;
+    case Width::Utf8:
+        if (m_oneByteEach)
+            return m_mark + position;
+        for (; m_position < position; ++m_position) {
+            const char16_t unit = m_text[m_position].unicode();
+            // Each half of a surrogate pair stands for two of its four bytes.
+            m_bytes += unit < 0x80 ? 1 : unit < 0x800 ? 2 : QChar::isSurrogate(unit) ? 2 : 3;
+        }
+        return m_mark + m_bytes;
+    case Width::Utf32LE:
+    case Width::Utf32BE:
+        for (; m_position < position; ++m_position)
+            m_bytes += m_text[m_position].isSurrogate() ? 2 : 4;
+        return m_mark + m_bytes;
+    }
+    return m_mark + position;
+}
+
+bool PadXmlCodec::canEncode(char32_t character) const
+{
+    if (m_width != Width::Byte)
+        return true;
+    return character <= 0xFFFF && std::binary_search(m_repertoire.begin(), m_repertoire.end(), char16_t(character));
+}
+
+QByteArray PadXmlCodec::encode(QStringView text) const
+{
+    if (m_width == Width::Utf8)
+        return text.toUtf8();
+    using Encoding = QStringConverter::Encoding;
+    static const Encoding kEncodings[] = {Encoding::Utf16LE, Encoding::Utf16BE, Encoding::Utf32LE, Encoding::Utf32BE};
+    QStringEncoder encoder = m_width == Width::Byte ? QStringEncoder(m_name.constData())
+                                                    : QStringEncoder(kEncodings[int(m_width) - int(Width::Utf16LE)]);
+    return encoder.encode(text);
+}
+
+char32_t PadXmlCodec::unitAt(const QByteArray &bytes, qsizetype offset) const
+{
+    const auto byte = [&](qsizetype i) { return char32_t(static_cast<unsigned char>(bytes.at(offset + i))); };
+    switch (m_width) {
+    case Width::Byte:
+    case Width::Utf8:
+        return byte(0);
+    case Width::Utf16LE:
+        return byte(0) | byte(1) << 8;
+    case Width::Utf16BE:
+        return byte(0) << 8 | byte(1);
+    case Width::Utf32LE:
+        return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+    case Width::Utf32BE:
+        return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+    }
+    return byte(0);
+}
+
+int PadXmlCodec::unitSize() const
+{
+    switch (m_width) {
+    case Width::Byte:
+    case Width::Utf8:
+        return 1;
+    case Width::Utf16LE:
+    case Width::Utf16BE:
+        return 2;
+    case Width::Utf32LE:
+    case Width::Utf32BE:
+        break;
+    }
+    return 4;
+}
+
+std::optional<QString> PadXmlCodec::lineIndent(const QByteArray &bytes, qsizetype offset) const
+{
+    const int unit = unitSize();
+    QString indent;
+    for (qsizetype at = offset - unit; at >= m_mark; at -= unit) {
+        const char32_t c = unitAt(bytes, at);
+        if (c == u'\n' || c == u'\r')
+            return indent;
+        if (c != u' ' && c != u'\t')
+            return std::nullopt;
+        indent.prepend(QChar(c));
+    }
+    return indent;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/calc/PocketEngine.h"
+#include "core/check/PadRules.h"
+#include "core/convert/PadVersionTable.h"
+
+#include <QMainWindow>
+
+class CheckPanel;
+class Platform;
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolButton;
+class TZuzuva;
+
+/// The frame window: menu, toolbar, status bar and, inside, the one program
+/// sheet for the whole run. Every command forwards to the sheet or opens a
+/// modal window.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(Platform &platform, QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    /// Creates and activates the sheet, then shows the window and runs
+    /// FormShow, which opens the .pml and .cml files named here.
+    void start(const QStringList &files = {});
+
+    /// Enables, and never disables, the save and export commands.
+    void Valide();
+    /// Shows a menu item's or button's hint in the status bar; no hint shows
+    /// the document's status again.
+    void ShowHint(const QString &hint);
+    /// What the status bar says of the document between hints.
+    void showDocumentStatus(const QString &text);
+
+    TZuzuva *sheet() const { return m_sheet; }
+    /// A menu command by its given name ("SaveItem", "Exporter1", ...).
+    QAction *action(const char *name) const;
+    /// A toolbar button by its given name ("SaveBtn", "SpeedButton2", ...).
+    QToolButton *toolButton(const char *name) const;
+    QLabel *statusPanel(int index) const;
+
+    QString RepDepart;
+    QString DernierProg;
+    QString DernierSoc;
+
+    // Command handlers, by the names the menus give them.
+    void Nouveau1Click();
+    void OpenItemClick();
+    void Importer1Click();
+    void Ouvrirautomatiquement1Click();
+    void Clendrier1Click();
+    void Horloge1Click();
+    void Calculatrice1Click();
+    void Blocnotes1Click();
+    /// Opens a .pml, .cml or PAD XML file named outside the open dialog (on
+    /// the command line, in the recent files) as "Ouvrir..." does, and remembers it.
+    void openNamedFile(const QString &path);
+    /// "Vérifier": checks the sheet and lists the findings in the panel.
+    void Verifier1Click();
+    void Exporter1Click();
+    /// Shows the findings in the panel and their count in the status bar.
+    void showFindings(const QList<Finding> &findings);
+    CheckPanel *checkPanel() const { return m_checkPanel; }
+    void HContents();
+    void HSearch();
+    void About1Click();
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormShow(const QStringList &files);
+    /// Puts the file first in the recent files of the "Fichier" menu.
+    void rememberFile(const QString &path);
+    /// The recent files' items in the "Fichier" menu, above "Quitter".
+    void showRecentFiles();
+    void FormClose();
+    /// The findings of the rules on the sheet as it stands.
+    /// The sheet checked as the document of that PAD version, Source page edits included.
+    QList<Finding> checkSheet(PadVersionTable::Target target = PadVersionTable::Target::V115);
+    void buildMenus();
+    void buildSpeedPanel(QWidget *panel);
+    void buildStatusBar();
+    QString helpFile() const;
+
+    Platform &m_platform;
+    // The calculator keeps its state from one opening to the next.
+    PocketEngine m_pocketEngine;
+    QMdiArea *m_mdiArea = nullptr;
+    QMdiSubWindow *m_sheetWindow = nullptr;
+    TZuzuva *m_sheet = nullptr;
+    QWidget *m_speedPanel = nullptr;
+    QLabel *m_panels[2] = {nullptr, nullptr};
+    CheckPanel *m_checkPanel = nullptr;
+    QLabel *m_checkCount = nullptr;
+    QList<QAction *> m_recentActions;
+    int m_openFilterIndex = 1;
+    QString m_documentStatus;
+    int m_importFilterIndex = 1;
+};

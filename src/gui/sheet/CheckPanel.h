@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/check/PadRules.h"
+
+#include <QDockWidget>
+
+class QTreeWidget;
+
+/// The findings of "Vérifier", at the bottom of the main window: one row a
+/// finding (icon, page, field, message). Double-click or Enter on a row asks
+/// for its field; its help context is the rules' page.
+class CheckPanel : public QDockWidget {
+    Q_OBJECT
+public:
+    explicit CheckPanel(QWidget *parent = nullptr);
+
+    /// Replaces the list; the first row becomes current.
+    void setFindings(const QList<Finding> &findings);
+    QTreeWidget *list() const { return m_list; }
+
+    /// "2 erreurs, 1 avertissement", or "Aucun problème trouvé".
+    static QString summary(const QList<Finding> &findings);
+    /// "1 erreur", "3 erreurs": the count and its word, singular up to one.
+    static QString counted(qsizetype count, const char *one, const char *many);
+
+signals:
+    /// The control name of the field of the finding the user chose.
+    void fieldRequested(const QString &field);
+
+private:
+    QTreeWidget *m_list;
+};

@@ -1,0 +1,145 @@
+// The export of the whole PAD document to XML, HTML or plain text, the text
+// attachments of "Autorisations" and the description counters.
+#include "core/convert/PadConversion.h"
+#include "core/files/FileNames.h"
+#include "core/files/Markup.h"
+#include "core/legacy/PadWriter.h"
+#include "core/text/KivroError.h"
+#include "core/text/TextFile.h"
+#include "gui/sheet/ReplaceQuestion.h"
+#include "gui/sheet/TZuzuva.h"
+#include "gui/widgets/Memo.h"
+
+#include <QLabel>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+using PadVersionTable::Target;
+
+// The XML of PAD 1.15 keeps its place; the other versions follow the page and the text.
+const QString kExportFilter = QStringLiteral("PAD 1.15 (*.xml)|*.xml|Fichier HTML (*.htm)|*.htm|Fichiers texte "
+                                             "(*.txt)|*.txt|PAD 3.11 (*.xml)|*.xml|PAD 4.0 (*.xml)|*.xml");
+
+/// The export dialog's types, in the order of its filter.
+struct ExportType {
+    const char *extension;
+    std::optional<Target> target; ///< the PAD version of an XML type; none for the page and the text
+};
+
+const ExportType kExportTypes[] = {{".xml", Target::V115},
+                                   {".htm", std::nullopt},
+                                   {".txt", std::nullopt},
+                                   {".xml", Target::V311},
+                                   {".xml", Target::V40}};
+
+/// The dialog's type (from 1) of a PAD version.
+int filterOfTarget(Target target)
+{
+    const auto found = std::find_if(std::begin(kExportTypes), std::end(kExportTypes),
+                                    [&](const ExportType &type) { return type.target == target; });
+    return int(found - std::begin(kExportTypes)) + 1;
+}
+
+} // namespace
+
+Target TZuzuva::exportTarget() const { return PadVersionTable::targetOf(exportVersion).value_or(Target::V115); }
+
+void TZuzuva::Exporter(const std::function<bool(Target)> &mayExport)
+{
+    SaveDialog2.caption = QStringLiteral("Exporter...");
+    SaveDialog2.filter = kExportFilter;
+    SaveDialog2.defaultSuffix.clear();
+    // The version last exported is offered first, also after a restart.
+    if (SaveDialog2.filterIndex <= 1 && exportTarget() != Target::V115)
+        SaveDialog2.filterIndex = filterOfTarget(exportTarget());
+    const FileDialogResult chosen = m_platform.saveFileDialog(this, SaveDialog2);
+    if (!chosen.accepted || chosen.path.isEmpty())
+        return;
+    // The next export offers this name and type again.
+    SaveDialog2.fileName = chosen.path;
+    SaveDialog2.filterIndex = chosen.filterIndex;
+
+    const int kind = chosen.filterIndex;
+    if (kind < 1 || kind > int(std::size(kExportTypes)))
+        return;
+    const std::optional<Target> target = kExportTypes[kind - 1].target;
+    if (target && mayExport && *target != exportTarget() && !mayExport(*target))
+        return;
+    if (target)
+        exportVersion = *target == Target::V115 ? QString() : PadVersionTable::versionText(*target);
+    const QString path = FileNames::withExportExtension(chosen.path, QLatin1String(kExportTypes[kind - 1].extension));
+    if (!mayReplace(m_platform, this, path))
+        return;
+    applySourceEdits();
+    exportNotes.clear();
+    Lignes.clear();
+    Result();
+    if (target == Target::V115) {
+        writePadDocument(path, Lignes);
+    } else if (target) {
+        PadConversion::Result converted = PadConversion::exportDocument(path, document(), *target);
+        TextFile::writeBytes(path, converted.bytes);
+        exportNotes = std::move(converted.notes);
+    } else if (kind == 2) {
+        ExporteHtm(path);
+    } else {
+        ExporteTxt(path);
+    }
+}
+
+void TZuzuva::ExporteHtm(const QString &fileName) { TextFile::writeBytes(fileName, htmlDocument(Lignes, FichierProg)); }
+
+void TZuzuva::ExporteTxt(const QString &fileName) { TextFile::writeLines(fileName, textRendering(Lignes)); }
+
+// The "..." buttons of "Autorisations": fill the permission or licence text from a text file.
+
+namespace {
+
+void attach(TZuzuva &sheet, Platform &platform, const char *memo)
+{
+    FileDialogRequest &dialog = sheet.OpenDialog1;
+    dialog.filter = QStringLiteral("Fichiers Texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*");
+    const FileDialogResult chosen = platform.openFileDialog(&sheet, dialog);
+    if (!chosen.accepted)
+        return;
+    // The shared dialog starts the next time from this file and filter.
+    dialog.fileName = chosen.path;
+    dialog.filterIndex = chosen.filterIndex;
+    QStringList lines;
+    try {
+        lines = TextFile::readLines(chosen.path);
+    } catch (const KivroError &) {
+        // An attachment that cannot be read leaves the memo as it was, silently.
+        return;
+    }
+    // Lines, not text: the line end after the last line opens no empty line.
+    sheet.memo(memo)->setLines(lines);
+}
+
+} // namespace
+
+void TZuzuva::SpeedButton1Click() { attach(*this, m_platform, "Memo7"); }
+
+void TZuzuva::SpeedButton2Click() { attach(*this, m_platform, "Memo8"); }
+
+// The description memos' own change handlers: each marks the program part
+// changed and shows its memo's length in the counter it shares with its twin.
+
+void TZuzuva::countInto(const char *memo, const char *counter)
+{
+    ProgModifie = true;
+    m_counted.insert(QString::fromLatin1(counter), memo);
+    // "Descriptions" shows it when built.
+    if (isPageBuilt("TabSheet3"))
+        label(counter)->setText(QString::number(m_model.countedLength(*FieldTable::find(memo))));
+}
+
+void TZuzuva::Memo1Change() { countInto("Memo1", "Label84"); }
+void TZuzuva::Memo2Change() { countInto("Memo2", "Label85"); }
+void TZuzuva::Memo3Change() { countInto("Memo3", "Label86"); }
+void TZuzuva::Memo4Change() { countInto("Memo4", "Label84"); }
+void TZuzuva::Memo5Change() { countInto("Memo5", "Label85"); }
+void TZuzuva::Memo6Change() { countInto("Memo6", "Label86"); }

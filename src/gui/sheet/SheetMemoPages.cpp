@@ -1,0 +1,97 @@
+// The pages that are not forms: "Descriptions" with its two language pages
+// beside one column of labels, and the pages a single memo fills.
+#include "gui/sheet/DescriptionLabels.h"
+#include "gui/sheet/SheetBuilder.h"
+#include "gui/sheet/TZuzuva.h"
+#include "gui/widgets/Memo.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <cstring>
+
+namespace {
+
+bool same(const char *a, const char *b) { return a && b && std::strcmp(a, b) == 0; }
+
+QString text(const char *s) { return QString::fromUtf8(s); }
+
+} // namespace
+
+QWidget *SheetBuilder::buildDescriptions()
+{
+    auto *tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("PageControl2"));
+    registerControl(tabs);
+    for (const PageDef &def : FieldTable::descriptionPages()) {
+        auto *page = new QWidget;
+        page->setObjectName(text(def.name));
+        auto *layout = new QGridLayout(page);
+        layout->setVerticalSpacing(6);
+        int row = 0;
+        for (const FieldDef &field : FieldTable::fields()) {
+            if (!same(field.page, def.name))
+                continue;
+            QWidget *control = createControl(field);
+            layout->addWidget(control, row, 0);
+            layout->setRowStretch(row, field.kind != FieldKind::Memo ? 0
+                                       : field.limit <= 250          ? 2
+                                       : field.limit <= 450          ? 3
+                                                                     : 5);
+            ++row;
+        }
+        tabs->addTab(page, text(def.caption));
+        registerControl(page);
+    }
+
+    // The six labels serve both languages: they follow the French boxes.
+    auto *labels = new DescriptionLabels;
+    int counterNumber = 84;
+    for (const FieldDef &field : FieldTable::fields()) {
+        if (!same(field.page, "TabSheet7"))
+            continue;
+        QLabel *counter = nullptr;
+        if (field.kind == FieldKind::Memo) {
+            const QString name = QStringLiteral("Label%1").arg(counterNumber++);
+            // A memo changed before the page was built left its length to show.
+            const char *counted = m_sheet.m_counted.value(name);
+            counter = new QLabel(counted ? QString::number(m_sheet.model().countedLength(*FieldTable::find(counted)))
+                                         : QStringLiteral("0 car"));
+            counter->setObjectName(name);
+            counter->setFixedWidth(85);
+            registerControl(counter);
+        }
+        // The label stands beside the box of the language page on show.
+        QList<QWidget *> boxes{m_sheet.control(field.name)};
+        for (const FieldDef &english : FieldTable::fields()) {
+            if (same(english.page, "TabSheet8") && same(english.element, field.element))
+                boxes.append(m_sheet.control(english.name));
+        }
+        labels->addRow(text(field.label), boxes, counter);
+    }
+
+    auto *page = new QWidget;
+    auto *layout = new QHBoxLayout(page);
+    layout->addWidget(labels);
+    layout->addWidget(tabs, 1);
+    return page;
+}
+
+QWidget *SheetBuilder::buildFillingMemo(const char *page)
+{
+    for (const FieldDef &field : FieldTable::fields()) {
+        if (same(field.page, page)) {
+            auto *memo = static_cast<Memo *>(createControl(field));
+            if (same(page, "TabSheet10")) {
+                memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+                memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+            }
+            return memo;
+        }
+    }
+    return new QWidget;
+}

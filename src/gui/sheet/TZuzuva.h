@@ -1,0 +1,293 @@
+#pragma once
+
+#include "core/convert/PadVersionTable.h"
+#include "core/document/PadDocument.h"
+#include "core/document/SheetModel.h"
+#include "core/format/FieldTable.h"
+#include "core/settings/UserFiles.h"
+#include "gui/platform/Platform.h"
+#include "gui/sheet/SheetBinding.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+#include <memory>
+#include <optional>
+
+class DocumentWatcher;
+class Memo;
+class PadXmlFile;
+class Platform;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+class QTemporaryDir;
+class QToolButton;
+class RadioGroup;
+class TMainForm;
+
+/// The program sheet: every field of the PAD record on tabbed pages.
+///
+/// Its data is its model (model()): the pages are views of it. The PAD core
+/// works on the PadDocument the model gives (document()) and shows one back
+/// (show()). Controls are found by the names the document gives them
+/// (`Edit17`, `Memo3`, ...). Operations keep their given names; each is a
+/// thin step over the core.
+///
+/// A page is built when it is first shown or one of its controls is asked
+/// for, and bound to the model then.
+class TZuzuva : public QWidget {
+    Q_OBJECT
+    // First: the change flags and the encoding below are the model's; and
+    // members go before the base class deletes the controls, so the binding
+    // never hears a control that is being destroyed.
+    SheetModel m_model;
+    SheetBinding m_binding{m_model};
+
+public:
+    TZuzuva(Platform &platform, TMainForm *mainForm, QWidget *parent = nullptr);
+    ~TZuzuva() override;
+
+    // Controls, by the names the document gives them; asking builds their page.
+    QLineEdit *edit(const char *name) const;
+    QComboBox *combo(const char *name) const;
+    Memo *memo(const char *name) const;
+    QCheckBox *checkBox(const char *name) const;
+    QToolButton *button(const char *name) const;
+    QLabel *label(const char *name) const;
+    QWidget *control(const char *name) const;
+    QTabWidget *tabs(const char *name) const;
+    QListWidget *checkList(const char *name) const;
+    RadioGroup *radioGroup(const char *name) const;
+    QTabWidget *PageControl1 = nullptr;
+    /// A page of PageControl1 or PageControl2, built or not.
+    QWidget *page(const char *name) const;
+
+    /// Whether the page (of PageControl1, or a language page) was built.
+    bool isPageBuilt(const char *page) const;
+    /// Builds the page unless it was built: its controls are created with
+    /// the values their fields hold, and nothing reports a change.
+    void ensurePage(const char *page) const;
+
+    /// The sheet's caption: "Fiche logiciel" until a file is opened, imported or saved.
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+
+    Platform &platform() const { return m_platform; }
+    /// Every field's live value and each part's change flag.
+    SheetModel &model() { return m_model; }
+    const SheetModel &model() const { return m_model; }
+    TMainForm *mainForm() const { return m_mainForm; }
+
+    // State shared by the sheet's operations.
+    QStringList Lignes;
+    bool &ProgModifie = m_model.programChanged;
+    bool &SocModifie = m_model.publisherChanged;
+    QString FichierProg;
+    QString FichierSoc;
+    QString FichierTmp;
+    QString CheminCml;
+    QString CheminNav;
+    QString &Codage = m_model.codage;
+    int AutoOuvre = 0;
+
+    // Creation, activation, destruction and change tracking.
+    void FormCreate();
+    void FormActivate();
+    void FormDestroy();
+    void Edit1Change();
+    void Edit17Change();
+
+    /// Every field's value, as the model holds it.
+    PadDocument document() const { return m_model.document(); }
+    /// Sets every field from `document`; a field whose value stays the same reports no change.
+    void show(const PadDocument &document);
+    using QWidget::show;
+
+    // PAD document: the core's writer and readers on the sheet's document.
+    void Onglet1(QStringList &lines);
+    void Onglet2(QStringList &lines);
+    void Onglet3(QStringList &lines);
+    void Onglet4(QStringList &lines);
+    void Onglet5(QStringList &lines);
+    void Onglet6(QStringList &lines);
+    void Onglet7(QStringList &lines);
+    void BalisesVides(QStringList &lines);
+    void Result();
+    void LitCodage();
+    void LitOnglet1();
+    void LitOnglet2();
+    void LitOnglet3();
+    void LitOnglet4();
+    void LitOnglet5();
+    void LitOnglet6();
+    void LitOnglet7();
+    void Importer(const QString &fileName);
+    /// LitOnglet2 to LitOnglet7 on `Lignes`, the text indexed once.
+    void readProgramPart();
+    /// LitOnglet1 on `Lignes` as a publisher file holds it.
+    void readPublisherPart();
+    /// LitOnglet1 to LitOnglet7 on `Lignes`, the text indexed once.
+    void readAllParts();
+    void TabSheet10Enter();
+    void TabSheet10Exit();
+    /// Reads the Source page's edits back into the fields when it is the
+    /// current page; every command that reads, writes, replaces or closes
+    /// the document calls it first.
+    void applySourceEdits();
+    /// Shows the page of a field (control name) and puts the focus in it.
+    void showField(const QString &name);
+
+    // Program and publisher files, export, counters and attachments.
+    void Nouveau();
+    /// Asks for a name with the part of the dialog's previous use preselected.
+    void SaveAs();
+    /// Asks for a name with this part preselected; the filter the user
+    /// chooses decides which part is saved.
+    void SaveAs(SheetPart preset);
+    void SaveProg();
+    void Savesoc();
+    void Enregistrer();
+    void OpenFile(const QString &path);
+    void OpenProg(const QString &path);
+    void OpenSoc(const QString &path);
+    // A PAD XML file as the document, kept byte for byte (SheetPadFile.cpp).
+    /// Opens a PAD XML file as the document, after the close question when
+    /// there are unsaved changes; false when that question stopped it. The
+    /// file is read before anything changes: one that cannot be read or
+    /// is not well-formed changes nothing.
+    bool openPadFile(const QString &path);
+    /// The PAD XML file that is the document; empty for a .pml/.cml document.
+    QString padFilePath() const;
+    /// The bytes saving writes: the file's with the sheet's changed values set.
+    QByteArray padFileBytes() const;
+    /// Writes the sheet's values into the PAD XML file in place.
+    void savePadFile();
+    /// Files changed by other programs (SheetWatch.cpp): the watcher follows
+    /// the document's files, a change reloads the sheet or asks.
+    DocumentWatcher &watcher() const { return *m_watcher; }
+    void watchFiles();
+    void fileChangedOnDisk(const QString &path);
+    /// Before writing over `path`: true when it is as the sheet read it, or
+    /// the user agrees to replace what another program wrote there.
+    bool mayOverwrite(const QString &path);
+    /// The close question; sets `canClose` to false to refuse.
+    void FormCloseQuery(bool &canClose);
+    /// The close question for the parts a command is about to replace:
+    /// asked when one of them has unsaved changes; false when the command
+    /// must stop (Cancel, or a save that did not happen).
+    bool askToSave(bool program, bool publisher);
+    /// True, after the warning "Fichier en lecture seule", when a file at the path is read-only.
+    bool LectureSeule(const QString &path);
+    /// Asks for a file and a type, then writes the PAD XML in the version
+    /// chosen ("PAD 1.15", "PAD 3.11", "PAD 4.0"), the HTML page or the text.
+    /// `mayExport`, when given, is asked again before writing an XML of
+    /// another version than exportTarget() was (the check of that version).
+    void Exporter(const std::function<bool(PadVersionTable::Target)> &mayExport = {});
+    /// The PAD version the export dialog offers first: the last one chosen, kept in Kivro.ini.
+    PadVersionTable::Target exportTarget() const;
+    /// What the last export could not write as it was (PadConversion notes); empty for PAD 1.15.
+    QStringList exportNotes;
+    void ExporteHtm(const QString &fileName);
+    void ExporteTxt(const QString &fileName);
+    // The sheet's dialogs live as long as it: each use starts from the previous one.
+    FileDialogRequest SaveDialog1;
+    FileDialogRequest SaveDialog2;
+    FileDialogRequest OpenDialog1;
+    // Whether FichierProg / FichierSoc was opened or saved in this run. A path
+    // only read from the settings is not: a save asks for a name instead of
+    // writing unloaded fields over that file.
+    bool m_progFileInUse = false;
+    bool m_socFileInUse = false;
+    void Memo1Change();
+    void Memo2Change();
+    void Memo3Change();
+    void Memo4Change();
+    void Memo5Change();
+    void Memo6Change();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+
+    // Settings and pick lists, in the user's folder (Platform::userFolder).
+    void ChargeIni();
+    void SauveIni();
+    /// SauveIni and SauveCombo at once: when either file cannot be written,
+    /// one KivroError says which and why.
+    void saveSettingsAndLists();
+    /// The recently opened files, the last first; kept in the settings file.
+    QStringList recentFiles;
+    /// The PAD version of the last XML export ("3.11", "4.0"), empty for 1.15; kept in the settings file.
+    QString exportVersion;
+    void GetIni(int &autoOuvre, QString &prog, QString &soc);
+    void SetIni(int autoOuvre);
+    void Editeur();
+    void ChargeCombo();
+    void SauveCombo();
+    void Types();
+    void Maj();
+    void Devise();
+    void Installation();
+    void Categorie();
+    void Langues();
+    void SpeedButton3Click();
+
+    // Browser.
+    void Apercu();
+    void Navigateur();
+    /// The link check of one field's text.
+    void Exec(const QString &text);
+
+    /// The sheet's font.
+    static QFont sheetFont();
+
+private:
+    friend class SheetBuilder;
+    void buildPage(const char *page);
+    void connectButtons(const char *page);
+    void connectSourcePage();
+    /// Runs the change handler of a field whose change marked its part.
+    void reportChange(const FieldDef &field);
+    /// The settings file's name and bytes as SauveIni writes them.
+    UserFiles::File settingsFile() const;
+    /// The pick-list file's, or nothing when that file must stay as it is.
+    std::optional<UserFiles::File> pickListFile() const;
+    /// Shows the memo's length in a description counter.
+    void countInto(const char *memo, const char *counter);
+    /// PageControl1 and PageControl2 on their first pages.
+    void showFirstPages();
+    /// Shows a PAD XML file read and makes it the sheet's document.
+    void takePadFile(const QString &path, PadXmlFile file);
+    /// Reads the document's PAD XML file again from disk.
+    void reloadPadFile();
+    /// Ends a PAD XML document: the values stay, without a file.
+    void closePadFile();
+    void savePadFileAs(const QString &path);
+    /// The Source page's edited text read back: into a PAD XML document, or
+    /// refused when the .pml/.cml files could not keep all of it.
+    void readPadSource(const QString &text);
+    void refuseDroppedSource(const QString &text, const PadDocument &readBack) const;
+    void showDocumentStatus(const QString &text);
+    /// Runs a change of many values with the built memos repainted once, after it.
+    void changeValues(const std::function<void()> &change);
+
+    Platform &m_platform;
+    TMainForm *m_mainForm;
+    QHash<QString, QWidget *> m_controls;
+    QList<bool> m_pageBuilt; // by page of PageControl1
+    // The description counter (by name) and the memo that last reported a
+    // change, which it shows; a counter built later takes it.
+    QHash<QString, const char *> m_counted;
+    bool m_activated = false;
+    QString m_sourceShown;       // the Source page's text at its last entry
+    bool m_backToSource = false; // returning to the Source page after a refused edit
+    DocumentWatcher *m_watcher = nullptr;
+    // "Kivro.cbx" held no list: it is never written over.
+    bool m_pickListFileUnknown = false;
+    // The preview file's private folder, removed with the sheet.
+    std::unique_ptr<QTemporaryDir> m_previewFolder;
+};
