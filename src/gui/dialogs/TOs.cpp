@@ -8,18 +8,24 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 /// Columns hold up to this many boxes, so that the longest list fits a small screen.
 constexpr int kMaxRows = 22;
+/// The names no box shows take up to this many lines, then scroll: a field has no length limit.
+constexpr int kOthersLines = 12;
 
 } // namespace
 
 TOs::TOs(PadVersion version, QWidget *parent)
     : QDialog(parent), Button1(new QPushButton(QStringLiteral("Annuler"))),
-      Button2(new QPushButton(QStringLiteral("OK"))), m_othersLabel(new QLabel), m_version(version)
+      Button2(new QPushButton(QStringLiteral("OK"))), m_boxes(new QGridLayout), m_othersArea(new QScrollArea),
+      m_othersLabel(new QLabel), m_version(version)
 {
     setObjectName(QStringLiteral("Os"));
     setWindowTitle(QStringLiteral("Système supportés"));
@@ -29,14 +35,13 @@ TOs::TOs(PadVersion version, QWidget *parent)
     const QStringList &systems = PadSystems::systems(version);
     const int columns = (int(systems.size()) + kMaxRows - 1) / kMaxRows;
     const int rows = (int(systems.size()) + columns - 1) / columns;
-    auto *boxes = new QGridLayout;
-    boxes->setVerticalSpacing(2);
-    boxes->setHorizontalSpacing(16);
+    m_boxes->setVerticalSpacing(2);
+    m_boxes->setHorizontalSpacing(16);
     for (const QString &name : systems) {
         // A name is shown as written: an ampersand is no shortcut mark.
         auto *box = new QCheckBox(QString(name).replace(u'&', QStringLiteral("&&")));
         box->setObjectName(QStringLiteral("CheckBox%1").arg(CheckBox.size() + 1));
-        boxes->addWidget(box, int(CheckBox.size()) % rows, int(CheckBox.size()) / rows, Qt::AlignTop);
+        m_boxes->addWidget(box, int(CheckBox.size()) % rows, int(CheckBox.size()) / rows, Qt::AlignTop);
         CheckBox << box;
     }
 
@@ -44,13 +49,18 @@ TOs::TOs(PadVersion version, QWidget *parent)
     m_othersLabel->setTextFormat(Qt::PlainText);
     m_othersLabel->setWordWrap(true);
     m_othersLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // As wide as the boxes, however long the names: it wraps instead of widening the dialog.
-    m_othersLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_othersLabel->hide();
+    m_othersArea->setObjectName(QStringLiteral("othersArea"));
+    m_othersArea->setFrameShape(QFrame::NoFrame);
+    m_othersArea->setWidgetResizable(true);
+    m_othersArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_othersArea->setWidget(m_othersLabel);
+    // As wide as the boxes, however long the names: they wrap instead of widening the dialog.
+    m_othersArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_othersArea->hide();
 
     auto *left = new QVBoxLayout;
-    left->addLayout(boxes);
-    left->addWidget(m_othersLabel);
+    left->addLayout(m_boxes);
+    left->addWidget(m_othersArea);
     left->addStretch();
 
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -92,7 +102,7 @@ void TOs::Init(const QString &text)
     }
     m_others = reading.others;
     m_othersLabel->setText(QStringLiteral("autres : ") + m_others.join(QStringLiteral(", ")));
-    m_othersLabel->setVisible(!m_others.isEmpty());
+    m_othersArea->setVisible(!m_others.isEmpty());
     m_initialTicks = ticks();
     fitToContents();
 }
@@ -140,11 +150,16 @@ QList<bool> TOs::ticks() const
 
 void TOs::fitToContents()
 {
-    // A fixed size from the contents: the wrapped names under the boxes take the height they need.
+    if (!m_others.isEmpty()) {
+        const int needed = m_othersLabel->heightForWidth(m_boxes->sizeHint().width());
+        const int most = kOthersLines * m_othersLabel->fontMetrics().lineSpacing();
+        m_othersArea->setFixedHeight(std::min(needed, most));
+        // A stop for the keyboard only where there is something to scroll.
+        m_othersArea->setFocusPolicy(needed > most ? Qt::StrongFocus : Qt::NoFocus);
+    }
     QLayout &main = *layout();
     main.activate();
-    const int width = main.totalSizeHint().width();
-    setFixedSize(width, main.hasHeightForWidth() ? main.totalHeightForWidth(width) : main.totalSizeHint().height());
+    setFixedSize(main.totalSizeHint());
     if (const QScreen *screen = QApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }

@@ -7,8 +7,10 @@
 #include <QStringList>
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 /// The supported-systems dialog: one box per system of the document's
 /// version, read from and written to the "O.S." field. What the field holds
@@ -39,6 +41,8 @@ private:
     QList<bool> ticks() const;
     void fitToContents();
 
+    QGridLayout *m_boxes;
+    QScrollArea *m_othersArea;
     QLabel *m_othersLabel;
     PadVersion m_version;
     QString m_text;

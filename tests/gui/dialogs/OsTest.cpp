@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -41,6 +44,7 @@ QStringList tickedNames(const TOs &os)
 }
 
 QLabel *othersLabel(TOs &os) { return os.findChild<QLabel *>(QStringLiteral("others")); }
+QScrollArea *othersArea(TOs &os) { return os.findChild<QScrollArea *>(QStringLiteral("othersArea")); }
 
 } // namespace
 
@@ -58,6 +62,7 @@ private slots:
     void reading();
     void writing_data();
     void writing();
+    void longFieldScrolls();
     void everyBoxPassesTheCheck_data();
     void everyBoxPassesTheCheck();
 
@@ -144,7 +149,7 @@ void OsTest::dialog()
         QVERIFY(os.Button2->y() > os.Button1->y());
         QCOMPARE(os.CheckBox.size(), count);
         QVERIFY(box(os, listed) && !box(os, unlisted));
-        QVERIFY(!othersLabel(os)->isVisible());
+        QVERIFY(!othersArea(os)->isVisible());
         // Tab: Annuler, OK, then the boxes down each column, and round again.
         os.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&os));
@@ -216,16 +221,19 @@ void OsTest::reading()
         os.show();
         QCOMPARE(tickedNames(os), ticked);
         QLabel &label = *othersLabel(os);
-        QCOMPARE(label.isVisible(), !others.isEmpty());
+        QScrollArea &area = *othersArea(os);
+        QCOMPARE(area.isVisible(), !others.isEmpty());
         if (others.isEmpty())
             return os.Button2->click();
         QCOMPARE(label.text(), QStringLiteral("autres : ") + others.join(QStringLiteral(", ")));
         QCOMPARE(label.textFormat(), Qt::PlainText);
         // Under the boxes, as wide as they are, wrapped and whole.
-        QVERIFY(label.y() > os.CheckBox.first()->geometry().bottom());
-        QVERIFY(label.geometry().right() < os.Button1->x());
-        QVERIFY(os.rect().contains(label.geometry()));
-        QVERIFY(label.height() >= label.heightForWidth(label.width()));
+        QVERIFY(area.y() > os.CheckBox.last()->geometry().bottom());
+        QVERIFY(area.geometry().right() < os.Button1->x());
+        QVERIFY(os.rect().contains(area.geometry()));
+        QCoreApplication::processEvents();
+        QVERIFY(!area.verticalScrollBar()->isVisible());
+        QCOMPARE(area.viewport()->height(), label.heightForWidth(area.viewport()->width()));
         // OK with no box changed keeps the text as typed.
         os.Button2->click();
     });
@@ -286,6 +294,25 @@ void OsTest::writing()
     });
     QCOMPARE(m_sheet->edit("Edit24")->text(), written);
     QCOMPARE(m_sheet->ProgModifie, written != field);
+}
+
+void OsTest::longFieldScrolls()
+{
+    QStringList names;
+    for (int i = 0; i < 400; ++i)
+        names << QStringLiteral("Amiga %1").arg(i);
+    m_sheet->edit("Edit24")->setText(names.join(u','));
+    runDialog([&](TOs &os) {
+        os.show();
+        // The area sets its scroll bar on the layout request its text posts.
+        QCoreApplication::processEvents();
+        // The dialog keeps to the screen and its buttons; the names scroll, all of them there.
+        QVERIFY(os.height() < os.screen()->availableGeometry().height());
+        QVERIFY(othersArea(os)->verticalScrollBar()->isVisible());
+        QCOMPARE(othersArea(os)->focusPolicy(), Qt::StrongFocus);
+        QVERIFY(othersLabel(os)->text().endsWith(u"Amiga 399"));
+        os.Button1->click();
+    });
 }
 
 void OsTest::everyBoxPassesTheCheck_data() { addContexts(); }
