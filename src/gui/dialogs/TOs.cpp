@@ -1,106 +1,110 @@
 #include "gui/dialogs/TOs.h"
 
+#include "core/format/PadSystems.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
-#include <array>
+#include <algorithm>
 
 namespace {
 
-struct SystemDef {
-    const char *caption;
-    /// The format's name for it, as the text is written: the names the format
-    /// knows, separated by commas, so that what the dialog writes passes the check.
-    const char *written;
-    /// Ticks the box when one is found in the upper-cased field: the dialog's
-    /// former forms ("Win95/98/Me", "MS/DOS") and the format's name.
-    std::array<const char *, 2> searches;
-};
-
-const SystemDef kSystems[TOs::SystemCount] = {
-    {"Win 95", "Win95", {"95"}},
-    {"Win 98", "Win98", {"98"}},
-    {"Win Me", "WinME", {"ME"}},
-    {"Win NT 4", "WinNT 4.x", {"NT"}},
-    {"Win 2000", "Windows2000", {"2000"}},
-    {"Win XP", "WinXP", {"XP"}},
-    {"Linux", "Linux", {"LINUX"}},
-    {"Mac OS 9", "Mac OS 9", {"OS 9"}},
-    {"Mac OS X", "Mac OS X", {"OS X"}},
-    {"Unix", "Unix", {"UNIX"}},
-    {"Windows 3.1", "Win 3.1x", {"WIN3.1", "WIN 3.1"}},
-    {"Windows CE", "Windows CE", {"WINCE", "WINDOWS CE"}},
-    {"MS/DOS", "MS-DOS", {"MS/DOS", "MS-DOS"}},
-    {"OS/2", "OS/2", {"OS/2"}},
-};
-
-constexpr int kRows = 6;
-
-/// Capitals of a to z only: accented letters stay as they are.
-QString upperAscii(QString text)
-{
-    for (QChar &c : text) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    }
-    return text;
-}
+/// Columns hold up to this many boxes, so that the longest list fits a small screen.
+constexpr int kMaxRows = 22;
+/// The names no box shows take up to this many lines, then scroll: a field has no length limit.
+constexpr int kOthersLines = 12;
 
 } // namespace
 
-TOs::TOs(QWidget *parent)
+TOs::TOs(PadVersion version, QWidget *parent)
     : QDialog(parent), Button1(new QPushButton(QStringLiteral("Annuler"))),
-      Button2(new QPushButton(QStringLiteral("OK")))
+      Button2(new QPushButton(QStringLiteral("OK"))), m_boxes(new QGridLayout), m_othersArea(new QScrollArea),
+      m_othersLabel(new QLabel), m_version(version)
 {
     setObjectName(QStringLiteral("Os"));
     setWindowTitle(QStringLiteral("Système supportés"));
     // The systems belong to "Infos Logiciel": its help topic.
     setProperty("helpContext", 72);
-    setFixedSize(413, 184);
 
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(12, 10, 12, 10);
-    grid->setVerticalSpacing(2);
-    grid->setHorizontalSpacing(16);
-    for (int i = 0; i < SystemCount; ++i) {
-        CheckBox[i] = new QCheckBox(QString::fromUtf8(kSystems[i].caption));
-        CheckBox[i]->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
-        grid->addWidget(CheckBox[i], i % kRows, i / kRows);
+    const QStringList &systems = PadSystems::systems(version);
+    const int columns = (int(systems.size()) + kMaxRows - 1) / kMaxRows;
+    const int rows = (int(systems.size()) + columns - 1) / columns;
+    m_boxes->setVerticalSpacing(2);
+    m_boxes->setHorizontalSpacing(16);
+    for (const QString &name : systems) {
+        // A name is shown as written: an ampersand is no shortcut mark.
+        auto *box = new QCheckBox(QString(name).replace(u'&', QStringLiteral("&&")));
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(CheckBox.size() + 1));
+        m_boxes->addWidget(box, int(CheckBox.size()) % rows, int(CheckBox.size()) / rows, Qt::AlignTop);
+        CheckBox << box;
     }
+
+    m_othersLabel->setObjectName(QStringLiteral("others"));
+    m_othersLabel->setTextFormat(Qt::PlainText);
+    m_othersLabel->setWordWrap(true);
+    m_othersLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_othersArea->setObjectName(QStringLiteral("othersArea"));
+    m_othersArea->setFrameShape(QFrame::NoFrame);
+    m_othersArea->setWidgetResizable(true);
+    m_othersArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_othersArea->setWidget(m_othersLabel);
+    // As wide as the boxes, however long the names: they wrap instead of widening the dialog.
+    m_othersArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_othersArea->hide();
+
+    auto *left = new QVBoxLayout;
+    left->addLayout(m_boxes);
+    left->addWidget(m_othersArea);
+    left->addStretch();
+
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2->setObjectName(QStringLiteral("Button2"));
     // Both are cancel buttons: Enter presses neither.
     Button1->setAutoDefault(false);
     Button2->setAutoDefault(false);
-    grid->addWidget(Button1, kRows - 2, 3);
-    grid->addWidget(Button2, kRows - 1, 3);
-    grid->setColumnStretch(2, 1);
+    auto *buttons = new QVBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+
+    auto *main = new QHBoxLayout(this);
+    main->setContentsMargins(12, 10, 12, 10);
+    main->setSpacing(16);
+    main->addLayout(left, 1);
+    main->addLayout(buttons);
 
     setTabOrder(Button1, Button2);
-    setTabOrder(Button2, CheckBox[0]);
-    for (int i = 1; i < SystemCount; ++i)
+    setTabOrder(Button2, CheckBox.first());
+    for (qsizetype i = 1; i < CheckBox.size(); ++i)
         setTabOrder(CheckBox[i - 1], CheckBox[i]);
     Button1->setFocus();
 
     connect(Button1, &QPushButton::clicked, this, &TOs::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TOs::Button2Click);
 
-    if (const QScreen *screen = QApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    fitToContents();
 }
 
 void TOs::Init(const QString &text)
 {
-    const QString upper = upperAscii(text);
-    for (int i = 0; i < SystemCount; ++i) {
-        for (const char *search : kSystems[i].searches) {
-            if (search && upper.contains(QLatin1String(search)))
-                CheckBox[i]->setChecked(true);
-        }
+    m_text = text;
+    const PadSystems::Reading reading = PadSystems::read(text, m_version);
+    const QStringList &systems = PadSystems::systems(m_version);
+    for (qsizetype i = 0; i < CheckBox.size(); ++i) {
+        if (reading.listed.contains(systems[i]))
+            CheckBox[i]->setChecked(true);
     }
+    m_others = reading.others;
+    m_othersLabel->setText(QStringLiteral("autres : ") + m_others.join(QStringLiteral(", ")));
+    m_othersArea->setVisible(!m_others.isEmpty());
+    m_initialTicks = ticks();
+    fitToContents();
 }
 
 void TOs::Result(QString &text) const
@@ -108,10 +112,18 @@ void TOs::Result(QString &text) const
     text.clear();
     if (!m_accepted)
         return;
-    for (int i = 0; i < SystemCount; ++i) {
-        if (CheckBox[i]->isChecked())
-            text += (text.isEmpty() ? QString() : QStringLiteral(",")) + QString::fromUtf8(kSystems[i].written);
+    // Boxes as they were: the field keeps its own spelling and separators.
+    if (ticks() == m_initialTicks) {
+        text = m_text;
+        return;
     }
+    const QStringList &systems = PadSystems::systems(m_version);
+    QStringList names;
+    for (qsizetype i = 0; i < CheckBox.size(); ++i) {
+        if (CheckBox[i]->isChecked())
+            names << systems[i];
+    }
+    text = (names + m_others).join(u',');
 }
 
 void TOs::Button1Click() { reject(); }
@@ -126,4 +138,28 @@ void TOs::reject()
 {
     m_accepted = false;
     QDialog::reject();
+}
+
+QList<bool> TOs::ticks() const
+{
+    QList<bool> ticked;
+    for (const QCheckBox *box : CheckBox)
+        ticked << box->isChecked();
+    return ticked;
+}
+
+void TOs::fitToContents()
+{
+    if (!m_others.isEmpty()) {
+        const int needed = m_othersLabel->heightForWidth(m_boxes->sizeHint().width());
+        const int most = kOthersLines * m_othersLabel->fontMetrics().lineSpacing();
+        m_othersArea->setFixedHeight(std::min(needed, most));
+        // A stop for the keyboard only where there is something to scroll.
+        m_othersArea->setFocusPolicy(needed > most ? Qt::StrongFocus : Qt::NoFocus);
+    }
+    QLayout &main = *layout();
+    main.activate();
+    setFixedSize(main.totalSizeHint());
+    if (const QScreen *screen = QApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
 }

@@ -98,7 +98,9 @@ void TZuzuva::Langues() { runListEditor(*this, "CheckListBox1"); }
 void TZuzuva::SpeedButton3Click()
 {
     const FieldDef &field = *FieldTable::find("Edit24");
-    TOs dialog(this);
+    // The systems of the document's version: an open PAD XML file's own; a .pml sheet is written as 1.15.
+    const PadXmlFile *padFile = m_model.padFile();
+    TOs dialog(padFile ? PadFormat::versionOf(padFile->version()) : PadVersion::V3, this);
     dialog.Init(m_model.text(field));
     platform().runModal(dialog);
     QString text;
