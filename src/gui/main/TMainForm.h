@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class CheckPanel;
 class Platform;
 class QAction;
@@ -81,9 +83,11 @@ private:
     /// The recent files' items in the "Fichier" menu, above "Quitter".
     void showRecentFiles();
     void FormClose();
-    /// The findings of the rules on the sheet as it stands.
-    /// The sheet checked as the document of that PAD version, Source page edits included.
-    QList<Finding> checkSheet(PadVersionTable::Target target = PadVersionTable::Target::V115);
+    /// The findings of the rules on the document, Source page edits included:
+    /// an open PAD XML file as saving writes it, in its own version or, for
+    /// an export, converted to `target`; a sheet as the document of `target`
+    /// (none: PAD 1.15).
+    QList<Finding> checkSheet(std::optional<PadVersionTable::Target> target = std::nullopt);
     void buildMenus();
     void buildSpeedPanel(QWidget *panel);
     void buildStatusBar();

@@ -30,7 +30,11 @@ void TZuzuva::Apercu()
 {
     applySourceEdits();
     Lignes.clear();
-    Result();
+    // An open PAD XML file shows as saving writes it; a sheet as its PAD 1.15 document.
+    if (model().padFile())
+        Lignes = TextFile::splitLines(TextFile::decode(padFileBytes()));
+    else
+        Result();
     // The browser gets the document as text: nothing a file brings runs.
     TextFile::writeBytes(FichierTmp, previewPage(Lignes));
 

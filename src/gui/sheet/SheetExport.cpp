@@ -76,7 +76,20 @@ void TZuzuva::Exporter(const std::function<bool(Target)> &mayExport)
     applySourceEdits();
     exportNotes.clear();
     Lignes.clear();
-    Result();
+    if (m_model.padFile()) {
+        // An open PAD XML file is exported from itself as saving writes it,
+        // each version as `kivro-pad convert` makes it: never from the sheet.
+        const QByteArray bytes = padFileBytes();
+        if (target) {
+            PadConversion::Result converted = PadConversion::convert(bytes, *target);
+            TextFile::writeBytes(path, converted.bytes);
+            exportNotes = std::move(converted.notes);
+            return;
+        }
+        Lignes = TextFile::splitLines(TextFile::decode(bytes));
+    } else {
+        Result();
+    }
     if (target == Target::V115) {
         writePadDocument(path, Lignes);
     } else if (target) {
@@ -90,7 +103,11 @@ void TZuzuva::Exporter(const std::function<bool(Target)> &mayExport)
     }
 }
 
-void TZuzuva::ExporteHtm(const QString &fileName) { TextFile::writeBytes(fileName, htmlDocument(Lignes, FichierProg)); }
+void TZuzuva::ExporteHtm(const QString &fileName)
+{
+    // The page's title names the document's file.
+    TextFile::writeBytes(fileName, htmlDocument(Lignes, m_model.padFile() ? m_model.padFilePath() : FichierProg));
+}
 
 void TZuzuva::ExporteTxt(const QString &fileName) { TextFile::writeLines(fileName, textRendering(Lignes)); }
 
