@@ -114,8 +114,8 @@ PadDocument read(const PadXmlFile &file, PadDocument base)
 {
     // The fields from the XML reading; the declaration's encoding and the
     // extension lines, which no field's element holds, from the text.
-    Pad::readOutsideFields(base, TextFile::decode(file.bytes()));
     Pad::readFields(base, XmlValues(file));
+    Pad::readOutsideFields(base, TextFile::decode(file.bytes()));
     return base;
 }
 

@@ -136,14 +136,17 @@ private:
     const TagIndex &m_index;
 };
 
+// The readers take their source's type: the literal tags' own calls are direct.
+
 /// Contenu's value of the field's element, from any source.
-QString fieldValue(const PadValueSource &values, const FieldDef &field)
+template <typename Values> QString fieldValue(const Values &values, const FieldDef &field)
 {
     const QStringView raw = values.text(field);
     return values.holdsEntities() ? DecodeEntites(withCrLf(raw)) : withCrLf(raw);
 }
 
-void readSection(PadDocument &document, std::span<const SectionRow> rows, const PadValueSource &values,
+template <typename Values>
+void readSection(PadDocument &document, std::span<const SectionRow> rows, const Values &values,
                  SectionForm form = SectionForm::Document)
 {
     const SectionRow *firstConditional = nullptr;
@@ -374,19 +377,26 @@ void readAll(PadDocument &document, QStringList &lines)
 
 void importBytes(PadDocument &document, const QByteArray &bytes) { importText(document, TextFile::decode(bytes)); }
 
-void importText(PadDocument &document, const QString &text)
-{
-    // The text as it comes, never split nor its line ends rewritten: values
-    // holding a line end get CR LF when they are taken out.
-    readOutsideFields(document, text);
-    readFields(document, TagValues(TagIndex(text)));
-}
+namespace {
 
-void readFields(PadDocument &document, const PadValueSource &values)
+template <typename Values> void readSections(PadDocument &document, const Values &values)
 {
     for (const std::span<const SectionRow> section : PadSections::all())
         readSection(document, section, values);
 }
+
+} // namespace
+
+void importText(PadDocument &document, const QString &text)
+{
+    // The text as it comes, never split nor its line ends rewritten: values
+    // holding a line end get CR LF when they are taken out.
+    const TagIndex index(text);
+    readSections(document, TagValues(index));
+    readOutsideFields(document, text);
+}
+
+void readFields(PadDocument &document, const PadValueSource &values) { readSections(document, values); }
 
 void readOutsideFields(PadDocument &document, const QString &text)
 {

@@ -6,6 +6,7 @@
 #include "core/legacy/PadWriter.h"
 #include "core/text/KivroError.h"
 #include "core/text/TextFile.h"
+#include "core/xml/PadXmlFile.h"
 #include "gui/sheet/ReplaceQuestion.h"
 #include "gui/sheet/TZuzuva.h"
 #include "gui/widgets/Memo.h"
@@ -82,6 +83,8 @@ void TZuzuva::Exporter(const std::function<bool(Target)> &mayExport)
         const QByteArray bytes = padFileBytes();
         if (target) {
             PadConversion::Result converted = PadConversion::convert(bytes, *target);
+            // Read once more, as saving does: Kivro writes no XML that is not well-formed.
+            PadXmlFile::read(converted.bytes);
             TextFile::writeBytes(path, converted.bytes);
             exportNotes = std::move(converted.notes);
             return;
