@@ -8,6 +8,7 @@
 #include "core/text/TextFile.h"
 
 #include <QHash>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <vector>
@@ -150,6 +151,35 @@ qsizetype unshownCount(const PadXmlFile &file)
     return std::count_if(elements.cbegin(), elements.cend(), [](const PadXmlElement &element) {
         return !element.hasChildren && !FieldPaths::fieldAt(underRoot(element.path));
     });
+}
+
+QStringList renderedLines(const PadXmlFile &file)
+{
+    const QByteArray &bytes = file.bytes();
+    // The bytes between values are whole characters: one decoder takes them in turn.
+    QStringDecoder decoder(file.encodingName().constData());
+    QString text;
+    qsizetype from = 0;
+    for (const PadXmlElement &element : file.elements()) {
+        if (element.hasChildren || element.selfClosing)
+            continue;
+        text += decoder(QByteArrayView(bytes).sliced(from, element.contentBegin - from));
+        for (const QChar c : element.value) {
+            if (c == u'&')
+                text += QLatin1StringView("&amp;");
+            else if (c == u'<')
+                text += QLatin1StringView("&lt;");
+            else if (c == u'>')
+                text += QLatin1StringView("&gt;");
+            else
+                text += c;
+        }
+        from = element.contentEnd;
+    }
+    text += decoder(QByteArrayView(bytes).sliced(from));
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return TextFile::splitLines(text);
 }
 
 int lineAt(const QByteArray &bytes, qsizetype offset)

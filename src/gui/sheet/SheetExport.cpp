@@ -1,6 +1,7 @@
 // The export of the whole PAD document to XML, HTML or plain text, the text
 // attachments of "Autorisations" and the description counters.
 #include "core/convert/PadConversion.h"
+#include "core/document/PadXmlFields.h"
 #include "core/files/FileNames.h"
 #include "core/files/Markup.h"
 #include "core/legacy/PadWriter.h"
@@ -80,16 +81,16 @@ void TZuzuva::Exporter(const std::function<bool(Target)> &mayExport)
     if (m_model.padFile()) {
         // An open PAD XML file is exported from itself as saving writes it,
         // each version as `kivro-pad convert` makes it: never from the sheet.
-        const QByteArray bytes = padFileBytes();
+        const PadXmlFile written = m_model.writtenPadFile();
         if (target) {
-            PadConversion::Result converted = PadConversion::convert(bytes, *target);
+            PadConversion::Result converted = PadConversion::convert(written.bytes(), *target);
             // Read once more, as saving does: Kivro writes no XML that is not well-formed.
             PadXmlFile::read(converted.bytes);
             TextFile::writeBytes(path, converted.bytes);
             exportNotes = std::move(converted.notes);
             return;
         }
-        Lignes = TextFile::splitLines(TextFile::decode(bytes));
+        Lignes = PadXmlFields::renderedLines(written);
     } else {
         Result();
     }

@@ -2,6 +2,7 @@
 #include "core/document/PadXmlFields.h"
 #include "OpenedFiles.h"
 #include "core/document/SheetModel.h"
+#include "core/files/Markup.h"
 #include "core/format/FieldPaths.h"
 #include "core/legacy/PadReader.h"
 #include "core/legacy/PadSections.h"
@@ -18,6 +19,8 @@ private slots:
     void showsWhatXmlReads();
     void typedEditChangesOnlyItsElement_data() { addOpenedFiles(); }
     void typedEditChangesOnlyItsElement();
+    void renderingShowsValuesAsXmlReadsThem_data() { addOpenedFiles(); }
+    void renderingShowsValuesAsXmlReadsThem();
 };
 
 namespace {
@@ -186,6 +189,28 @@ void PadXmlFieldsTest::typedEditChangesOnlyItsElement()
         SheetModel reopened;
         QCOMPARE(opened(reopened, written.bytes()).text(field), typed);
     }
+}
+
+// The text export and the preview of an open file hold every value as XML
+// reads it, CDATA sections, comments and references included.
+void PadXmlFieldsTest::renderingShowsValuesAsXmlReadsThem()
+{
+    QFETCH(QString, file);
+    const PadXmlFile xml = PadXmlFile::read(fileBytes(testData(file)));
+    QSet<QString> rendered;
+    for (const QString &line : textRendering(PadXmlFields::renderedLines(xml)))
+        rendered.insert(trimText(line));
+    QStringList missing;
+    for (const PadXmlElement &element : xml.elements()) {
+        for (const QString &line : TextFile::splitLines(element.value)) {
+            if (!trimText(line).isEmpty() && !rendered.contains(trimText(line)))
+                missing << element.path + QStringLiteral(": ") + line;
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+    for (const QString &line : std::as_const(rendered))
+        QVERIFY2(!line.contains(QLatin1StringView("<![CDATA[")) && !line.contains(QLatin1StringView("beta")),
+                 qPrintable(line));
 }
 
 QTEST_GUILESS_MAIN(PadXmlFieldsTest)

@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "core/check/PadRules.h"
 #include "core/convert/PadConversion.h"
+#include "core/document/PadXmlFields.h"
 #include "core/files/Markup.h"
 #include "core/files/PreviewPage.h"
 #include "core/text/TextFile.h"
@@ -131,7 +132,7 @@ void PadFileCommandsTest::pageTextAndPreviewShowTheFile()
 {
     const QString padFile = open(QStringLiteral("corpus/31-smplayer-appvisor-pad40-41langs-fr.xml"));
     const QByteArray bytes = fileBytes(padFile);
-    const QStringList lines = TextFile::splitLines(TextFile::decode(bytes));
+    const QStringList lines = PadXmlFields::renderedLines(PadXmlFile::read(bytes));
     expectExportCheck(bytes, sheet()->exportTarget());
     m_platform->answerSaveDialog(FileDialogResult{true, path(QStringLiteral("page.htm")), 2});
     trigger("Exporter1");
