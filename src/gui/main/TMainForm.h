@@ -62,7 +62,8 @@ public:
     /// Opens a .pml, .cml or PAD XML file named outside the open dialog (on
     /// the command line, in the recent files) as "Ouvrir..." does, and remembers it.
     void openNamedFile(const QString &path);
-    /// "Vérifier": checks the sheet and lists the findings in the panel.
+    /// "Vérifier": checks the document (an open PAD XML file as saving
+    /// writes it, else the sheet) and lists the findings in the panel.
     void Verifier1Click();
     void Exporter1Click();
     /// Shows the findings in the panel and their count in the status bar.
