@@ -3,12 +3,15 @@
 #include "core/format/FieldPaths.h"
 #include "core/format/FieldTable.h"
 #include "core/legacy/PadReader.h"
+#include "core/legacy/PadValueSource.h"
 #include "core/text/KivroError.h"
 #include "core/text/TextFile.h"
 
 #include <QHash>
+#include <QStringDecoder>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -21,17 +24,75 @@ QStringView underRoot(const QString &path)
     return view.startsWith(kRoot) ? view.sliced(kRoot.size()) : view;
 }
 
-/// Where a field's value goes: its element at the writer's place; else the
-/// one the sheet read it from (the first of its name, inside its language);
-/// else the writer's place, where it is added.
+/// The element each row of the field table reads from and writes to, -1 for
+/// none: the first element of each name at each step of the field's path, as
+/// validators read it; else, as the import finds one, the first element of
+/// its name (inside the first of its scope's name).
+std::vector<qsizetype> fieldElements(const PadXmlFile &file)
+{
+    const QList<PadXmlElement> &elements = file.elements();
+    // One pass: the first of each path along the chain of first elements, and the first of each name.
+    QHash<QStringView, qsizetype> firstOfPath;
+    QHash<QStringView, qsizetype> firstOfName;
+    std::vector<bool> onChain(size_t(elements.size()), false);
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        const PadXmlElement &element = elements.at(i);
+        const bool chain = element.parent < 0 || onChain[size_t(element.parent)];
+        if (chain && !firstOfPath.contains(element.path)) {
+            firstOfPath.insert(element.path, i);
+            onChain[size_t(i)] = true;
+        }
+        if (!firstOfName.contains(element.name()))
+            firstOfName.insert(element.name(), i);
+    }
+    const auto inside = [&](qsizetype block, QLatin1StringView name) -> qsizetype {
+        for (qsizetype i = block + 1; i < elements.size() && elements.at(i).start < elements.at(block).end; ++i) {
+            if (elements.at(i).name() == name)
+                return i;
+        }
+        return -1;
+    };
+    const QString root = elements.isEmpty() ? QString() : elements.constFirst().path + u'/';
+    std::vector<qsizetype> found;
+    found.reserve(FieldTable::fields().size());
+    for (const FieldDef &field : FieldTable::fields()) {
+        const QString &path = FieldPaths::pathOf(field);
+        qsizetype at = path.isEmpty() ? -1 : firstOfPath.value(QString(root + path), -1);
+        if (at < 0 && !path.isEmpty()) {
+            const QLatin1StringView name(field.element);
+            if (!field.scope)
+                at = firstOfName.value(QString(name), -1);
+            else if (const qsizetype block = firstOfName.value(QString::fromLatin1(field.scope), -1); block >= 0)
+                at = inside(block, name);
+        }
+        found.push_back(at);
+    }
+    return found;
+}
+
+/// An open PAD XML file's values as XML reads them, at the elements fieldElements() names.
+class XmlValues final : public PadValueSource {
+public:
+    explicit XmlValues(const PadXmlFile &file) : m_file(file), m_at(fieldElements(file)) {}
+
+    QStringView text(const FieldDef &field) const override
+    {
+        const qsizetype at = m_at[size_t(FieldTable::indexOf(field))];
+        return at < 0 ? QStringView() : trimmedView(m_file.elements().at(at).value);
+    }
+    bool holdsEntities() const override { return false; }
+
+private:
+    const PadXmlFile &m_file;
+    std::vector<qsizetype> m_at;
+};
+
+/// Where a field's value goes: the element it was read from; else the
+/// writer's place, where it is added.
 QString targetPath(const PadXmlFile &file, const FieldDef &field)
 {
-    const QString &path = FieldPaths::pathOf(field);
-    if (file.find(path) >= 0)
-        return path;
-    const QString name = QString::fromLatin1(field.element);
-    const qsizetype read = file.find(field.scope ? QString::fromLatin1(field.scope) + u'/' + name : name);
-    return read >= 0 ? file.elements().at(read).path : path;
+    const qsizetype at = fieldElements(file)[size_t(FieldTable::indexOf(field))];
+    return at >= 0 ? file.elements().at(at).path : FieldPaths::pathOf(field);
 }
 
 /// A change of a field without an element of its own that the file cannot take.
@@ -52,7 +113,10 @@ namespace PadXmlFields {
 
 PadDocument read(const PadXmlFile &file, PadDocument base)
 {
-    Pad::importBytes(base, file.bytes());
+    // The fields from the XML reading; the declaration's encoding and the
+    // extension lines, which no field's element holds, from the text.
+    Pad::readFields(base, XmlValues(file));
+    Pad::readOutsideFields(base, TextFile::decode(file.bytes()));
     return base;
 }
 
@@ -87,6 +151,35 @@ qsizetype unshownCount(const PadXmlFile &file)
     return std::count_if(elements.cbegin(), elements.cend(), [](const PadXmlElement &element) {
         return !element.hasChildren && !FieldPaths::fieldAt(underRoot(element.path));
     });
+}
+
+QStringList renderedLines(const PadXmlFile &file)
+{
+    const QByteArray &bytes = file.bytes();
+    // The bytes between values are whole characters: one decoder takes them in turn.
+    QStringDecoder decoder(file.encodingName().constData());
+    QString text;
+    qsizetype from = 0;
+    for (const PadXmlElement &element : file.elements()) {
+        if (element.hasChildren || element.selfClosing)
+            continue;
+        text += decoder(QByteArrayView(bytes).sliced(from, element.contentBegin - from));
+        for (const QChar c : element.value) {
+            if (c == u'&')
+                text += QLatin1StringView("&amp;");
+            else if (c == u'<')
+                text += QLatin1StringView("&lt;");
+            else if (c == u'>')
+                text += QLatin1StringView("&gt;");
+            else
+                text += c;
+        }
+        from = element.contentEnd;
+    }
+    text += decoder(QByteArrayView(bytes).sliced(from));
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return TextFile::splitLines(text);
 }
 
 int lineAt(const QByteArray &bytes, qsizetype offset)

@@ -4,6 +4,7 @@
 #include "core/xml/PadXmlFile.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -27,6 +28,12 @@ void write(PadXmlFile &file, const PadDocument &read, const PadDocument &current
 /// The elements holding a value (no others inside) that no field of the
 /// sheet shows: they are kept as they are.
 qsizetype unshownCount(const PadXmlFile &file);
+
+/// The file's lines as the HTML page, the text and the preview render them:
+/// each value as XML reads it (a CDATA section's text, no comment,
+/// references resolved) and written back with "&", "<" and ">" as entities,
+/// the markup around the values as the file has it.
+QStringList renderedLines(const PadXmlFile &file);
 
 /// The line, from 1, of a byte offset.
 int lineAt(const QByteArray &bytes, qsizetype offset);

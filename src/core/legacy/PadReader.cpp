@@ -5,6 +5,7 @@
 #include "core/legacy/EntityCodec.h"
 #include "core/legacy/ExtensionText.h"
 #include "core/legacy/PadSections.h"
+#include "core/legacy/PadValueSource.h"
 #include "core/text/TextFile.h"
 
 #include <optional>
@@ -119,13 +120,33 @@ const FieldTags &tagsOf(const FieldDef &field)
 
 QStringView rawValue(const TagIndex &index, QStringView tag, QStringView parent);
 
-QString fieldValue(const TagIndex &text, const FieldDef &field)
+/// The literal tags of a text: each field's element, inside its scope.
+class TagValues final : public PadValueSource {
+public:
+    explicit TagValues(const TagIndex &index) : m_index(index) {}
+
+    QStringView text(const FieldDef &field) const override
+    {
+        const FieldTags &tags = tagsOf(field);
+        return rawValue(m_index, tags.element, tags.scope);
+    }
+    bool holdsEntities() const override { return true; }
+
+private:
+    const TagIndex &m_index;
+};
+
+// The readers take their source's type: the literal tags' own calls are direct.
+
+/// Contenu's value of the field's element, from any source.
+template <typename Values> QString fieldValue(const Values &values, const FieldDef &field)
 {
-    const FieldTags &tags = tagsOf(field);
-    return Contenu(text, tags.element, tags.scope);
+    const QStringView raw = values.text(field);
+    return values.holdsEntities() ? DecodeEntites(withCrLf(raw)) : withCrLf(raw);
 }
 
-void readSection(PadDocument &document, std::span<const SectionRow> rows, const TagIndex &text,
+template <typename Values>
+void readSection(PadDocument &document, std::span<const SectionRow> rows, const Values &values,
                  SectionForm form = SectionForm::Document)
 {
     const SectionRow *firstConditional = nullptr;
@@ -141,10 +162,9 @@ void readSection(PadDocument &document, std::span<const SectionRow> rows, const 
         const FieldDef &source = *FieldTable::find(row.field);
         const FieldDef &field = *FieldTable::find(rowField(row, form));
         if (field.kind == FieldKind::Memo) {
-            // Long texts: decoded only when they hold an entity, formatted straight from the document.
-            const FieldTags &tags = tagsOf(source);
-            const QStringView raw = rawValue(text, tags.element, tags.scope);
-            if (!raw.contains(u'&')) {
+            // Long texts: decoded only when they hold an entity, formatted straight from the source.
+            const QStringView raw = values.text(source);
+            if (!values.holdsEntities() || !raw.contains(u'&')) {
                 document.setMemoText(field.name, formatedText(raw));
                 continue;
             }
@@ -153,19 +173,19 @@ void readSection(PadDocument &document, std::span<const SectionRow> rows, const 
             document.setMemoText(field.name, formatedText(decoded));
             continue;
         }
-        readField(document, field, fieldValue(text, source));
+        readField(document, field, fieldValue(values, source));
     }
     if (!firstConditional)
         return;
     const FieldDef &keyField = *FieldTable::find(firstConditional->field);
-    const QString key = fieldValue(text, keyField);
+    const QString key = fieldValue(values, keyField);
     document.setChecked(firstConditional->onlyWhen, !key.isEmpty());
     if (key.isEmpty())
         return;
     for (const SectionRow &row : rows) {
         if (row.onlyWhen && row.field) {
             const FieldDef &field = *FieldTable::find(row.field);
-            readField(document, field, &row == firstConditional ? key : fieldValue(text, field));
+            readField(document, field, &row == firstConditional ? key : fieldValue(values, field));
         }
     }
 }
@@ -264,29 +284,32 @@ QString LitCodage(const QStringList &lines, const QString &current)
 
 void LitOnglet1(PadDocument &document, const TagIndex &text, SectionForm form)
 {
-    readSection(document, PadSections::companyInfo(), text, form);
+    readSection(document, PadSections::companyInfo(), TagValues(text), form);
 }
 
 void LitOnglet2(PadDocument &document, const TagIndex &text)
 {
-    readSection(document, PadSections::programInfo(), text);
+    readSection(document, PadSections::programInfo(), TagValues(text));
 }
 
 void LitOnglet3(PadDocument &document, const TagIndex &text)
 {
-    readSection(document, PadSections::programDescriptions(), text);
+    readSection(document, PadSections::programDescriptions(), TagValues(text));
 }
 
-void LitOnglet4(PadDocument &document, const TagIndex &text) { readSection(document, PadSections::webInfo(), text); }
+void LitOnglet4(PadDocument &document, const TagIndex &text)
+{
+    readSection(document, PadSections::webInfo(), TagValues(text));
+}
 
 void LitOnglet5(PadDocument &document, const TagIndex &text)
 {
-    readSection(document, PadSections::permissions(), text);
+    readSection(document, PadSections::permissions(), TagValues(text));
 }
 
 void LitOnglet6(PadDocument &document, const TagIndex &text)
 {
-    readSection(document, PadSections::associations(), text);
+    readSection(document, PadSections::associations(), TagValues(text));
 }
 
 namespace {
@@ -354,14 +377,31 @@ void readAll(PadDocument &document, QStringList &lines)
 
 void importBytes(PadDocument &document, const QByteArray &bytes) { importText(document, TextFile::decode(bytes)); }
 
+namespace {
+
+template <typename Values> void readSections(PadDocument &document, const Values &values)
+{
+    for (const std::span<const SectionRow> section : PadSections::all())
+        readSection(document, section, values);
+}
+
+} // namespace
+
 void importText(PadDocument &document, const QString &text)
 {
     // The text as it comes, never split nor its line ends rewritten: values
     // holding a line end get CR LF when they are taken out.
-    document.codage = textCodage(text, document.codage);
     const TagIndex index(text);
-    LitOnglet1(document, index);
-    readProgramSections(document, text, index, nullptr);
+    readSections(document, TagValues(index));
+    readOutsideFields(document, text);
+}
+
+void readFields(PadDocument &document, const PadValueSource &values) { readSections(document, values); }
+
+void readOutsideFields(PadDocument &document, const QString &text)
+{
+    document.codage = textCodage(text, document.codage);
+    readExtension(document, text, nullptr);
 }
 
 } // namespace Pad

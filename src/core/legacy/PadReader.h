@@ -9,6 +9,7 @@
 #include "core/legacy/TagIndex.h"
 
 class PadDocument;
+class PadValueSource;
 struct LanguageItem;
 
 /// The value of the first element `tag` of the text, or of the first one
@@ -61,5 +62,12 @@ void readAll(PadDocument &document, QStringList &lines);
 void importBytes(PadDocument &document, const QByteArray &bytes);
 /// The same on the file's text, decoded already: one pass over it, no copy of it line by line.
 void importText(PadDocument &document, const QString &text);
+
+/// LitOnglet1 to LitOnglet6, in a document's form, on the values of any
+/// source (the literal tags, or an open PAD XML file's XML reading).
+void readFields(PadDocument &document, const PadValueSource &values);
+/// What a document's text holds besides its fields' elements: the encoding
+/// it names (as LitCodage reads it) and its extension lines (LitOnglet7).
+void readOutsideFields(PadDocument &document, const QString &text);
 
 } // namespace Pad

@@ -1,6 +1,7 @@
 #include "gui/main/TMainForm.h"
 
 #include "core/convert/PadConversion.h"
+#include "core/document/SheetModel.h"
 #include "core/files/FileNames.h"
 #include "core/files/PartFile.h"
 #include "core/text/KivroError.h"
@@ -72,15 +73,28 @@ TMainForm::TMainForm(Platform &platform, QWidget *parent) : QMainWindow(parent),
     });
 }
 
-QList<Finding> TMainForm::checkSheet(PadVersionTable::Target target)
+QList<Finding> TMainForm::checkSheet(std::optional<PadVersionTable::Target> target)
 {
     // Text changed on the Source page counts.
     m_sheet->applySourceEdits();
     const QDate today = m_platform.now().date();
-    if (target != PadVersionTable::Target::V115) {
+    if (m_sheet->model().padFile()) {
+        // The file is its own document: the bytes saving or the export would write, as `kivro-pad check` reads them.
+        QByteArray bytes;
+        try {
+            bytes = m_sheet->padFileBytes();
+            if (target)
+                bytes = PadConversion::convert(bytes, *target).bytes;
+        } catch (const KivroError &error) {
+            // A change the file cannot take: nothing would be written, and that is what the check finds.
+            return {{Severity::Error, QString(), QString(), QString(), error.message(), QString(), 0}};
+        }
+        return PadRules::checkBytes(bytes, today);
+    }
+    if (target && *target != PadVersionTable::Target::V115) {
         // The document of that version, checked with its own rules.
         try {
-            return PadRules::checkBytes(PadConversion::exportDocument(QString(), m_sheet->document(), target).bytes,
+            return PadRules::checkBytes(PadConversion::exportDocument(QString(), m_sheet->document(), *target).bytes,
                                         today);
         } catch (const KivroError &) {
             // Not well-formed (the user's extension lines): the sheet's own check says where.

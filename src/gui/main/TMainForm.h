@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class CheckPanel;
 class Platform;
 class QAction;
@@ -60,7 +62,8 @@ public:
     /// Opens a .pml, .cml or PAD XML file named outside the open dialog (on
     /// the command line, in the recent files) as "Ouvrir..." does, and remembers it.
     void openNamedFile(const QString &path);
-    /// "Vérifier": checks the sheet and lists the findings in the panel.
+    /// "Vérifier": checks the document (an open PAD XML file as saving
+    /// writes it, else the sheet) and lists the findings in the panel.
     void Verifier1Click();
     void Exporter1Click();
     /// Shows the findings in the panel and their count in the status bar.
@@ -81,9 +84,11 @@ private:
     /// The recent files' items in the "Fichier" menu, above "Quitter".
     void showRecentFiles();
     void FormClose();
-    /// The findings of the rules on the sheet as it stands.
-    /// The sheet checked as the document of that PAD version, Source page edits included.
-    QList<Finding> checkSheet(PadVersionTable::Target target = PadVersionTable::Target::V115);
+    /// The findings of the rules on the document, Source page edits included:
+    /// an open PAD XML file as saving writes it, in its own version or, for
+    /// an export, converted to `target`; a sheet as the document of `target`
+    /// (none: PAD 1.15).
+    QList<Finding> checkSheet(std::optional<PadVersionTable::Target> target = std::nullopt);
     void buildMenus();
     void buildSpeedPanel(QWidget *panel);
     void buildStatusBar();

@@ -2,6 +2,7 @@
 #include "gui/sheet/TZuzuva.h"
 
 #include "core/check/WebAddress.h"
+#include "core/document/PadXmlFields.h"
 #include "core/files/PreviewPage.h"
 #include "core/text/TextFile.h"
 #include "gui/dialogs/TFixerNav.h"
@@ -30,7 +31,11 @@ void TZuzuva::Apercu()
 {
     applySourceEdits();
     Lignes.clear();
-    Result();
+    // An open PAD XML file shows as saving writes it; a sheet as its PAD 1.15 document.
+    if (model().padFile())
+        Lignes = PadXmlFields::renderedLines(model().writtenPadFile());
+    else
+        Result();
     // The browser gets the document as text: nothing a file brings runs.
     TextFile::writeBytes(FichierTmp, previewPage(Lignes));
 

@@ -1,11 +1,13 @@
 // The export of the whole PAD document to XML, HTML or plain text, the text
 // attachments of "Autorisations" and the description counters.
 #include "core/convert/PadConversion.h"
+#include "core/document/PadXmlFields.h"
 #include "core/files/FileNames.h"
 #include "core/files/Markup.h"
 #include "core/legacy/PadWriter.h"
 #include "core/text/KivroError.h"
 #include "core/text/TextFile.h"
+#include "core/xml/PadXmlFile.h"
 #include "gui/sheet/ReplaceQuestion.h"
 #include "gui/sheet/TZuzuva.h"
 #include "gui/widgets/Memo.h"
@@ -76,7 +78,22 @@ void TZuzuva::Exporter(const std::function<bool(Target)> &mayExport)
     applySourceEdits();
     exportNotes.clear();
     Lignes.clear();
-    Result();
+    if (m_model.padFile()) {
+        // An open PAD XML file is exported from itself as saving writes it,
+        // each version as `kivro-pad convert` makes it: never from the sheet.
+        const PadXmlFile written = m_model.writtenPadFile();
+        if (target) {
+            PadConversion::Result converted = PadConversion::convert(written.bytes(), *target);
+            // Read once more, as saving does: Kivro writes no XML that is not well-formed.
+            PadXmlFile::read(converted.bytes);
+            TextFile::writeBytes(path, converted.bytes);
+            exportNotes = std::move(converted.notes);
+            return;
+        }
+        Lignes = PadXmlFields::renderedLines(written);
+    } else {
+        Result();
+    }
     if (target == Target::V115) {
         writePadDocument(path, Lignes);
     } else if (target) {
@@ -90,7 +107,11 @@ void TZuzuva::Exporter(const std::function<bool(Target)> &mayExport)
     }
 }
 
-void TZuzuva::ExporteHtm(const QString &fileName) { TextFile::writeBytes(fileName, htmlDocument(Lignes, FichierProg)); }
+void TZuzuva::ExporteHtm(const QString &fileName)
+{
+    // The page's title names the document's file.
+    TextFile::writeBytes(fileName, htmlDocument(Lignes, m_model.padFile() ? m_model.padFilePath() : FichierProg));
+}
 
 void TZuzuva::ExporteTxt(const QString &fileName) { TextFile::writeLines(fileName, textRendering(Lignes)); }
 
