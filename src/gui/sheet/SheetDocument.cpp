@@ -87,51 +87,19 @@ void TZuzuva::Importer(const QString &fileName)
     QStringList lines = TextFile::readLines(fileName);
     // Leaving the Source page reads its edits: the import starts from them.
     showFirstPages();
-    changeValues([&] { m_model.importLines(lines); });
-    Lignes = std::move(lines);
+    m_session.importLines(std::move(lines));
     edit("Edit1")->setFocus();
-    ProgModifie = false;
-    SocModifie = false;
-    // The imported document has no files yet, as after Nouveau: the next
-    // save asks for names instead of writing over the files opened before.
-    FichierProg.clear();
-    FichierSoc.clear();
-    m_progFileInUse = false;
-    m_socFileInUse = false;
-    closePadFile();
 }
 
 void TZuzuva::TabSheet10Enter()
 {
     Memo *source = memo("Memo10");
-    // A PAD XML file shows itself as saving will write it.
-    if (m_model.padFile()) {
-        source->setText(TextFile::decode(padFileBytes()));
-    } else {
-        Lignes.clear();
-        Result();
-        source->setText(TextFile::joinLines(Lignes));
-    }
-    m_sourceShown = source->text();
+    source->setText(m_session.enterSource());
+    m_session.sourceShownAs(source->text());
     source->moveCursor(QTextCursor::Start);
     source->horizontalScrollBar()->setValue(0);
 }
 
-void TZuzuva::TabSheet10Exit()
-{
-    // Only the user's edits are read back: the trip through writer and
-    // readers alters some fields, and looking must change nothing.
-    const Memo *source = memo("Memo10");
-    if (source->text() == m_sourceShown)
-        return;
-    readPadSource(source->text());
-}
+void TZuzuva::TabSheet10Exit() { m_session.leaveSource(memo("Memo10")->text()); }
 
-void TZuzuva::applySourceEdits()
-{
-    if (PageControl1->currentWidget() != page("TabSheet10"))
-        return;
-    TabSheet10Exit();
-    // Read once: leaving the page or the next command finds nothing new.
-    m_sourceShown = memo("Memo10")->text();
-}
+void TZuzuva::applySourceEdits() { m_session.applySourceEdits(); }

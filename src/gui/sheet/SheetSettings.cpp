@@ -28,8 +28,8 @@ void TZuzuva::ChargeIni()
     CheminNav = settings.browser;
     recentFiles = settings.recentFiles;
     exportVersion = settings.padVersion;
-    m_progFileInUse = false;
-    m_socFileInUse = false;
+    m_session.part(SheetPart::Program).inUse = false;
+    m_session.part(SheetPart::Publisher).inUse = false;
 
     if (!CheminCml.isEmpty())
         FichierSoc = CheminCml;
