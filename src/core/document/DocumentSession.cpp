@@ -199,6 +199,20 @@ void DocumentSession::openFile(const QString &path, const std::function<void()> 
     watchFiles();
 }
 
+bool DocumentSession::open(const QString &path, const std::function<void()> &beforeChange)
+{
+    if (FileNames::isPadXml(path))
+        return openPadFile(path, beforeChange);
+    const SheetPart kind = FileNames::partOf(path);
+    if (QFileInfo(path).isFile())
+        PartFile::read(path, kind);
+    if (!askToSave(kind == SheetPart::Program, kind == SheetPart::Publisher))
+        return false;
+    emit captionChanged(QFileInfo(path).fileName());
+    openFile(path, beforeChange);
+    return true;
+}
+
 void DocumentSession::newProgram()
 {
     m_lines.clear();
@@ -222,6 +236,15 @@ void DocumentSession::importLines(QStringList lines)
     m_program = {};
     m_publisher = {};
     closePadFile();
+}
+
+void DocumentSession::importFile(const QString &path, const std::function<void()> &beforeChange)
+{
+    QStringList lines = TextFile::readLines(path);
+    if (beforeChange)
+        beforeChange();
+    importLines(std::move(lines));
+    emit captionChanged(QFileInfo(path).fileName());
 }
 
 bool DocumentSession::askToSave(bool program, bool publisher)

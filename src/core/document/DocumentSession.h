@@ -44,6 +44,11 @@ public:
     QByteArray padFileBytes() const;
 
     // Opening and starting anew.
+    /// Opens a file the user named ("Ouvrir...", the command line, the
+    /// recent files): a PAD XML file as the document, a .pml or .cml file as
+    /// its part. A file of neither part, or not the part's own file, is
+    /// refused before anything is asked; false when the close question stopped it.
+    bool open(const QString &path, const std::function<void()> &beforeChange = {});
     /// Opens a PAD XML file, after the close question when there are unsaved
     /// changes; false when that question stopped it. A file that cannot be
     /// read or is not well-formed changes nothing. `beforeChange` runs once
@@ -58,6 +63,9 @@ public:
     void newProgram();
     /// Reads a PAD document's lines into both parts, which have no files then (Importer).
     void importLines(QStringList lines);
+    /// Imports the file: read first, so one that cannot be read changes
+    /// nothing; the caption names it.
+    void importFile(const QString &path, const std::function<void()> &beforeChange = {});
 
     // Saving.
     /// "Enregistrer": the parts that changed, or the PAD XML file.

@@ -120,10 +120,10 @@ void TZuzuva::Nouveau()
     edit("Edit1")->setFocus();
 }
 
-bool TZuzuva::openPadFile(const QString &path)
+bool TZuzuva::openDocument(const QString &path)
 {
     // Pages first, once the file proved readable and the question let it replace the document.
-    if (!m_session.openPadFile(path, [this] { showFirstPages(); }))
+    if (!m_session.open(path, [this] { showFirstPages(); }))
         return false;
     edit("Edit1")->setFocus();
     return true;

@@ -114,31 +114,9 @@ public:
     void show(const PadDocument &document);
     using QWidget::show;
 
-    // PAD document: the core's writer and readers on the sheet's document.
-    void Onglet1(QStringList &lines);
-    void Onglet2(QStringList &lines);
-    void Onglet3(QStringList &lines);
-    void Onglet4(QStringList &lines);
-    void Onglet5(QStringList &lines);
-    void Onglet6(QStringList &lines);
-    void Onglet7(QStringList &lines);
-    void BalisesVides(QStringList &lines);
+    // PAD document: the core's writer on the sheet's document, into `Lignes`.
     void Result();
-    void LitCodage();
-    void LitOnglet1();
-    void LitOnglet2();
-    void LitOnglet3();
-    void LitOnglet4();
-    void LitOnglet5();
-    void LitOnglet6();
-    void LitOnglet7();
     void Importer(const QString &fileName);
-    /// LitOnglet2 to LitOnglet7 on `Lignes`, the text indexed once.
-    void readProgramPart();
-    /// LitOnglet1 on `Lignes` as a publisher file holds it.
-    void readPublisherPart();
-    /// LitOnglet1 to LitOnglet7 on `Lignes`, the text indexed once.
-    void readAllParts();
     void TabSheet10Enter();
     void TabSheet10Exit();
     /// Reads the Source page's edits back into the fields when it is the
@@ -161,12 +139,11 @@ public:
     void OpenFile(const QString &path);
     void OpenProg(const QString &path);
     void OpenSoc(const QString &path);
-    // A PAD XML file as the document, kept byte for byte (SheetPadFile.cpp).
-    /// Opens a PAD XML file as the document, after the close question when
-    /// there are unsaved changes; false when that question stopped it. The
-    /// file is read before anything changes: one that cannot be read or
-    /// is not well-formed changes nothing.
-    bool openPadFile(const QString &path);
+    /// Opens a .pml, .cml or PAD XML file as the document, after the close
+    /// question for the parts it replaces; false when that question stopped
+    /// it. A file that cannot be read changes nothing.
+    bool openDocument(const QString &path);
+    // A PAD XML file as the document, kept byte for byte.
     /// The PAD XML file that is the document; empty for a .pml/.cml document.
     QString padFilePath() const;
     /// The bytes saving writes: the file's with the sheet's changed values set.

@@ -57,6 +57,8 @@ private slots:
     void oneQuestionPerOutsideChange();
     void sameBytesAreNotWritten();
     void partSavedAsItsOwnFile();
+    void openAsksOnlyForWhatItReplaces_data();
+    void openAsksOnlyForWhatItReplaces();
 
 private:
     /// Writes the file into the test's folder and opens it.
@@ -273,6 +275,51 @@ void DocumentSessionTest::partSavedAsItsOwnFile()
     QVERIFY(fileBytes(program).contains("Outil"));
     // The publisher cannot go into the program's file.
     QVERIFY_THROWS_EXCEPTION(KivroError, m_session->saveAs(SheetPart::Publisher, program));
+}
+
+void DocumentSessionTest::openAsksOnlyForWhatItReplaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content"); // "program", "publisher" or the bytes
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("publisher file") << QStringLiteral("a.cml") << QByteArray("publisher") << false << false;
+    QTest::newRow("program file") << QStringLiteral("a.pml") << QByteArray("program") << true << false;
+    QTest::newRow("PAD file") << QStringLiteral("a.xml") << padFile("UTF-8") << true << false;
+    QTest::newRow("publisher lines in a .pml") << QStringLiteral("a.pml") << QByteArray("publisher") << false << true;
+    QTest::newRow("ill-formed PAD file") << QStringLiteral("a.xml") << QByteArray("<XML_DIZ_INFO><a>") << false << true;
+}
+
+// A file is refused before anything is asked; the close question comes
+// only when the parts it replaces hold unsaved work.
+void DocumentSessionTest::openAsksOnlyForWhatItReplaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, asked);
+    QFETCH(bool, refused);
+    const QString path = m_dir->file(name);
+    if (content == "program" || content == "publisher") {
+        m_model->setText(field("Edit1"), QStringLiteral("Éditeur"));
+        m_model->setText(field("Edit17"), QStringLiteral("Outil"));
+        TextFile::writeLines(path,
+                             m_model->partLines(content == "program" ? SheetPart::Program : SheetPart::Publisher));
+    } else {
+        putFile(path, content);
+    }
+    m_model->setText(field("Edit17"), QStringLiteral("Travail en cours"));
+    m_model->publisherChanged = false;
+    if (asked)
+        m_questions->answer(Questions::Answer::Cancel, QStringLiteral("Enregistrer les fichiers ?"));
+    if (refused) {
+        QVERIFY_THROWS_EXCEPTION(KivroError, m_session->open(path));
+    } else {
+        QCOMPARE(m_session->open(path), !asked);
+    }
+    QCOMPARE(m_questions->asked.size(), asked ? 1 : 0);
+    // The work at stake stays unless the file that replaces it was opened.
+    QCOMPARE(m_model->text(field("Edit17")), QStringLiteral("Travail en cours"));
+    QVERIFY(m_model->programChanged);
 }
 
 QTEST_GUILESS_MAIN(DocumentSessionTest)
