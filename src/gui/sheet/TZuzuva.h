@@ -98,7 +98,6 @@ public:
     QString FichierTmp;
     QString CheminCml;
     QString CheminNav;
-    QString &Codage = m_model.codage;
     int AutoOuvre = 0;
 
     // Creation, activation, destruction and change tracking.
@@ -170,9 +169,7 @@ public:
     QStringList exportNotes;
     void ExporteHtm(const QString &fileName);
     void ExporteTxt(const QString &fileName);
-    // The sheet's dialogs live as long as it: each use starts from the previous one.
-    FileDialogRequest SaveDialog1;
-    FileDialogRequest SaveDialog2;
+    /// The export's open dialog, kept from one use to the next.
     FileDialogRequest OpenDialog1;
     void Memo1Change();
     void Memo2Change();
@@ -191,8 +188,6 @@ public:
     void saveSettingsAndLists();
     /// The recently opened files, the last first; kept in the settings file.
     QStringList recentFiles;
-    /// The PAD version of the last XML export ("3.11", "4.0"), empty for 1.15; kept in the settings file.
-    QString exportVersion;
     void GetIni(int &autoOuvre, QString &prog, QString &soc);
     void SetIni(int autoOuvre);
     void Editeur();
@@ -217,6 +212,12 @@ public:
 
 private:
     friend class SheetBuilder;
+    // The sheet's dialogs live as long as it: each use starts from the previous one.
+    FileDialogRequest SaveDialog1;
+    FileDialogRequest SaveDialog2;
+    /// The PAD version of the last XML export ("3.11", "4.0"), empty for 1.15; kept in the settings file.
+    QString exportVersion;
+    QString &Codage = m_model.codage;
     void buildPage(const char *page);
     void connectButtons(const char *page);
     void connectSourcePage();

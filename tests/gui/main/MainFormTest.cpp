@@ -80,7 +80,7 @@ void MainFormTest::titleAndShowStep()
     QCOMPARE(form()->size(), QSize(640, 500));
     QCOMPARE(form()->statusPanel(0)->width(), 540);
     QCOMPARE(form()->statusPanel(1)->width(), 50);
-    QCOMPARE(form()->RepDepart, QDir::currentPath());
+    QCOMPARE(form()->startFolder(), QDir::currentPath());
     QVERIFY(form()->sheet()->isVisible());
     QVERIFY(form()->sheet()->parentWidget()->isMaximized());
     QCOMPARE(form()->sheet()->property("helpContext").toInt(), 7);

@@ -88,7 +88,7 @@ void SheetTest::pagesInOrder()
     QCOMPARE(languages->currentIndex(), 0);
     QVERIFY(pages->widget(2)->isAncestorOf(languages));
     QCOMPARE(m_sheet->caption(), QStringLiteral("Fiche logiciel"));
-    QCOMPARE(m_sheet->Codage, QStringLiteral("\"Windows-1252\""));
+    QCOMPARE(m_sheet->model().codage, QStringLiteral("\"Windows-1252\""));
 }
 
 void SheetTest::everyControlAsTheTableGivesIt()
