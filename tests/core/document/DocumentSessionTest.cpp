@@ -58,6 +58,9 @@ private slots:
     void sameBytesAreNotWritten();
     void partSavedAsItsOwnFile();
     void openAsksOnlyForWhatItReplaces_data();
+    void outsideChangeReloadsOrAsks_data();
+    void outsideChangeReloadsOrAsks();
+    void saveWritesOnlyChangedParts();
     void openAsksOnlyForWhatItReplaces();
 
 private:
@@ -320,6 +323,70 @@ void DocumentSessionTest::openAsksOnlyForWhatItReplaces()
     // The work at stake stays unless the file that replaces it was opened.
     QCOMPARE(m_model->text(field("Edit17")), QStringLiteral("Travail en cours"));
     QVERIFY(m_model->programChanged);
+}
+
+void DocumentSessionTest::outsideChangeReloadsOrAsks_data()
+{
+    QTest::addColumn<QString>("pending"); // "", "field" or "source"
+    QTest::addColumn<Questions::Answer>("answer");
+    QTest::addColumn<bool>("reloaded");
+    QTest::newRow("nothing unsaved") << QString() << Questions::Answer::Cancel << true;
+    QTest::newRow("field, reload") << QStringLiteral("field") << Questions::Answer::Yes << true;
+    QTest::newRow("field, keep") << QStringLiteral("field") << Questions::Answer::No << false;
+    QTest::newRow("Source page, reload") << QStringLiteral("source") << Questions::Answer::Yes << true;
+    QTest::newRow("Source page, keep") << QStringLiteral("source") << Questions::Answer::No << false;
+}
+
+// Another program's change reloads the document when nothing is unsaved,
+// else the user chooses.
+void DocumentSessionTest::outsideChangeReloadsOrAsks()
+{
+    QFETCH(QString, pending);
+    QFETCH(Questions::Answer, answer);
+    QFETCH(bool, reloaded);
+    const QString path = open(padFile("UTF-8"));
+    if (pending == u"field")
+        m_model->setText(field("Edit17"), QStringLiteral("Mon outil"));
+    if (pending == u"source")
+        editSource(QStringLiteral(">Outil<"), QStringLiteral(">Mon outil<"));
+    QSignalSpy status(m_session.get(), &DocumentSession::statusChanged);
+    putFile(path, padFile("UTF-8", QStringLiteral("Ailleurs")));
+    if (!pending.isEmpty())
+        m_questions->answer(answer, QStringLiteral("Relire le fichier et perdre les modifications de la fiche ?"));
+    m_session->fileChangedOnDisk(path);
+    QCOMPARE(m_model->text(field("Edit1")), reloaded ? QStringLiteral("Ailleurs") : QStringLiteral("Société"));
+    QCOMPARE(m_model->programChanged, !reloaded && pending == u"field");
+    QVERIFY(!status.isEmpty());
+    QVERIFY(status.last().first().toString().contains(reloaded ? QStringLiteral("relu") : QStringLiteral("garde")));
+    if (pending == u"source")
+        QCOMPARE(m_session->sourceEdited(), !reloaded);
+    QCOMPARE(m_questions->asked.size(), pending.isEmpty() ? 0 : 1);
+    // Kept over, the file still counts as changed: a save asks before replacing it.
+    QCOMPARE(m_session->watcher().changedOnDisk(path), !reloaded);
+}
+
+// "Enregistrer" writes the parts that changed, each into its own file, and
+// leaves an unchanged one as it is.
+void DocumentSessionTest::saveWritesOnlyChangedParts()
+{
+    const QString program = m_dir->file(QStringLiteral("outil.pml"));
+    const QString publisher = m_dir->file(QStringLiteral("editeur.cml"));
+    m_model->setText(field("Edit1"), QStringLiteral("Éditeur"));
+    m_model->setText(field("Edit17"), QStringLiteral("Outil"));
+    m_session->saveAs(SheetPart::Program, program);
+    m_session->saveAs(SheetPart::Publisher, publisher);
+    QVERIFY(!m_model->programChanged && !m_model->publisherChanged);
+    putFile(publisher, fileBytes(publisher) + "\r\n");
+    m_session->watcher().watch(publisher);
+    const QByteArray publisherBytes = fileBytes(publisher);
+
+    m_model->setText(field("Edit17"), QStringLiteral("Outil 2"));
+    m_session->save();
+    QVERIFY(fileBytes(program).contains("Outil 2"));
+    QVERIFY(!fileBytes(publisher).contains("Outil"));
+    QCOMPARE(fileBytes(publisher), publisherBytes);
+    QVERIFY(!m_model->programChanged);
+    QVERIFY(m_questions->savedElsewhere.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(DocumentSessionTest)
