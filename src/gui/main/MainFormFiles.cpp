@@ -15,7 +15,9 @@
 void TMainForm::openNamedFile(const QString &path)
 {
     if (!QFileInfo(path).isFile()) {
-        m_sheet->recentFiles.removeAll(path);
+        QStringList files = m_sheet->recentFiles();
+        files.removeAll(path);
+        m_sheet->setRecentFiles(std::move(files));
         showRecentFiles();
         throw KivroError(QStringLiteral("Le fichier %1 n'existe pas.").arg(QDir::toNativeSeparators(path)));
     }
@@ -26,7 +28,7 @@ void TMainForm::openNamedFile(const QString &path)
 
 void TMainForm::rememberFile(const QString &path)
 {
-    m_sheet->recentFiles = SettingsFile::withRecentFile(m_sheet->recentFiles, path);
+    m_sheet->setRecentFiles(SettingsFile::withRecentFile(m_sheet->recentFiles(), path));
     showRecentFiles();
 }
 
@@ -35,7 +37,7 @@ void TMainForm::showRecentFiles()
     QMenu *menu = findChild<QMenu *>(QStringLiteral("FileMenu"));
     qDeleteAll(std::exchange(m_recentActions, {}));
     QAction *exitItem = action("ExitItem");
-    const QStringList &files = m_sheet->recentFiles;
+    const QStringList &files = m_sheet->recentFiles();
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString path = QDir::toNativeSeparators(files.at(i));
         // A long path keeps both ends: the folder it starts in and the file's name.

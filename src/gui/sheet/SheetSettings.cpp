@@ -26,7 +26,7 @@ void TZuzuva::ChargeIni()
     AutoOuvre = settings.autoOpen;
     CheminCml = settings.defaultCml;
     CheminNav = settings.browser;
-    recentFiles = settings.recentFiles;
+    m_recentFiles = settings.recentFiles;
     exportVersion = settings.padVersion;
     m_session.part(SheetPart::Program).inUse = false;
     m_session.part(SheetPart::Publisher).inUse = false;
@@ -47,7 +47,7 @@ void TZuzuva::SauveIni() { UserFiles::write(m_platform.userFolder(), {settingsFi
 UserFiles::File TZuzuva::settingsFile() const
 {
     const QStringList lines =
-        SettingsFile::format({FichierProg, FichierSoc, AutoOuvre, CheminCml, CheminNav, recentFiles, exportVersion});
+        SettingsFile::format({FichierProg, FichierSoc, AutoOuvre, CheminCml, CheminNav, m_recentFiles, exportVersion});
     return {SettingsFile::fileName(), TextFile::encode(TextFile::joinLines(lines))};
 }
 

@@ -95,10 +95,18 @@ public:
     bool &SocModifie = m_model.publisherChanged;
     QString &FichierProg = m_session.part(SheetPart::Program).path;
     QString &FichierSoc = m_session.part(SheetPart::Publisher).path;
-    QString FichierTmp;
-    QString CheminCml;
-    QString CheminNav;
-    int AutoOuvre = 0;
+    /// The preview page's file (`FichierTmp`), in the sheet's private folder.
+    const QString &previewFile() const { return FichierTmp; }
+    void setPreviewFile(const QString &path) { FichierTmp = path; }
+    /// The default publisher file (`CheminCml`), kept in the settings file.
+    const QString &defaultPublisherFile() const { return CheminCml; }
+    void setDefaultPublisherFile(const QString &path) { CheminCml = path; }
+    /// The browser the preview starts (`CheminNav`), kept in the settings file.
+    const QString &browser() const { return CheminNav; }
+    void setBrowser(const QString &path) { CheminNav = path; }
+    /// `AutoOuvre`: 1 opens both files at the start.
+    int autoOpen() const { return AutoOuvre; }
+    void setAutoOpen(int value) { AutoOuvre = value; }
 
     // Creation, activation, destruction and change tracking.
     void FormCreate();
@@ -187,7 +195,8 @@ public:
     /// one KivroError says which and why.
     void saveSettingsAndLists();
     /// The recently opened files, the last first; kept in the settings file.
-    QStringList recentFiles;
+    const QStringList &recentFiles() const { return m_recentFiles; }
+    void setRecentFiles(QStringList files) { m_recentFiles = std::move(files); }
     void GetIni(int &autoOuvre, QString &prog, QString &soc);
     void SetIni(int autoOuvre);
     void Editeur();
@@ -218,6 +227,11 @@ private:
     /// The PAD version of the last XML export ("3.11", "4.0"), empty for 1.15; kept in the settings file.
     QString exportVersion;
     QString &Codage = m_model.codage;
+    QString FichierTmp;
+    QString CheminCml;
+    QString CheminNav;
+    int AutoOuvre = 0;
+    QStringList m_recentFiles;
     void buildPage(const char *page);
     void connectButtons(const char *page);
     void connectSourcePage();

@@ -166,7 +166,7 @@ void PadFileWindowTest::unchangedSaveKeepsBytes()
 void PadFileWindowTest::recentFileOpensAsDocument()
 {
     const QString padFile = open(QStringLiteral("14-metamorphose-pad202.xml"));
-    QCOMPARE(sheet()->recentFiles.value(0), padFile);
+    QCOMPARE(sheet()->recentFiles().value(0), padFile);
     sheet()->Nouveau();
     QCOMPARE(sheet()->padFilePath(), QString());
     QCOMPARE(status(), QString());
