@@ -163,9 +163,6 @@ public:
     /// asked when one of them has unsaved changes; false when the command
     /// must stop (Cancel, or a save that did not happen).
     bool askToSave(bool program, bool publisher);
-    /// True, after the warning "Fichier en lecture seule", when a file at the
-    /// path is read-only or its folder takes no new file.
-    bool LectureSeule(const QString &path) { return m_session.isReadOnly(path); }
     /// Asks for a file and a type, then writes the PAD XML in the version
     /// chosen ("PAD 1.15", "PAD 3.11", "PAD 4.0"), the HTML page or the text.
     /// `mayExport`, when given, is asked again before writing an XML of
