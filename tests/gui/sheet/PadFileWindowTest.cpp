@@ -68,6 +68,7 @@ private slots:
     void lookingAtSourceChangesNothing();
     void extensionsPageIsTheFiles();
     void illFormedSourceDiscarded();
+    void sourceEncodingChanged();
     void reloadsWhatOthersWrote_data();
     void reloadsWhatOthersWrote();
     void asksBeforeLosingEither_data();
@@ -334,6 +335,22 @@ void PadFileWindowTest::illFormedSourceDiscarded()
     trigger("Nouveau1");
     QCOMPARE(sheet()->PageControl1->currentIndex(), 0);
     QCOMPARE(fileBytes(padFile), before);
+}
+
+// The declaration changed on the Source page: the page and the file show
+// the same text, written in the encoding it now names.
+void PadFileWindowTest::sourceEncodingChanged()
+{
+    const QString padFile = open(QStringLiteral("14-metamorphose-pad202.xml"));
+    editSource(QStringLiteral("encoding=\"UTF-8\""), QStringLiteral("encoding=\"windows-1252\""));
+    trigger("SaveItem");
+    const QByteArray written = fileBytes(padFile);
+    QVERIFY(written.contains("<Company_Name>Ianar\xE9 S\xE9vi</Company_Name>"));
+    QCOMPARE(PadXmlFile::read(written).value(u"Company_Name"), QStringLiteral("Ianaré Sévi"));
+    sheet()->PageControl1->setCurrentIndex(0);
+    showSource();
+    QVERIFY(source()->text().contains(QStringLiteral("<Company_Name>Ianaré Sévi</Company_Name>")));
+    QCOMPARE(sheet()->edit("Edit1")->text(), QStringLiteral("Ianaré Sévi"));
 }
 
 void PadFileWindowTest::reloadsWhatOthersWrote_data()
