@@ -133,8 +133,21 @@ QString text(const PadDocument &document, const FieldDef &field)
 
 QString plainText(const PadDocument &document, const FieldDef &field) { return document.plainValue(field); }
 
+void check(const FieldDef &field, const QString &value, const QString &name)
+{
+    if (field.kind == FieldKind::CheckBox && value.compare(u"Y", Qt::CaseInsensitive) != 0 &&
+        value.compare(u"N", Qt::CaseInsensitive) != 0)
+        throw CommandError::usage(
+            QStringLiteral("valeur incorrecte pour %1 : « %2 » (Y ou N attendu)").arg(name, value));
+    if (field.kind == FieldKind::RadioGroup && expiryCriterionIndex(value) < 0 && !value.isEmpty())
+        throw CommandError::usage(
+            QStringLiteral("valeur incorrecte pour %1 : « %2 » (Days, Uses, Either/Or ou vide attendu)")
+                .arg(name, value));
+}
+
 void setText(SheetModel &model, const FieldDef &field, const QString &value, const QString &name)
 {
+    check(field, value, name);
     switch (field.kind) {
     case FieldKind::Edit:
     case FieldKind::Combo:
@@ -144,23 +157,14 @@ void setText(SheetModel &model, const FieldDef &field, const QString &value, con
         model.setMemoText(field, unescapeLines(value).join(u'\n'));
         return;
     case FieldKind::CheckBox:
-        if (value.compare(u"Y", Qt::CaseInsensitive) != 0 && value.compare(u"N", Qt::CaseInsensitive) != 0)
-            throw CommandError::usage(
-                QStringLiteral("valeur incorrecte pour %1 : « %2 » (Y ou N attendu)").arg(name, value));
         model.setChecked(field, value.compare(u"Y", Qt::CaseInsensitive) == 0);
         return;
     case FieldKind::CheckList:
         setLanguages(model, value);
         return;
-    case FieldKind::RadioGroup: {
-        const int index = expiryCriterionIndex(value);
-        if (index < 0 && !value.isEmpty())
-            throw CommandError::usage(
-                QStringLiteral("valeur incorrecte pour %1 : « %2 » (Days, Uses, Either/Or ou vide attendu)")
-                    .arg(name, value));
-        model.setCriterion(index);
+    case FieldKind::RadioGroup:
+        model.setCriterion(expiryCriterionIndex(value));
         return;
-    }
     }
 }
 

@@ -41,6 +41,10 @@ QString oneLine(const QString &value, FieldKind kind);
 /// The same, but a memo's lines joined by real line breaks.
 QString plainText(const PadDocument &document, const FieldDef &field);
 
+/// Throws a usage CommandError, naming `name`, for a value the field cannot
+/// take (a check box's other than Y or N, an unknown expiry criterion).
+void check(const FieldDef &field, const QString &value, const QString &name);
+
 /// Sets the field of the sheet's model from its one-line form, as the window
 /// takes it. Program_Language ticks exactly the languages named, adding to
 /// the list those it lacks. Throws a usage CommandError for a value the

@@ -100,10 +100,9 @@ int setCommand(const QStringList &words)
 
     // Every name and value is checked before the file is read: a mistake writes nothing.
     QList<Assignment> assignments;
-    SheetModel scratch;
     for (const auto &[name, value] : std::as_const(given)) {
         const FieldDef &field = fieldNamed(name, part);
-        FieldValues::setText(scratch, field, value, name);
+        FieldValues::check(field, value, name);
         assignments.append({name, &field, value});
     }
 

@@ -1,6 +1,5 @@
 // The main window's files opened by name: from the command line and from the
 // recent files of the "Fichier" menu.
-#include "core/files/FileNames.h"
 #include "core/settings/SettingsFile.h"
 #include "gui/main/TMainForm.h"
 #include "gui/platform/CommandGuard.h"
@@ -15,28 +14,21 @@
 
 void TMainForm::openNamedFile(const QString &path)
 {
-    // A file of neither part is refused before anything changes.
-    const bool padFile = FileNames::isPadXml(path);
-    const SheetPart part = padFile ? SheetPart::Program : FileNames::partOf(path);
     if (!QFileInfo(path).isFile()) {
-        m_sheet->recentFiles.removeAll(path);
+        QStringList files = m_sheet->recentFiles();
+        files.removeAll(path);
+        m_sheet->setRecentFiles(std::move(files));
         showRecentFiles();
         throw KivroError(QStringLiteral("Le fichier %1 n'existe pas.").arg(QDir::toNativeSeparators(path)));
     }
-    if (padFile) {
-        if (m_sheet->openPadFile(path))
-            rememberFile(path);
-    } else if (m_sheet->askToSave(part == SheetPart::Program, part == SheetPart::Publisher)) {
-        m_sheet->setCaption(QFileInfo(path).fileName());
-        m_sheet->OpenFile(path);
+    if (m_sheet->openDocument(path))
         rememberFile(path);
-    }
     Valide();
 }
 
 void TMainForm::rememberFile(const QString &path)
 {
-    m_sheet->recentFiles = SettingsFile::withRecentFile(m_sheet->recentFiles, path);
+    m_sheet->setRecentFiles(SettingsFile::withRecentFile(m_sheet->recentFiles(), path));
     showRecentFiles();
 }
 
@@ -45,7 +37,7 @@ void TMainForm::showRecentFiles()
     QMenu *menu = findChild<QMenu *>(QStringLiteral("FileMenu"));
     qDeleteAll(std::exchange(m_recentActions, {}));
     QAction *exitItem = action("ExitItem");
-    const QStringList &files = m_sheet->recentFiles;
+    const QStringList &files = m_sheet->recentFiles();
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString path = QDir::toNativeSeparators(files.at(i));
         // A long path keeps both ends: the folder it starts in and the file's name.

@@ -3,7 +3,6 @@
 #include "core/convert/PadConversion.h"
 #include "core/document/SheetModel.h"
 #include "core/files/FileNames.h"
-#include "core/files/PartFile.h"
 #include "core/text/KivroError.h"
 #include "gui/dialogs/TBlocnotes.h"
 #include "gui/dialogs/TCalendrier.h"
@@ -239,22 +238,8 @@ void TMainForm::OpenItemClick()
     const FileDialogResult chosen = m_platform.openFileDialog(this, request);
     if (chosen.accepted) {
         m_openFilterIndex = chosen.filterIndex;
-        if (FileNames::isPadXml(chosen.path)) {
-            if (m_sheet->openPadFile(chosen.path))
-                rememberFile(chosen.path);
-            Valide();
-            return;
-        }
-        // A file of neither part, or not the part's own file, is refused
-        // before anything changes or is asked.
-        const SheetPart part = FileNames::partOf(chosen.path);
-        if (QFileInfo(chosen.path).isFile())
-            PartFile::read(chosen.path, part);
-        if (m_sheet->askToSave(part == SheetPart::Program, part == SheetPart::Publisher)) {
-            m_sheet->setCaption(QFileInfo(chosen.path).fileName());
-            m_sheet->OpenFile(chosen.path);
+        if (m_sheet->openDocument(chosen.path))
             rememberFile(chosen.path);
-        }
     }
     Valide();
 }
@@ -268,11 +253,9 @@ void TMainForm::Importer1Click()
     const FileDialogResult chosen = m_platform.openFileDialog(this, request);
     if (chosen.accepted) {
         m_importFilterIndex = chosen.filterIndex;
-        // The import replaces both parts; the caption names the file once it was read.
-        if (m_sheet->askToSave(true, true)) {
+        // The import replaces both parts.
+        if (m_sheet->askToSave(true, true))
             m_sheet->Importer(chosen.path);
-            m_sheet->setCaption(QFileInfo(chosen.path).fileName());
-        }
     }
     Valide();
 }

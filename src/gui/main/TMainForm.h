@@ -46,9 +46,8 @@ public:
     QToolButton *toolButton(const char *name) const;
     QLabel *statusPanel(int index) const;
 
-    QString RepDepart;
-    QString DernierProg;
-    QString DernierSoc;
+    /// The folder the program was started in (`RepDepart`).
+    const QString &startFolder() const { return RepDepart; }
 
     // Command handlers, by the names the menus give them.
     void Nouveau1Click();
@@ -94,6 +93,9 @@ private:
     void buildStatusBar();
     QString helpFile() const;
 
+    QString RepDepart;
+    QString DernierProg;
+    QString DernierSoc;
     Platform &m_platform;
     // The calculator keeps its state from one opening to the next.
     PocketEngine m_pocketEngine;

@@ -1,9 +1,7 @@
-// The sheet's PAD operations: each runs the core's writer or reader on the
-// sheet's document and shows the result.
+// The sheet's PAD operations: the core's writer on the sheet's document, the
+// import and the Source page, each through the document session.
 #include "gui/sheet/TZuzuva.h"
 
-#include "core/document/PadDocument.h"
-#include "core/legacy/PadReader.h"
 #include "core/legacy/PadWriter.h"
 #include "core/text/TextFile.h"
 #include "gui/widgets/Memo.h"
@@ -12,126 +10,24 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
-namespace {
-
-using SectionReader = void (*)(PadDocument &, const TagIndex &);
-
-void readLines(TZuzuva &sheet, SectionReader read)
-{
-    PadDocument document = sheet.document();
-    const QString text = TextFile::joinLines(sheet.Lignes);
-    read(document, TagIndex(text));
-    sheet.show(document);
-}
-
-} // namespace
-
-void TZuzuva::Onglet1(QStringList &lines) { Pad::Onglet1(document(), lines); }
-void TZuzuva::Onglet2(QStringList &lines) { Pad::Onglet2(document(), lines); }
-void TZuzuva::Onglet3(QStringList &lines) { Pad::Onglet3(document(), lines); }
-void TZuzuva::Onglet4(QStringList &lines) { Pad::Onglet4(document(), lines); }
-void TZuzuva::Onglet5(QStringList &lines) { Pad::Onglet5(document(), lines); }
-void TZuzuva::Onglet6(QStringList &lines) { Pad::Onglet6(document(), lines); }
-void TZuzuva::Onglet7(QStringList &lines) { Pad::Onglet7(document(), lines); }
-void TZuzuva::BalisesVides(QStringList &lines) { Pad::BalisesVides(lines); }
 void TZuzuva::Result() { Lignes << Pad::Result(document()); }
-void TZuzuva::LitCodage() { Codage = Pad::LitCodage(Lignes, Codage); }
-void TZuzuva::LitOnglet1()
-{
-    readLines(*this, [](PadDocument &document, const TagIndex &text) { Pad::LitOnglet1(document, text); });
-}
-void TZuzuva::LitOnglet2() { readLines(*this, Pad::LitOnglet2); }
-
-void TZuzuva::LitOnglet3()
-{
-    readLines(*this, Pad::LitOnglet3);
-    // The typing limits hold from the start; giving them again keeps the rule
-    // visible. A page not built yet gets them when built.
-    if (!isPageBuilt("TabSheet3"))
-        return;
-    for (const char *name : {"Memo1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6"})
-        memo(name)->setMaxLength(FieldTable::find(name)->limit);
-}
-
-void TZuzuva::LitOnglet4() { readLines(*this, Pad::LitOnglet4); }
-void TZuzuva::LitOnglet5() { readLines(*this, Pad::LitOnglet5); }
-void TZuzuva::LitOnglet6() { readLines(*this, Pad::LitOnglet6); }
-
-void TZuzuva::LitOnglet7()
-{
-    PadDocument document = this->document();
-    Pad::LitOnglet7(document, Lignes);
-    show(document);
-}
-
-void TZuzuva::readProgramPart()
-{
-    changeValues([this] { m_model.readPart(SheetPart::Program, Lignes); });
-}
-
-void TZuzuva::readPublisherPart()
-{
-    changeValues([this] { m_model.readPart(SheetPart::Publisher, Lignes); });
-}
-
-void TZuzuva::readAllParts()
-{
-    PadDocument document = this->document();
-    Pad::readAll(document, Lignes);
-    show(document);
-}
 
 void TZuzuva::Importer(const QString &fileName)
 {
-    // Load first: a file that cannot be opened changes nothing.
-    QStringList lines = TextFile::readLines(fileName);
     // Leaving the Source page reads its edits: the import starts from them.
-    showFirstPages();
-    changeValues([&] { m_model.importLines(lines); });
-    Lignes = std::move(lines);
+    m_session.importFile(fileName, [this] { showFirstPages(); });
     edit("Edit1")->setFocus();
-    ProgModifie = false;
-    SocModifie = false;
-    // The imported document has no files yet, as after Nouveau: the next
-    // save asks for names instead of writing over the files opened before.
-    FichierProg.clear();
-    FichierSoc.clear();
-    m_progFileInUse = false;
-    m_socFileInUse = false;
-    closePadFile();
 }
 
 void TZuzuva::TabSheet10Enter()
 {
     Memo *source = memo("Memo10");
-    // A PAD XML file shows itself as saving will write it.
-    if (m_model.padFile()) {
-        source->setText(TextFile::decode(padFileBytes()));
-    } else {
-        Lignes.clear();
-        Result();
-        source->setText(TextFile::joinLines(Lignes));
-    }
-    m_sourceShown = source->text();
+    source->setText(m_session.enterSource());
+    m_session.sourceShownAs(source->text());
     source->moveCursor(QTextCursor::Start);
     source->horizontalScrollBar()->setValue(0);
 }
 
-void TZuzuva::TabSheet10Exit()
-{
-    // Only the user's edits are read back: the trip through writer and
-    // readers alters some fields, and looking must change nothing.
-    const Memo *source = memo("Memo10");
-    if (source->text() == m_sourceShown)
-        return;
-    readPadSource(source->text());
-}
+void TZuzuva::TabSheet10Exit() { m_session.leaveSource(memo("Memo10")->text()); }
 
-void TZuzuva::applySourceEdits()
-{
-    if (PageControl1->currentWidget() != page("TabSheet10"))
-        return;
-    TabSheet10Exit();
-    // Read once: leaving the page or the next command finds nothing new.
-    m_sourceShown = memo("Memo10")->text();
-}
+void TZuzuva::applySourceEdits() { m_session.applySourceEdits(); }

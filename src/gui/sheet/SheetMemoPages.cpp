@@ -5,11 +5,13 @@
 #include "gui/sheet/TZuzuva.h"
 #include "gui/widgets/Memo.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <cstring>
 
@@ -89,8 +91,23 @@ QWidget *SheetBuilder::buildFillingMemo(const char *page)
                 memo->setLineWrapMode(QPlainTextEdit::NoWrap);
                 memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
                 memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+                return memo;
             }
-            return memo;
+            // A PAD XML file's extension blocks are its own text: the page says where to change them.
+            auto *pointer = new QLabel(QCoreApplication::translate(
+                "SheetBuilder",
+                "Les blocs d'extension font partie du fichier PAD ouvert : modifiez-les sur la page Source."));
+            pointer->setObjectName(QStringLiteral("LabelExtensions"));
+            pointer->setTextFormat(Qt::PlainText);
+            pointer->setWordWrap(true);
+            pointer->setVisible(false);
+            registerControl(pointer);
+            auto *content = new QWidget;
+            auto *layout = new QVBoxLayout(content);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(pointer);
+            layout->addWidget(memo);
+            return content;
         }
     }
     return new QWidget;

@@ -26,10 +26,10 @@ void TZuzuva::ChargeIni()
     AutoOuvre = settings.autoOpen;
     CheminCml = settings.defaultCml;
     CheminNav = settings.browser;
-    recentFiles = settings.recentFiles;
+    m_recentFiles = settings.recentFiles;
     exportVersion = settings.padVersion;
-    m_progFileInUse = false;
-    m_socFileInUse = false;
+    m_session.part(SheetPart::Program).inUse = false;
+    m_session.part(SheetPart::Publisher).inUse = false;
 
     if (!CheminCml.isEmpty())
         FichierSoc = CheminCml;
@@ -47,7 +47,7 @@ void TZuzuva::SauveIni() { UserFiles::write(m_platform.userFolder(), {settingsFi
 UserFiles::File TZuzuva::settingsFile() const
 {
     const QStringList lines =
-        SettingsFile::format({FichierProg, FichierSoc, AutoOuvre, CheminCml, CheminNav, recentFiles, exportVersion});
+        SettingsFile::format({FichierProg, FichierSoc, AutoOuvre, CheminCml, CheminNav, m_recentFiles, exportVersion});
     return {SettingsFile::fileName(), TextFile::encode(TextFile::joinLines(lines))};
 }
 

@@ -1,6 +1,5 @@
 #include "gui/sheet/TZuzuva.h"
 
-#include "core/document/DocumentWatcher.h"
 #include "gui/main/TMainForm.h"
 #include "gui/platform/CommandGuard.h"
 #include "gui/sheet/SheetBuilder.h"
@@ -99,9 +98,7 @@ TZuzuva::TZuzuva(Platform &platform, TMainForm *mainForm, QWidget *parent)
     connectSourcePage();
     connect(&m_model, &SheetModel::edited, this,
             [this](const FieldDef &field) { runGuarded(m_platform, this, [&] { reportChange(field); }); });
-    m_watcher = new DocumentWatcher(this);
-    connect(m_watcher, &DocumentWatcher::changed, this,
-            [this](const QString &path) { runGuarded(m_platform, this, [&] { fileChangedOnDisk(path); }); });
+    connectSession();
     // The page shown at start; the others wait until they are shown.
     buildPage(FieldTable::mainPages().front().name);
     FormCreate();
@@ -151,6 +148,7 @@ void TZuzuva::buildPage(const char *page)
     m_pageBuilt[index] = true;
     SheetBuilder(*this).buildPage(page);
     connectButtons(page);
+    showExtensionsPage();
 }
 
 QLineEdit *TZuzuva::edit(const char *name) const { return qobject_cast<QLineEdit *>(control(name)); }

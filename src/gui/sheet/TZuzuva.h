@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/convert/PadVersionTable.h"
+#include "core/document/DocumentSession.h"
 #include "core/document/PadDocument.h"
 #include "core/document/SheetModel.h"
 #include "core/format/FieldTable.h"
 #include "core/settings/UserFiles.h"
 #include "gui/platform/Platform.h"
 #include "gui/sheet/SheetBinding.h"
+#include "gui/sheet/SheetQuestions.h"
 
 #include <QHash>
 #include <QStringList>
@@ -16,9 +18,7 @@
 #include <memory>
 #include <optional>
 
-class DocumentWatcher;
 class Memo;
-class PadXmlFile;
 class Platform;
 class QCheckBox;
 class QComboBox;
@@ -40,7 +40,8 @@ class TMainForm;
 /// thin step over the core.
 ///
 /// A page is built when it is first shown or one of its controls is asked
-/// for, and bound to the model then.
+/// for, and bound to the model then. The document's files and decisions are
+/// its session's (session()): the file operations forward to it.
 class TZuzuva : public QWidget {
     Q_OBJECT
     // First: the change flags and the encoding below are the model's; and
@@ -48,6 +49,8 @@ class TZuzuva : public QWidget {
     // never hears a control that is being destroyed.
     SheetModel m_model;
     SheetBinding m_binding{m_model};
+    SheetQuestions m_questions{*this};
+    DocumentSession m_session{m_model, m_questions};
 
 public:
     TZuzuva(Platform &platform, TMainForm *mainForm, QWidget *parent = nullptr);
@@ -83,18 +86,27 @@ public:
     SheetModel &model() { return m_model; }
     const SheetModel &model() const { return m_model; }
     TMainForm *mainForm() const { return m_mainForm; }
+    /// The document's files and the decisions of opening and saving them.
+    DocumentSession &session() { return m_session; }
 
     // State shared by the sheet's operations.
-    QStringList Lignes;
+    QStringList &Lignes = m_session.lines();
     bool &ProgModifie = m_model.programChanged;
     bool &SocModifie = m_model.publisherChanged;
-    QString FichierProg;
-    QString FichierSoc;
-    QString FichierTmp;
-    QString CheminCml;
-    QString CheminNav;
-    QString &Codage = m_model.codage;
-    int AutoOuvre = 0;
+    QString &FichierProg = m_session.part(SheetPart::Program).path;
+    QString &FichierSoc = m_session.part(SheetPart::Publisher).path;
+    /// The preview page's file (`FichierTmp`), in the sheet's private folder.
+    const QString &previewFile() const { return FichierTmp; }
+    void setPreviewFile(const QString &path) { FichierTmp = path; }
+    /// The default publisher file (`CheminCml`), kept in the settings file.
+    const QString &defaultPublisherFile() const { return CheminCml; }
+    void setDefaultPublisherFile(const QString &path) { CheminCml = path; }
+    /// The browser the preview starts (`CheminNav`), kept in the settings file.
+    const QString &browser() const { return CheminNav; }
+    void setBrowser(const QString &path) { CheminNav = path; }
+    /// `AutoOuvre`: 1 opens both files at the start.
+    int autoOpen() const { return AutoOuvre; }
+    void setAutoOpen(int value) { AutoOuvre = value; }
 
     // Creation, activation, destruction and change tracking.
     void FormCreate();
@@ -109,31 +121,9 @@ public:
     void show(const PadDocument &document);
     using QWidget::show;
 
-    // PAD document: the core's writer and readers on the sheet's document.
-    void Onglet1(QStringList &lines);
-    void Onglet2(QStringList &lines);
-    void Onglet3(QStringList &lines);
-    void Onglet4(QStringList &lines);
-    void Onglet5(QStringList &lines);
-    void Onglet6(QStringList &lines);
-    void Onglet7(QStringList &lines);
-    void BalisesVides(QStringList &lines);
+    // PAD document: the core's writer on the sheet's document, into `Lignes`.
     void Result();
-    void LitCodage();
-    void LitOnglet1();
-    void LitOnglet2();
-    void LitOnglet3();
-    void LitOnglet4();
-    void LitOnglet5();
-    void LitOnglet6();
-    void LitOnglet7();
     void Importer(const QString &fileName);
-    /// LitOnglet2 to LitOnglet7 on `Lignes`, the text indexed once.
-    void readProgramPart();
-    /// LitOnglet1 on `Lignes` as a publisher file holds it.
-    void readPublisherPart();
-    /// LitOnglet1 to LitOnglet7 on `Lignes`, the text indexed once.
-    void readAllParts();
     void TabSheet10Enter();
     void TabSheet10Exit();
     /// Reads the Source page's edits back into the fields when it is the
@@ -156,34 +146,23 @@ public:
     void OpenFile(const QString &path);
     void OpenProg(const QString &path);
     void OpenSoc(const QString &path);
-    // A PAD XML file as the document, kept byte for byte (SheetPadFile.cpp).
-    /// Opens a PAD XML file as the document, after the close question when
-    /// there are unsaved changes; false when that question stopped it. The
-    /// file is read before anything changes: one that cannot be read or
-    /// is not well-formed changes nothing.
-    bool openPadFile(const QString &path);
+    /// Opens a .pml, .cml or PAD XML file as the document, after the close
+    /// question for the parts it replaces; false when that question stopped
+    /// it. A file that cannot be read changes nothing.
+    bool openDocument(const QString &path);
+    // A PAD XML file as the document, kept byte for byte.
     /// The PAD XML file that is the document; empty for a .pml/.cml document.
     QString padFilePath() const;
     /// The bytes saving writes: the file's with the sheet's changed values set.
     QByteArray padFileBytes() const;
     /// Writes the sheet's values into the PAD XML file in place.
     void savePadFile();
-    /// Files changed by other programs (SheetWatch.cpp): the watcher follows
-    /// the document's files, a change reloads the sheet or asks.
-    DocumentWatcher &watcher() const { return *m_watcher; }
-    void watchFiles();
-    void fileChangedOnDisk(const QString &path);
-    /// Before writing over `path`: true when it is as the sheet read it, or
-    /// the user agrees to replace what another program wrote there.
-    bool mayOverwrite(const QString &path);
     /// The close question; sets `canClose` to false to refuse.
     void FormCloseQuery(bool &canClose);
     /// The close question for the parts a command is about to replace:
     /// asked when one of them has unsaved changes; false when the command
     /// must stop (Cancel, or a save that did not happen).
     bool askToSave(bool program, bool publisher);
-    /// True, after the warning "Fichier en lecture seule", when a file at the path is read-only.
-    bool LectureSeule(const QString &path);
     /// Asks for a file and a type, then writes the PAD XML in the version
     /// chosen ("PAD 1.15", "PAD 3.11", "PAD 4.0"), the HTML page or the text.
     /// `mayExport`, when given, is asked again before writing an XML of
@@ -195,15 +174,8 @@ public:
     QStringList exportNotes;
     void ExporteHtm(const QString &fileName);
     void ExporteTxt(const QString &fileName);
-    // The sheet's dialogs live as long as it: each use starts from the previous one.
-    FileDialogRequest SaveDialog1;
-    FileDialogRequest SaveDialog2;
+    /// The export's open dialog, kept from one use to the next.
     FileDialogRequest OpenDialog1;
-    // Whether FichierProg / FichierSoc was opened or saved in this run. A path
-    // only read from the settings is not: a save asks for a name instead of
-    // writing unloaded fields over that file.
-    bool m_progFileInUse = false;
-    bool m_socFileInUse = false;
     void Memo1Change();
     void Memo2Change();
     void Memo3Change();
@@ -220,9 +192,8 @@ public:
     /// one KivroError says which and why.
     void saveSettingsAndLists();
     /// The recently opened files, the last first; kept in the settings file.
-    QStringList recentFiles;
-    /// The PAD version of the last XML export ("3.11", "4.0"), empty for 1.15; kept in the settings file.
-    QString exportVersion;
+    const QStringList &recentFiles() const { return m_recentFiles; }
+    void setRecentFiles(QStringList files) { m_recentFiles = std::move(files); }
     void GetIni(int &autoOuvre, QString &prog, QString &soc);
     void SetIni(int autoOuvre);
     void Editeur();
@@ -247,6 +218,17 @@ public:
 
 private:
     friend class SheetBuilder;
+    // The sheet's dialogs live as long as it: each use starts from the previous one.
+    FileDialogRequest SaveDialog1;
+    FileDialogRequest SaveDialog2;
+    /// The PAD version of the last XML export ("3.11", "4.0"), empty for 1.15; kept in the settings file.
+    QString exportVersion;
+    QString &Codage = m_model.codage;
+    QString FichierTmp;
+    QString CheminCml;
+    QString CheminNav;
+    int AutoOuvre = 0;
+    QStringList m_recentFiles;
     void buildPage(const char *page);
     void connectButtons(const char *page);
     void connectSourcePage();
@@ -260,18 +242,10 @@ private:
     void countInto(const char *memo, const char *counter);
     /// PageControl1 and PageControl2 on their first pages.
     void showFirstPages();
-    /// Shows a PAD XML file read and makes it the sheet's document.
-    void takePadFile(const QString &path, PadXmlFile file);
-    /// Reads the document's PAD XML file again from disk.
-    void reloadPadFile();
-    /// Ends a PAD XML document: the values stay, without a file.
-    void closePadFile();
-    void savePadFileAs(const QString &path);
-    /// The Source page's edited text read back: into a PAD XML document, or
-    /// refused when the .pml/.cml files could not keep all of it.
-    void readPadSource(const QString &text);
-    void refuseDroppedSource(const QString &text, const PadDocument &readBack) const;
+    void connectSession();
     void showDocumentStatus(const QString &text);
+    /// The Extensions page of a PAD XML document is the file's: it changes on the Source page.
+    void showExtensionsPage();
     /// Runs a change of many values with the built memos repainted once, after it.
     void changeValues(const std::function<void()> &change);
 
@@ -283,9 +257,7 @@ private:
     // change, which it shows; a counter built later takes it.
     QHash<QString, const char *> m_counted;
     bool m_activated = false;
-    QString m_sourceShown;       // the Source page's text at its last entry
     bool m_backToSource = false; // returning to the Source page after a refused edit
-    DocumentWatcher *m_watcher = nullptr;
     // "Kivro.cbx" held no list: it is never written over.
     bool m_pickListFileUnknown = false;
     // The preview file's private folder, removed with the sheet.

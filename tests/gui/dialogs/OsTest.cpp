@@ -86,7 +86,7 @@ void OsTest::openDocument(const QString &corpusFile)
         return;
     const QString file = m_dir->file(QStringLiteral("pad.xml"));
     putFile(file, fileBytes(testData(QStringLiteral("corpus/") + corpusFile)));
-    QVERIFY(m_sheet->openPadFile(file));
+    QVERIFY(m_sheet->openDocument(file));
 }
 
 void OsTest::runDialog(const std::function<void(TOs &)> &act)

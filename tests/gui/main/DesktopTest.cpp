@@ -119,7 +119,7 @@ void DesktopTest::userFilesLiveInTheUserFolder()
     putFile(m_config + QStringLiteral("/Kivro.nte"), "notes");
     TMainForm &form = start();
     TZuzuva &sheet = *form.sheet();
-    QCOMPARE(sheet.CheminNav, QStringLiteral("/opt/navigateur"));
+    QCOMPARE(sheet.browser(), QStringLiteral("/opt/navigateur"));
     QCOMPARE(sheet.combo("ComboBox1")->itemText(0), QStringLiteral("Libre"));
 
     QString notes;
@@ -135,7 +135,7 @@ void DesktopTest::userFilesLiveInTheUserFolder()
              QDir(m_config).filePath(QStringLiteral("Kivro.hlp")));
 
     // The preview's file lies in a private temporary folder, gone with the program.
-    const QFileInfo preview(sheet.FichierTmp);
+    const QFileInfo preview(sheet.previewFile());
     QCOMPARE(preview.fileName(), QStringLiteral("kivrotmp.htm"));
     QVERIFY(preview.absolutePath().startsWith(QDir::tempPath() + u'/'));
     QVERIFY(QFileInfo(preview.absolutePath()).isDir());

@@ -80,7 +80,7 @@ void MainFormTest::titleAndShowStep()
     QCOMPARE(form()->size(), QSize(640, 500));
     QCOMPARE(form()->statusPanel(0)->width(), 540);
     QCOMPARE(form()->statusPanel(1)->width(), 50);
-    QCOMPARE(form()->RepDepart, QDir::currentPath());
+    QCOMPARE(form()->startFolder(), QDir::currentPath());
     QVERIFY(form()->sheet()->isVisible());
     QVERIFY(form()->sheet()->parentWidget()->isMaximized());
     QCOMPARE(form()->sheet()->property("helpContext").toInt(), 7);
@@ -398,10 +398,10 @@ void MainFormTest::automaticOpeningToggle()
     QAction *toggle = form()->action("Ouvrirautomatiquement1");
     toggle->trigger();
     QVERIFY(toggle->isChecked());
-    QCOMPARE(form()->sheet()->AutoOuvre, 1);
+    QCOMPARE(form()->sheet()->autoOpen(), 1);
     toggle->trigger();
     QVERIFY(!toggle->isChecked());
-    QCOMPARE(form()->sheet()->AutoOuvre, 0);
+    QCOMPARE(form()->sheet()->autoOpen(), 0);
 }
 
 void MainFormTest::utilitiesAreModal()
@@ -496,7 +496,7 @@ void MainFormTest::helpDocument()
 void MainFormTest::shutDown()
 {
     form()->sheet()->edit("Edit17")->setText(QStringLiteral("Kivro"));
-    QFile preview(form()->sheet()->FichierTmp);
+    QFile preview(form()->sheet()->previewFile());
     QVERIFY(preview.open(QIODevice::WriteOnly));
     preview.close();
 

@@ -142,9 +142,9 @@ void PadFileCommandsTest::pageTextAndPreviewShowTheFile()
     trigger("Exporter1");
     QCOMPARE(TextFile::readLines(path(QStringLiteral("text.txt"))), textRendering(lines));
 
-    sheet()->FichierTmp = path(QStringLiteral("kivrotmp.htm"));
+    sheet()->setPreviewFile(path(QStringLiteral("kivrotmp.htm")));
     trigger("Aperudansnavigateur1");
-    QCOMPARE(fileBytes(sheet()->FichierTmp), previewPage(lines));
+    QCOMPARE(fileBytes(sheet()->previewFile()), previewPage(lines));
 }
 
 // Text typed into a field of the window and saved changes that element's

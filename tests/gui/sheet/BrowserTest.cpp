@@ -215,8 +215,8 @@ void BrowserTest::preview()
     QVERIFY(QDir().mkdir(QStringLiteral("Mes documents")));
     const QString folder = QDir::toNativeSeparators(m_dir->file(QStringLiteral("Mes documents")));
     const QString file = QDir::toNativeSeparators(m_dir->file(QStringLiteral("Mes documents/kivrotmp.htm")));
-    m_sheet->FichierTmp = file;
-    m_sheet->CheminNav = browser;
+    m_sheet->setPreviewFile(file);
+    m_sheet->setBrowser(browser);
     m_sheet->Lignes = QStringList{QStringLiteral("ancien")};
     m_fake->shellResult = opens;
 
@@ -250,7 +250,7 @@ void BrowserTest::preview()
 void BrowserTest::previewShowsTheDocumentAsText()
 {
     m_sheet->Importer(testData(QStringLiteral("pad/script-in-extensions.xml")));
-    m_sheet->FichierTmp = QDir::toNativeSeparators(m_dir->file(QStringLiteral("kivrotmp.htm")));
+    m_sheet->setPreviewFile(QDir::toNativeSeparators(m_dir->file(QStringLiteral("kivrotmp.htm"))));
     m_sheet->Apercu();
     const QList<FakePlatform::Call> launches = m_fake->callsOf(QStringLiteral("associated"));
     QCOMPARE(launches.size(), 1);
@@ -281,7 +281,7 @@ void BrowserTest::previewShowsTheDocumentAsText()
 
 void BrowserTest::previewWriteFailureStartsNothing()
 {
-    m_sheet->FichierTmp = m_dir->file(QStringLiteral("absent/kivrotmp.htm"));
+    m_sheet->setPreviewFile(m_dir->file(QStringLiteral("absent/kivrotmp.htm")));
     QVERIFY_THROWS_EXCEPTION(KivroError, m_sheet->Apercu());
     QVERIFY(m_fake->calls.isEmpty());
 }
@@ -327,11 +327,11 @@ void BrowserTest::navigateur()
 {
     QFETCH(QStringList, showings);
     QFETCH(QString, path);
-    m_sheet->CheminNav = QStringLiteral("/usr/bin/chromium");
+    m_sheet->setBrowser(QStringLiteral("/usr/bin/chromium"));
     for (const QString &showing : showings) {
         const QString how = showing.section(u' ', 0, 0);
         const QString typed = showing.section(u' ', 1);
-        const QString before = m_sheet->CheminNav;
+        const QString before = m_sheet->browser();
         m_fake->answerModal([&](QDialog &dialog) {
             auto &nav = static_cast<TFixerNav &>(dialog);
             [&] { QCOMPARE(nav.Edit1->text(), before); }();
@@ -346,7 +346,7 @@ void BrowserTest::navigateur()
         });
         m_sheet->Navigateur();
     }
-    QCOMPARE(m_sheet->CheminNav, path);
+    QCOMPARE(m_sheet->browser(), path);
 }
 
 void BrowserTest::chooseProgram_data()

@@ -253,7 +253,7 @@ void DocumentCommandsTest::sourceEditsReachCommands()
         return;
     }
     // The preview shows the document as text, from its private folder.
-    const QString written = file == u"kivrotmp.htm" ? form()->sheet()->FichierTmp : path(file);
+    const QString written = file == u"kivrotmp.htm" ? form()->sheet()->previewFile() : path(file);
     const QByteArray edit = file.endsWith(QLatin1String(".htm")) ? "&lt;Program_Name&gt;Source&lt;/Program_Name&gt;"
                                                                  : "<Program_Name>Source</Program_Name>";
     QVERIFY2(fileBytes(written).contains(edit), qPrintable(file));

@@ -58,7 +58,7 @@ void ImportWindowTest::importSetsState()
     QCOMPARE(SheetControls::value(sheet.model(), "Edit17"), QStringLiteral("P"));
     QCOMPARE(SheetControls::value(sheet.model(), "Memo9"), QStringLiteral("<Extra/>"));
     QCOMPARE(sheet.Lignes, QStringList({"", "<Extra/>"}));
-    QCOMPARE(sheet.Codage, QStringLiteral("\"ISO-8859-1\""));
+    QCOMPARE(sheet.model().codage, QStringLiteral("\"ISO-8859-1\""));
     QVERIFY(!sheet.ProgModifie);
     QVERIFY(!sheet.SocModifie);
     // The imported document has no files yet: the next save asks for names.
@@ -70,7 +70,7 @@ void ImportWindowTest::unreadableFileChangesNothing()
 {
     TZuzuva sheet(m_platform, nullptr);
     SheetControls::fillDistinct(sheet.model());
-    sheet.Codage = QStringLiteral("\"UTF-8\"");
+    sheet.model().codage = QStringLiteral("\"UTF-8\"");
     sheet.ProgModifie = true;
     sheet.SocModifie = false;
     sheet.Result();

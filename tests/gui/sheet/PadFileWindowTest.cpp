@@ -66,7 +66,9 @@ private slots:
     void sourceEditsKeptOrRefused_data();
     void sourceEditsKeptOrRefused();
     void lookingAtSourceChangesNothing();
-    void changeFileCannotTake();
+    void extensionsPageIsTheFiles();
+    void illFormedSourceDiscarded();
+    void sourceEncodingChanged();
     void reloadsWhatOthersWrote_data();
     void reloadsWhatOthersWrote();
     void asksBeforeLosingEither_data();
@@ -165,7 +167,7 @@ void PadFileWindowTest::unchangedSaveKeepsBytes()
 void PadFileWindowTest::recentFileOpensAsDocument()
 {
     const QString padFile = open(QStringLiteral("14-metamorphose-pad202.xml"));
-    QCOMPARE(sheet()->recentFiles.value(0), padFile);
+    QCOMPARE(sheet()->recentFiles().value(0), padFile);
     sheet()->Nouveau();
     QCOMPARE(sheet()->padFilePath(), QString());
     QCOMPARE(status(), QString());
@@ -287,17 +289,68 @@ void PadFileWindowTest::lookingAtSourceChangesNothing()
     QVERIFY(!sheet()->SocModifie);
 }
 
-// The extension lines are the file's own text: the Source page changes them.
-void PadFileWindowTest::changeFileCannotTake()
+// The extension lines are the file's own text: the Extensions page shows
+// them read-only, says where to change them, and blocks no other change.
+void PadFileWindowTest::extensionsPageIsTheFiles()
+{
+    const QString padFile = open(QStringLiteral("14-metamorphose-pad202.xml"));
+    sheet()->PageControl1->setCurrentWidget(sheet()->page("TabSheet9"));
+    Memo *extensions = sheet()->memo("Memo9");
+    const QString shown = extensions->text();
+    QVERIFY(extensions->isReadOnly());
+    const QLabel *pointer = sheet()->label("LabelExtensions");
+    QVERIFY(pointer->isVisibleTo(sheet()->page("TabSheet9")));
+    QVERIFY(pointer->text().contains(QStringLiteral("modifiez-les sur la page Source")));
+    QTest::keyClicks(extensions, QStringLiteral("<Ma_Ligne>x</Ma_Ligne>"));
+    QCOMPARE(extensions->text(), shown);
+    QVERIFY(!sheet()->ProgModifie);
+
+    sheet()->edit("Edit17")->setText(QStringLiteral("Autre nom"));
+    trigger("SaveItem");
+    QCOMPARE(PadXmlFile::read(fileBytes(padFile)).value(pathOf("Edit17")), QStringLiteral("Autre nom"));
+    QVERIFY(!sheet()->ProgModifie);
+
+    // A .pml/.cml document keeps its extension lines on this page.
+    trigger("Nouveau1");
+    QVERIFY(!extensions->isReadOnly());
+    QVERIFY(!pointer->isVisibleTo(sheet()->page("TabSheet9")));
+}
+
+// Text on the Source page that cannot be read back still lets the user
+// leave: the close question comes, and "Non" drops the text.
+void PadFileWindowTest::illFormedSourceDiscarded()
 {
     const QString padFile = open(QStringLiteral("14-metamorphose-pad202.xml"));
     const QByteArray before = fileBytes(padFile);
-    sheet()->memo("Memo9")->setText(QStringLiteral("<Ma_Ligne>x</Ma_Ligne>"));
-    m_platform->expectError(QStringLiteral("« Extensions » ne peut pas être enregistré dans le fichier PAD : faites "
-                                           "cette modification sur la page Source."));
-    trigger("SaveItem");
+    editSource(QStringLiteral("</Program_Name>"), QStringLiteral("</Program_Nom>"));
+    m_platform->answerQuestion(QMessageBox::No);
+    bool canClose = false;
+    sheet()->FormCloseQuery(canClose);
+    QVERIFY(canClose);
+    const auto questions = m_platform->callsOf(QStringLiteral("question"));
+    QCOMPARE(questions.size(), 1);
+    QVERIFY(questions.first().text.startsWith(QStringLiteral("Page Source : ")));
+    QVERIFY(questions.first().text.endsWith(QStringLiteral("Enregistrer les fichiers ?")));
+    QVERIFY(!source()->text().contains(QStringLiteral("</Program_Nom>")));
+    trigger("Nouveau1");
+    QCOMPARE(sheet()->PageControl1->currentIndex(), 0);
     QCOMPARE(fileBytes(padFile), before);
-    QVERIFY(sheet()->ProgModifie);
+}
+
+// The declaration changed on the Source page: the page and the file show
+// the same text, written in the encoding it now names.
+void PadFileWindowTest::sourceEncodingChanged()
+{
+    const QString padFile = open(QStringLiteral("14-metamorphose-pad202.xml"));
+    editSource(QStringLiteral("encoding=\"UTF-8\""), QStringLiteral("encoding=\"windows-1252\""));
+    trigger("SaveItem");
+    const QByteArray written = fileBytes(padFile);
+    QVERIFY(written.contains("<Company_Name>Ianar\xE9 S\xE9vi</Company_Name>"));
+    QCOMPARE(PadXmlFile::read(written).value(u"Company_Name"), QStringLiteral("Ianaré Sévi"));
+    sheet()->PageControl1->setCurrentIndex(0);
+    showSource();
+    QVERIFY(source()->text().contains(QStringLiteral("<Company_Name>Ianaré Sévi</Company_Name>")));
+    QCOMPARE(sheet()->edit("Edit1")->text(), QStringLiteral("Ianaré Sévi"));
 }
 
 void PadFileWindowTest::reloadsWhatOthersWrote_data()

@@ -174,7 +174,7 @@ void ProgramFilesTest::partsNeverShareAFile()
     QFETCH(bool, inUse);
     const QString shared = m_dir->file("x.pml");
     m_sheet->FichierSoc = shared;
-    m_sheet->m_socFileInUse = inUse;
+    m_sheet->session().part(SheetPart::Publisher).inUse = inUse;
     m_fake->answerSaveDialog(chosen(m_dir->file("x"), 1));
     if (inUse) {
         QVERIFY_THROWS_EXCEPTION(KivroError, m_sheet->SaveAs());

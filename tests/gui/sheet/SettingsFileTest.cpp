@@ -55,8 +55,8 @@ void SettingsFileTest::writesFiveLines()
     TZuzuva sheet(*m_fake, nullptr);
     sheet.FichierProg = "/p/prog.pml";
     sheet.FichierSoc = "/p/soc é.cml";
-    sheet.AutoOuvre = 1;
-    sheet.CheminNav = "/usr/bin/firefox";
+    sheet.setAutoOpen(1);
+    sheet.setBrowser("/usr/bin/firefox");
     sheet.SauveIni();
     QCOMPARE(fileBytes("Kivro.ini"), "/p/prog.pml\r\n/p/soc \xE9.cml\r\n1\r\n\r\n/usr/bin/firefox\r\n");
 }
@@ -94,8 +94,8 @@ void SettingsFileTest::reads()
     state.replaceInStrings("{dir}", m_dir->path());
     TZuzuva sheet(*m_fake, nullptr);
     sheet.FormActivate();
-    QCOMPARE((QStringList{sheet.FichierProg, sheet.FichierSoc, QString::number(sheet.AutoOuvre), sheet.CheminCml,
-                          sheet.CheminNav}),
+    QCOMPARE((QStringList{sheet.FichierProg, sheet.FichierSoc, QString::number(sheet.autoOpen()),
+                          sheet.defaultPublisherFile(), sheet.browser()}),
              state);
 }
 
@@ -103,19 +103,20 @@ void SettingsFileTest::noFileKeepsCreationValues()
 {
     TZuzuva sheet(*m_fake, nullptr);
     sheet.ChargeIni();
-    QCOMPARE((QStringList{sheet.FichierProg, sheet.FichierSoc, sheet.CheminCml, sheet.CheminNav}), QStringList(4));
-    QCOMPARE(sheet.AutoOuvre, 0);
+    QCOMPARE((QStringList{sheet.FichierProg, sheet.FichierSoc, sheet.defaultPublisherFile(), sheet.browser()}),
+             QStringList(4));
+    QCOMPARE(sheet.autoOpen(), 0);
 }
 
 void SettingsFileTest::unreadableFileReadsEmpty()
 {
     QVERIFY(QDir().mkdir("Kivro.ini"));
     TZuzuva sheet(*m_fake, nullptr);
-    sheet.AutoOuvre = 1;
+    sheet.setAutoOpen(1);
     sheet.FichierProg = "x";
     sheet.ChargeIni();
     QCOMPARE(sheet.FichierProg, QString());
-    QCOMPARE(sheet.AutoOuvre, 0);
+    QCOMPARE(sheet.autoOpen(), 0);
 }
 
 void SettingsFileTest::getAndSet()
@@ -125,14 +126,14 @@ void SettingsFileTest::getAndSet()
     sheet.FichierSoc = "s";
     int autoOuvre = -1;
     QString prog, soc;
-    sheet.AutoOuvre = 2; // only 1 means on
+    sheet.setAutoOpen(2); // only 1 means on
     sheet.GetIni(autoOuvre, prog, soc);
     QCOMPARE((QList<QVariant>{autoOuvre, prog, soc}), (QList<QVariant>{0, "p", "s"}));
     sheet.SetIni(1);
     sheet.GetIni(autoOuvre, prog, soc);
     QCOMPARE(autoOuvre, 1);
     sheet.SetIni(0);
-    QCOMPARE(sheet.AutoOuvre, 0);
+    QCOMPARE(sheet.autoOpen(), 0);
 }
 
 void SettingsFileTest::editeur_data()
@@ -150,10 +151,10 @@ void SettingsFileTest::editeur()
     QFETCH(QString, cheminCml);
     TZuzuva sheet(*m_fake, nullptr);
     sheet.FichierSoc = "/current.cml";
-    sheet.CheminCml = "/old default.cml";
+    sheet.setDefaultPublisherFile("/old default.cml");
     m_fake->answerInput(answer, "Chemin cml par défaut");
     sheet.Editeur();
-    QCOMPARE(sheet.CheminCml, cheminCml);
+    QCOMPARE(sheet.defaultPublisherFile(), cheminCml);
     QCOMPARE(sheet.FichierSoc, "/current.cml");
     const auto input = m_fake->callsOf("input").constFirst();
     QCOMPARE(input.text, "Chemin cml");
@@ -240,7 +241,7 @@ void SettingsFileTest::failedWriteAtCloseSaysWhyOnce()
     const QFileDevice::Permissions permissions = QFile::permissions(folder);
     if (situation == u"full disk") {
         // Bigger than the limit: the settings file holds a long browser path.
-        form.sheet()->CheminNav = QString(100, u'n');
+        form.sheet()->setBrowser(QString(100, u'n'));
         limit.emplace(50);
         if (!limit->active())
             QSKIP("no file size limit on this system");

@@ -88,7 +88,7 @@ void SheetTest::pagesInOrder()
     QCOMPARE(languages->currentIndex(), 0);
     QVERIFY(pages->widget(2)->isAncestorOf(languages));
     QCOMPARE(m_sheet->caption(), QStringLiteral("Fiche logiciel"));
-    QCOMPARE(m_sheet->Codage, QStringLiteral("\"Windows-1252\""));
+    QCOMPARE(m_sheet->model().codage, QStringLiteral("\"Windows-1252\""));
 }
 
 void SheetTest::everyControlAsTheTableGivesIt()
@@ -445,7 +445,7 @@ void SheetTest::sameValueReportsNothing()
 void SheetTest::activationRunsOnce()
 {
     // The preview file lies in a folder of its own under the temporary folder.
-    const QString path = m_sheet->FichierTmp;
+    const QString path = m_sheet->previewFile();
     const QFileInfo preview(path);
     QCOMPARE(preview.fileName(), QStringLiteral("kivrotmp.htm"));
     QVERIFY(QFileInfo(preview.absolutePath()).isDir());
@@ -453,14 +453,14 @@ void SheetTest::activationRunsOnce()
     m_sheet->FichierProg = QStringLiteral("kept.pml");
     QDir::setCurrent(QDir::tempPath());
     m_sheet->FormActivate();
-    QCOMPARE(m_sheet->FichierTmp, path);
+    QCOMPARE(m_sheet->previewFile(), path);
     QCOMPARE(m_sheet->FichierProg, QStringLiteral("kept.pml"));
     QDir::setCurrent(m_dir->path());
 }
 
 void SheetTest::destructionDeletesPreviewFile()
 {
-    QFile preview(m_sheet->FichierTmp);
+    QFile preview(m_sheet->previewFile());
     QVERIFY(preview.open(QIODevice::WriteOnly));
     preview.close();
     form().reset();

@@ -109,7 +109,7 @@ void SourceTabTest::encodingNotTaken()
     enter();
     replaceInSource(QStringLiteral("encoding=\"Windows-1252\""), QStringLiteral("encoding=\"UTF-8\""));
     leave();
-    QCOMPARE(m_sheet->Codage, QStringLiteral("\"Windows-1252\""));
+    QCOMPARE(m_sheet->model().codage, QStringLiteral("\"Windows-1252\""));
     enter();
     QVERIFY(source()->text().startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"Windows-1252\"?>")));
 }
