@@ -67,11 +67,11 @@ int main(int argc, char **argv)
         TZuzuva sheet(platform, nullptr);
         fill(sheet, target);
         const double write = bestOf(5, [&] {
-            sheet.Lignes.clear();
+            sheet.session().lines().clear();
             sheet.Result();
         });
         const QString path = dir.filePath(QStringLiteral("bench-%1.xml").arg(target));
-        TextFile::writeLines(path, sheet.Lignes);
+        TextFile::writeLines(path, sheet.session().lines());
         const QString text = TextFile::readText(path);
         const double bytes = double(QFileInfo(path).size());
 

@@ -6,8 +6,8 @@
 #include "gui/main/TMainForm.h"
 #include "gui/platform/HelpWindow.h"
 #include "gui/platform/QtPlatform.h"
-#include "gui/sheet/Pictures.h"
 #include "gui/sheet/TZuzuva.h"
+#include "gui/widgets/Pictures.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
     // An optional PAD file fills the sheet first.
     if (argc > 1)
         form.sheet()->Importer(QString::fromLocal8Bit(argv[1]));
-    QTabWidget *pages = form.sheet()->PageControl1;
+    QTabWidget *pages = form.sheet()->pages();
     for (int i = 0; i < pages->count(); ++i) {
         pages->setCurrentIndex(i);
         save(&form, QStringLiteral("page%1-%2").arg(i + 1).arg(pages->widget(i)->objectName()));

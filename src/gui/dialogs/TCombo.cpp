@@ -1,7 +1,7 @@
 #include "gui/dialogs/TCombo.h"
 
 #include "core/settings/PickLists.h"
-#include "gui/sheet/PickListControls.h"
+#include "gui/widgets/PickListControls.h"
 
 #include <QComboBox>
 #include <QFrame>

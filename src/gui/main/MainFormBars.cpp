@@ -2,8 +2,8 @@
 // and the operation it runs, as one table.
 #include "gui/main/TMainForm.h"
 #include "gui/platform/CommandGuard.h"
-#include "gui/sheet/Pictures.h"
 #include "gui/sheet/TZuzuva.h"
+#include "gui/widgets/Pictures.h"
 
 #include <QAction>
 #include <QLabel>

@@ -12,7 +12,7 @@
 
 #include "KivroVersion.h"
 #include "gui/resources/Resources.h"
-#include "gui/sheet/Pictures.h"
+#include "gui/widgets/Pictures.h"
 #include "gui/widgets/WheelGuard.h"
 
 #include <cstdio>

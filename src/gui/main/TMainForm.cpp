@@ -127,9 +127,9 @@ void TMainForm::Exporter1Click()
         return;
     m_sheet->Exporter(mayExport);
     // What the version could not hold as it was is said, as warnings of the panel.
-    if (!m_sheet->exportNotes.isEmpty()) {
+    if (!m_sheet->exportNotes().isEmpty()) {
         QList<Finding> notes;
-        for (const QString &note : std::as_const(m_sheet->exportNotes))
+        for (const QString &note : m_sheet->exportNotes())
             notes.append({Severity::Warning, QString(), QString(), QString(), note, note.section(u' ', 0, 0), 0});
         showFindings(notes);
     }
@@ -156,7 +156,9 @@ TMainForm::~TMainForm()
 
 void TMainForm::start(const QStringList &files)
 {
-    m_sheet = new TZuzuva(m_platform, this);
+    m_sheet = new TZuzuva(m_platform);
+    connect(m_sheet, &TZuzuva::saveStateChanged, this, &TMainForm::Valide);
+    connect(&m_sheet->session(), &DocumentSession::statusChanged, this, &TMainForm::showDocumentStatus);
     m_sheetWindow = m_mdiArea->addSubWindow(m_sheet, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_sheetWindow->setObjectName(QStringLiteral("SheetWindow"));
     m_sheetWindow->setSystemMenu(nullptr);

@@ -1,6 +1,6 @@
 #include "gui/sheet/AssociationLogos.h"
 
-#include "gui/sheet/Pictures.h"
+#include "gui/widgets/Pictures.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "gui/sheet/SheetBinding.h"
 
 #include "core/document/SheetModel.h"
-#include "gui/sheet/PickListControls.h"
 #include "gui/widgets/Memo.h"
+#include "gui/widgets/PickListControls.h"
 #include "gui/widgets/RadioGroup.h"
 
 #include <QCheckBox>

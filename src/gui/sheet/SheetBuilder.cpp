@@ -1,11 +1,11 @@
 #include "gui/sheet/SheetBuilder.h"
 
 #include "gui/sheet/AssociationLogos.h"
-#include "gui/sheet/Pictures.h"
 #include "gui/sheet/SheetPage.h"
 #include "gui/sheet/TZuzuva.h"
 #include "gui/widgets/FocusScrollArea.h"
 #include "gui/widgets/Memo.h"
+#include "gui/widgets/Pictures.h"
 #include "gui/widgets/RadioGroup.h"
 #include "gui/widgets/TypingLimit.h"
 

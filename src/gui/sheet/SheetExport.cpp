@@ -76,7 +76,7 @@ void TZuzuva::Exporter(const std::function<bool(Target)> &mayExport)
     if (!mayReplace(m_platform, this, path))
         return;
     applySourceEdits();
-    exportNotes.clear();
+    m_exportNotes.clear();
     Lignes.clear();
     if (m_model.padFile()) {
         // An open PAD XML file is exported from itself as saving writes it,
@@ -87,7 +87,7 @@ void TZuzuva::Exporter(const std::function<bool(Target)> &mayExport)
             // Read once more, as saving does: Kivro writes no XML that is not well-formed.
             PadXmlFile::read(converted.bytes);
             TextFile::writeBytes(path, converted.bytes);
-            exportNotes = std::move(converted.notes);
+            m_exportNotes = std::move(converted.notes);
             return;
         }
         Lignes = PadXmlFields::renderedLines(written);
@@ -99,7 +99,7 @@ void TZuzuva::Exporter(const std::function<bool(Target)> &mayExport)
     } else if (target) {
         PadConversion::Result converted = PadConversion::exportDocument(path, document(), *target);
         TextFile::writeBytes(path, converted.bytes);
-        exportNotes = std::move(converted.notes);
+        m_exportNotes = std::move(converted.notes);
     } else if (kind == 2) {
         ExporteHtm(path);
     } else {
@@ -117,13 +117,11 @@ void TZuzuva::ExporteTxt(const QString &fileName) { TextFile::writeLines(fileNam
 
 // The "..." buttons of "Autorisations": fill the permission or licence text from a text file.
 
-namespace {
-
-void attach(TZuzuva &sheet, Platform &platform, const char *memo)
+void TZuzuva::attachText(const char *memo)
 {
-    FileDialogRequest &dialog = sheet.OpenDialog1;
+    FileDialogRequest &dialog = OpenDialog1;
     dialog.filter = QStringLiteral("Fichiers Texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*");
-    const FileDialogResult chosen = platform.openFileDialog(&sheet, dialog);
+    const FileDialogResult chosen = m_platform.openFileDialog(this, dialog);
     if (!chosen.accepted)
         return;
     // The shared dialog starts the next time from this file and filter.
@@ -137,14 +135,12 @@ void attach(TZuzuva &sheet, Platform &platform, const char *memo)
         return;
     }
     // Lines, not text: the line end after the last line opens no empty line.
-    sheet.memo(memo)->setLines(lines);
+    this->memo(memo)->setLines(lines);
 }
 
-} // namespace
+void TZuzuva::SpeedButton1Click() { attachText("Memo7"); }
 
-void TZuzuva::SpeedButton1Click() { attach(*this, m_platform, "Memo7"); }
-
-void TZuzuva::SpeedButton2Click() { attach(*this, m_platform, "Memo8"); }
+void TZuzuva::SpeedButton2Click() { attachText("Memo8"); }
 
 // The description memos' own change handlers: each marks the program part
 // changed and shows its memo's length in the counter it shares with its twin.

@@ -2,7 +2,6 @@
 // the pages, the focus and the "Enregistrer sous" dialog the window's.
 #include "core/files/FileNames.h"
 #include "core/text/KivroError.h"
-#include "gui/main/TMainForm.h"
 #include "gui/platform/CommandGuard.h"
 #include "gui/sheet/TZuzuva.h"
 #include "gui/widgets/Memo.h"
@@ -36,7 +35,6 @@ void TZuzuva::connectSession()
     });
     m_session.setValueChanges([this](const std::function<void()> &change) { changeValues(change); });
     connect(&m_session, &DocumentSession::captionChanged, this, &TZuzuva::setCaption);
-    connect(&m_session, &DocumentSession::statusChanged, this, &TZuzuva::showDocumentStatus);
     connect(&m_session, &DocumentSession::padFileChanged, this, &TZuzuva::showExtensionsPage);
     connect(&m_session, &DocumentSession::sourceReplaced, this, [this](const QString &text) {
         Memo *source = memo("Memo10");
@@ -46,12 +44,6 @@ void TZuzuva::connectSession()
     });
     connect(&m_session, &DocumentSession::fileChanged, this,
             [this](const QString &path) { runGuarded(m_platform, this, [&] { m_session.fileChangedOnDisk(path); }); });
-}
-
-void TZuzuva::showDocumentStatus(const QString &text)
-{
-    if (m_mainForm)
-        m_mainForm->showDocumentStatus(text);
 }
 
 void TZuzuva::SaveProg() { m_session.savePart(SheetPart::Program); }

@@ -7,7 +7,7 @@
 #include "gui/dialogs/TCombo.h"
 #include "gui/dialogs/TOs.h"
 #include "gui/platform/Platform.h"
-#include "gui/sheet/PickListControls.h"
+#include "gui/widgets/PickListControls.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,6 +1,5 @@
 #include "gui/sheet/TZuzuva.h"
 
-#include "gui/main/TMainForm.h"
 #include "gui/platform/CommandGuard.h"
 #include "gui/sheet/SheetBuilder.h"
 #include "gui/widgets/Memo.h"
@@ -84,9 +83,8 @@ Handler changeHandler(const FieldDef &field)
 
 } // namespace
 
-TZuzuva::TZuzuva(Platform &platform, TMainForm *mainForm, QWidget *parent)
-    : QWidget(parent), m_platform(platform), m_mainForm(mainForm),
-      m_pageBuilt(qsizetype(FieldTable::mainPages().size()), false)
+TZuzuva::TZuzuva(Platform &platform, QWidget *parent)
+    : QWidget(parent), m_platform(platform), m_pageBuilt(qsizetype(FieldTable::mainPages().size()), false)
 {
     setObjectName(QStringLiteral("Zuzuva"));
     setWindowTitle(QStringLiteral("Fiche logiciel"));
@@ -224,8 +222,7 @@ void TZuzuva::FormDestroy()
 void TZuzuva::Edit1Change()
 {
     SocModifie = true;
-    if (m_mainForm)
-        m_mainForm->Valide();
+    emit saveStateChanged();
 }
 
 void TZuzuva::Edit17Change() { ProgModifie = true; }

@@ -29,7 +29,6 @@ class QTabWidget;
 class QTemporaryDir;
 class QToolButton;
 class RadioGroup;
-class TMainForm;
 
 /// The program sheet: every field of the PAD record on tabbed pages.
 ///
@@ -53,7 +52,7 @@ class TZuzuva : public QWidget {
     DocumentSession m_session{m_model, m_questions};
 
 public:
-    TZuzuva(Platform &platform, TMainForm *mainForm, QWidget *parent = nullptr);
+    explicit TZuzuva(Platform &platform, QWidget *parent = nullptr);
     ~TZuzuva() override;
 
     // Controls, by the names the document gives them; asking builds their page.
@@ -67,7 +66,8 @@ public:
     QTabWidget *tabs(const char *name) const;
     QListWidget *checkList(const char *name) const;
     RadioGroup *radioGroup(const char *name) const;
-    QTabWidget *PageControl1 = nullptr;
+    /// The main pages (`PageControl1`).
+    QTabWidget *pages() const { return PageControl1; }
     /// A page of PageControl1 or PageControl2, built or not.
     QWidget *page(const char *name) const;
 
@@ -85,16 +85,13 @@ public:
     /// Every field's live value and each part's change flag.
     SheetModel &model() { return m_model; }
     const SheetModel &model() const { return m_model; }
-    TMainForm *mainForm() const { return m_mainForm; }
     /// The document's files and the decisions of opening and saving them.
     DocumentSession &session() { return m_session; }
 
-    // State shared by the sheet's operations.
-    QStringList &Lignes = m_session.lines();
-    bool &ProgModifie = m_model.programChanged;
-    bool &SocModifie = m_model.publisherChanged;
-    QString &FichierProg = m_session.part(SheetPart::Program).path;
-    QString &FichierSoc = m_session.part(SheetPart::Publisher).path;
+    /// The program part's file (`FichierProg`); its session changes it.
+    const QString &programFile() const { return FichierProg; }
+    /// The publisher part's file (`FichierSoc`).
+    const QString &publisherFile() const { return FichierSoc; }
     /// The preview page's file (`FichierTmp`), in the sheet's private folder.
     const QString &previewFile() const { return FichierTmp; }
     void setPreviewFile(const QString &path) { FichierTmp = path; }
@@ -171,11 +168,9 @@ public:
     /// The PAD version the export dialog offers first: the last one chosen, kept in Kivro.ini.
     PadVersionTable::Target exportTarget() const;
     /// What the last export could not write as it was (PadConversion notes); empty for PAD 1.15.
-    QStringList exportNotes;
+    const QStringList &exportNotes() const { return m_exportNotes; }
     void ExporteHtm(const QString &fileName);
     void ExporteTxt(const QString &fileName);
-    /// The export's open dialog, kept from one use to the next.
-    FileDialogRequest OpenDialog1;
     void Memo1Change();
     void Memo2Change();
     void Memo3Change();
@@ -216,8 +211,22 @@ public:
     /// The sheet's font.
     static QFont sheetFont();
 
+signals:
+    /// A change the save and export commands wait for (the main window's `Valide`).
+    void saveStateChanged();
+
 private:
     friend class SheetBuilder;
+    QTabWidget *PageControl1 = nullptr;
+    // State shared by the sheet's operations.
+    QStringList &Lignes = m_session.lines();
+    bool &ProgModifie = m_model.programChanged;
+    bool &SocModifie = m_model.publisherChanged;
+    QString &FichierProg = m_session.part(SheetPart::Program).path;
+    QString &FichierSoc = m_session.part(SheetPart::Publisher).path;
+    QStringList m_exportNotes;
+    /// The attachments' open dialog, kept from one use to the next.
+    FileDialogRequest OpenDialog1;
     // The sheet's dialogs live as long as it: each use starts from the previous one.
     FileDialogRequest SaveDialog1;
     FileDialogRequest SaveDialog2;
@@ -243,14 +252,14 @@ private:
     /// PageControl1 and PageControl2 on their first pages.
     void showFirstPages();
     void connectSession();
-    void showDocumentStatus(const QString &text);
+    /// Fills a memo of "Autorisations" from a text file the user picks.
+    void attachText(const char *memo);
     /// The Extensions page of a PAD XML document is the file's: it changes on the Source page.
     void showExtensionsPage();
     /// Runs a change of many values with the built memos repainted once, after it.
     void changeValues(const std::function<void()> &change);
 
     Platform &m_platform;
-    TMainForm *m_mainForm;
     QHash<QString, QWidget *> m_controls;
     QList<bool> m_pageBuilt; // by page of PageControl1
     // The description counter (by name) and the memo that last reported a

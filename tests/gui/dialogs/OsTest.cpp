@@ -279,7 +279,7 @@ void OsTest::writing()
     QFETCH(QString, written);
     openDocument(document);
     m_sheet->edit("Edit24")->setText(field);
-    m_sheet->ProgModifie = false;
+    m_sheet->model().programChanged = false;
     runDialog([&](TOs &os) {
         for (const QString &name : click) {
             QVERIFY2(box(os, name), qPrintable(name));
@@ -293,7 +293,7 @@ void OsTest::writing()
             QTest::keyClick(&os, Qt::Key_Escape);
     });
     QCOMPARE(m_sheet->edit("Edit24")->text(), written);
-    QCOMPARE(m_sheet->ProgModifie, written != field);
+    QCOMPARE(m_sheet->model().programChanged, written != field);
 }
 
 void OsTest::longFieldScrolls()

@@ -4,8 +4,8 @@
 #include "core/text/KivroError.h"
 #include "gui/dialogs/TCombo.h"
 #include "gui/main/TMainForm.h"
-#include "gui/sheet/PickListControls.h"
 #include "gui/sheet/TZuzuva.h"
+#include "gui/widgets/PickListControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -230,8 +230,8 @@ void PickListsTest::firstActivationIsNoChange()
     m_sheet->FormActivate();
     QCOMPARE(PickLists::itemsOf(m_sheet->combo("ComboBox1")), QStringList{"Libre"});
     QCOMPARE(m_sheet->combo("ComboBox1")->currentText(), QString());
-    QVERIFY(!m_sheet->ProgModifie);
-    QVERIFY(!m_sheet->SocModifie);
+    QVERIFY(!m_sheet->model().programChanged);
+    QVERIFY(!m_sheet->model().publisherChanged);
 }
 
 void PickListsTest::writeFailureThrows()
@@ -311,7 +311,7 @@ void PickListsTest::editor()
     QComboBox *combo = m_sheet->combo("ComboBox3");
     m_sheet->model().setChoices(*FieldTable::find("ComboBox3"), {"EUR", "USD", "CHF"});
     combo->setEditText(QStringLiteral("XOF"));
-    m_sheet->ProgModifie = false;
+    m_sheet->model().programChanged = false;
 
     QString edited;
     m_fake->answerModal([&](QDialog &dialog) {
@@ -326,7 +326,7 @@ void PickListsTest::editor()
     QCOMPARE(edited, editText);
     QCOMPARE(PickLists::itemsOf(combo), items);
     QCOMPARE(combo->currentText(), QStringLiteral("XOF"));
-    QVERIFY(!m_sheet->ProgModifie);
+    QVERIFY(!m_sheet->model().programChanged);
 }
 
 void PickListsTest::languagesKeepTheirTicks_data()
@@ -367,7 +367,7 @@ void PickListsTest::languagesKeepTheirTicks()
     for (const QString &language : tickedBefore)
         languages->findItems(language, Qt::MatchExactly).constFirst()->setCheckState(Qt::Checked);
     QCOMPARE(tickedItems(languages), tickedBefore);
-    form.sheet()->ProgModifie = false;
+    form.sheet()->model().programChanged = false;
 
     m_fake->answerModal([&](QDialog &dialog) {
         runSteps(static_cast<TCombo &>(dialog), steps);
@@ -376,7 +376,7 @@ void PickListsTest::languagesKeepTheirTicks()
     });
     form.menuBar()->findChild<QAction *>(QStringLiteral("Langue1"))->trigger();
     QCOMPARE(tickedItems(languages), tickedAfter);
-    QCOMPARE(form.sheet()->ProgModifie, changed);
+    QCOMPARE(form.sheet()->model().programChanged, changed);
 }
 
 void PickListsTest::enterIsConsumed()

@@ -203,9 +203,9 @@ void DesktopTest::commandLineOpensFiles()
     QCOMPARE(sheet.edit("Edit17")->text(), program);
     QCOMPARE(sheet.edit("Edit1")->text(), publisher);
     if (!program.isEmpty() && !autoOpen)
-        QCOMPARE(sheet.FichierProg, QDir(startDir).filePath(QStringLiteral("prog.pml")));
-    QVERIFY(!sheet.ProgModifie);
-    QVERIFY(!sheet.SocModifie);
+        QCOMPARE(sheet.programFile(), QDir(startDir).filePath(QStringLiteral("prog.pml")));
+    QVERIFY(!sheet.model().programChanged);
+    QVERIFY(!sheet.model().publisherChanged);
 }
 
 void DesktopTest::recentFiles()
@@ -332,7 +332,7 @@ void DesktopTest::wheelOverTheSheetsDropDown()
     turnWheel(type);
     QCOMPARE(type->currentText(), text);
     QVERIFY(page->verticalScrollBar()->value() > 0);
-    QVERIFY(!form.sheet()->ProgModifie);
+    QVERIFY(!form.sheet()->model().programChanged);
 }
 
 QTEST_MAIN(DesktopTest)

@@ -350,8 +350,8 @@ void MainFormTest::f1ShowsTheTopicOfTheFocus()
         sheet->control(qPrintable(name))->setFocus();
         pressF1(QApplication::focusWidget());
     } else if (kind == QLatin1String("tabs")) {
-        sheet->PageControl1->tabBar()->setFocus();
-        pressF1(sheet->PageControl1->tabBar());
+        sheet->pages()->tabBar()->setFocus();
+        pressF1(sheet->pages()->tabBar());
     } else if (kind == QLatin1String("panel")) {
         form()->action("Verifier1")->trigger();
         pressF1(form()->checkPanel()->list());

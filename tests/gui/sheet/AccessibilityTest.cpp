@@ -218,11 +218,11 @@ void AccessibilityTest::everyButtonSaysWhatItDoes()
     walk();
     if (!owned) {
         form().action("Verifier1")->trigger();
-        for (int i = 0; i < sheet().PageControl1->count(); ++i) {
-            sheet().PageControl1->setCurrentIndex(i);
+        for (int i = 0; i < sheet().pages()->count(); ++i) {
+            sheet().pages()->setCurrentIndex(i);
             walk();
         }
-        sheet().PageControl1->setCurrentWidget(sheet().page("TabSheet3"));
+        sheet().pages()->setCurrentWidget(sheet().page("TabSheet3"));
         sheet().tabs("PageControl2")->setCurrentIndex(1);
         walk();
     }
@@ -279,7 +279,7 @@ void AccessibilityTest::tabOrder()
 {
     QFETCH(QString, page);
     QFETCH(QStringList, order);
-    sheet().PageControl1->setCurrentWidget(sheet().page(qPrintable(page)));
+    sheet().pages()->setCurrentWidget(sheet().page(qPrintable(page)));
     QCOMPARE(tabWalk(sheet().page(qPrintable(page)), order.constFirst()), order);
 }
 
@@ -329,8 +329,8 @@ void AccessibilityTest::tabFromThePagesTabEntersItsFirstField()
 {
     QFETCH(QString, page);
     QFETCH(QString, first);
-    sheet().PageControl1->setCurrentWidget(sheet().page(qPrintable(page)));
-    QTabBar *tabs = sheet().PageControl1->tabBar();
+    sheet().pages()->setCurrentWidget(sheet().page(qPrintable(page)));
+    QTabBar *tabs = sheet().pages()->tabBar();
     tabs->setFocus();
     QVERIFY(tabs->hasFocus());
     QTest::keyClick(tabs, Qt::Key_Tab);

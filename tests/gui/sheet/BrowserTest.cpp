@@ -217,7 +217,7 @@ void BrowserTest::preview()
     const QString file = QDir::toNativeSeparators(m_dir->file(QStringLiteral("Mes documents/kivrotmp.htm")));
     m_sheet->setPreviewFile(file);
     m_sheet->setBrowser(browser);
-    m_sheet->Lignes = QStringList{QStringLiteral("ancien")};
+    m_sheet->session().lines() = QStringList{QStringLiteral("ancien")};
     m_fake->shellResult = opens;
 
     // Two previews in a row: one file, rewritten, and two launches.
@@ -227,7 +227,7 @@ void BrowserTest::preview()
         m_sheet->Apercu();
     }
 
-    QCOMPARE(fileBytes(file), previewPage(m_sheet->Lignes));
+    QCOMPARE(fileBytes(file), previewPage(m_sheet->session().lines()));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"kivrotmp.htm"});
 
     const QString kind = browser.isEmpty() ? QStringLiteral("associated") : QStringLiteral("start");
@@ -256,7 +256,7 @@ void BrowserTest::previewShowsTheDocumentAsText()
     QCOMPARE(launches.size(), 1);
     // An HTML page: the browser reads no element of the document as XHTML.
     QVERIFY(launches.constFirst().text.endsWith(QLatin1String(".htm")));
-    const QString document = TextFile::joinLines(m_sheet->Lignes);
+    const QString document = TextFile::joinLines(m_sheet->session().lines());
     QVERIFY(document.contains(QLatin1String("<h:script>")));
     QVERIFY(document.contains(QLatin1String("onerror=")));
 

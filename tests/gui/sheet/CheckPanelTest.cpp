@@ -150,13 +150,13 @@ void CheckPanelTest::enterShowsTheField()
     QFETCH(QString, page);
     QFETCH(QString, languagePage);
     TZuzuva &sheet = *form().sheet();
-    sheet.PageControl1->setCurrentIndex(5);
+    sheet.pages()->setCurrentIndex(5);
     form().action("Verifier1")->trigger();
     QTreeWidgetItem *row = rowOf(field);
     QVERIFY2(row, qPrintable(field));
     list().setCurrentItem(row);
     QTest::keyClick(&list(), Qt::Key_Return);
-    QCOMPARE(sheet.PageControl1->currentWidget()->objectName(), page);
+    QCOMPARE(sheet.pages()->currentWidget()->objectName(), page);
     QCOMPARE(sheet.tabs("PageControl2")->currentWidget()->objectName(), languagePage);
     QWidget *control = sheet.control(qPrintable(field));
     QVERIFY(control->hasFocus() || control->isAncestorOf(QApplication::focusWidget()));

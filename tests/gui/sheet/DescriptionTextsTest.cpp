@@ -67,7 +67,7 @@ void DescriptionTextsTest::counters()
         QCOMPARE(m_sheet->label(name)->text(), "0 car");
     m_sheet->memo(qPrintable(memo))->setText(text);
     QCOMPARE(m_sheet->label(qPrintable(label))->text(), count);
-    QCOMPARE(m_sheet->ProgModifie, !text.isEmpty());
+    QCOMPARE(m_sheet->model().programChanged, !text.isEmpty());
 }
 
 void DescriptionTextsTest::counterFollowsLastChangedMemo()
@@ -110,7 +110,7 @@ void DescriptionTextsTest::attachmentReplacesMemo()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     m_sheet->memo(qPrintable(memo))->setText("previous");
-    m_sheet->ProgModifie = false;
+    m_sheet->model().programChanged = false;
     putFile(m_dir->file("text.txt"), bytes);
     m_fake->answerOpenDialog(chosen(m_dir->file("text.txt")));
     m_sheet->button(qPrintable(button))->click();
@@ -118,7 +118,7 @@ void DescriptionTextsTest::attachmentReplacesMemo()
     QCOMPARE(m_sheet->memo(qPrintable(memo))->lines(), lines);
     QCOMPARE(m_sheet->memo(qPrintable(memo))->text(), lines.join(u'\n'));
     QCOMPARE(m_sheet->memo(qPrintable(memo))->document()->blockCount(), qMax(1, int(lines.size())));
-    QVERIFY(m_sheet->ProgModifie);
+    QVERIFY(m_sheet->model().programChanged);
 }
 
 void DescriptionTextsTest::attachmentLeavesMemoWithoutFile_data()
@@ -132,11 +132,11 @@ void DescriptionTextsTest::attachmentLeavesMemoWithoutFile()
 {
     QFETCH(bool, accepted);
     m_sheet->memo("Memo8")->setText("kept");
-    m_sheet->ProgModifie = false;
+    m_sheet->model().programChanged = false;
     m_fake->answerOpenDialog(FileDialogResult{accepted, m_dir->file("missing.txt"), 1});
     m_sheet->button("SpeedButton2")->click();
     QCOMPARE(m_sheet->memo("Memo8")->text(), "kept");
-    QVERIFY(!m_sheet->ProgModifie);
+    QVERIFY(!m_sheet->model().programChanged);
 }
 
 void DescriptionTextsTest::dialogStartsFromPreviousFile()

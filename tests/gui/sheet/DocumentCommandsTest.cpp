@@ -48,7 +48,7 @@ void DocumentCommandsTest::cleanup() { tearDownForm(); }
 void DocumentCommandsTest::editSource(const QString &before, const QString &after)
 {
     TZuzuva *sheet = form()->sheet();
-    sheet->PageControl1->setCurrentWidget(sheet->page("TabSheet10"));
+    sheet->pages()->setCurrentWidget(sheet->page("TabSheet10"));
     Memo *source = sheet->memo("Memo10");
     QString text = source->text();
     QVERIFY2(text.contains(before), qPrintable(before));
@@ -74,10 +74,10 @@ void DocumentCommandsTest::openRefusesOtherFiles()
                                 .arg(QDir::toNativeSeparators(path(name))));
     trigger("OpenItem");
     QCOMPARE(sheet->caption(), QStringLiteral("Fiche logiciel"));
-    QCOMPARE(sheet->FichierProg, QString());
-    QCOMPARE(sheet->FichierSoc, QString());
+    QCOMPARE(sheet->programFile(), QString());
+    QCOMPARE(sheet->publisherFile(), QString());
     QCOMPARE(sheet->edit("Edit17")->text(), QStringLiteral("Tapé"));
-    QVERIFY(sheet->ProgModifie);
+    QVERIFY(sheet->model().programChanged);
 }
 
 // "Enregistrer sous..." with the publisher filter and the program file's name
@@ -102,8 +102,8 @@ void DocumentCommandsTest::saveAsKeepsPartsApart()
     m_platform->answerSaveDialog(FileDialogResult{true, path("prog.pml"), 2});
     m_platform->answerQuestion(QMessageBox::Ok, kExists);
     trigger("Enregistrersous1");
-    QCOMPARE(sheet->FichierProg, path("prog.pml"));
-    QCOMPARE(sheet->FichierSoc, path("prog.cml"));
+    QCOMPARE(sheet->programFile(), path("prog.pml"));
+    QCOMPARE(sheet->publisherFile(), path("prog.cml"));
 
     sheet->edit("Edit17")->setText(QStringLiteral("Prog 2"));
     trigger("SaveItem");
@@ -192,8 +192,8 @@ void DocumentCommandsTest::replacingAsksFirst()
     QCOMPARE(sheet->edit("Edit17")->text(), replaced && replacesProgram ? opened : typedProgram);
     QCOMPARE(sheet->edit("Edit1")->text(), replaced && replacesPublisher ? opened : typedPublisher);
     const bool kept = !replaced && save != QLatin1String("written");
-    QCOMPARE(sheet->ProgModifie, program && (kept || (!replacesProgram && save.isEmpty())));
-    QCOMPARE(sheet->SocModifie, !program && (kept || (!replacesPublisher && save.isEmpty())));
+    QCOMPARE(sheet->model().programChanged, program && (kept || (!replacesProgram && save.isEmpty())));
+    QCOMPARE(sheet->model().publisherChanged, !program && (kept || (!replacesPublisher && save.isEmpty())));
     QCOMPARE(QFile::exists(path("prog.pml")), save == QLatin1String("written"));
 }
 
@@ -249,7 +249,7 @@ void DocumentCommandsTest::sourceEditsReachCommands()
 
     QCOMPARE(form()->sheet()->edit("Edit17")->text(), QStringLiteral("Source"));
     if (file.isEmpty()) {
-        QVERIFY(form()->sheet()->ProgModifie);
+        QVERIFY(form()->sheet()->model().programChanged);
         return;
     }
     // The preview shows the document as text, from its private folder.
@@ -258,7 +258,7 @@ void DocumentCommandsTest::sourceEditsReachCommands()
                                                                  : "<Program_Name>Source</Program_Name>";
     QVERIFY2(fileBytes(written).contains(edit), qPrintable(file));
     // Saving clears the flag the edit set; exporting and previewing are not saving.
-    QCOMPARE(form()->sheet()->ProgModifie, !file.endsWith(QLatin1String(".pml")));
+    QCOMPARE(form()->sheet()->model().programChanged, !file.endsWith(QLatin1String(".pml")));
 }
 
 QTEST_MAIN(DocumentCommandsTest)

@@ -69,8 +69,8 @@ void ExportTest::writesChosenKind()
     m_sheet->Exporter();
     QVERIFY(QFileInfo(m_dir->file(written)).isFile());
     // Exporting is not saving.
-    QVERIFY(m_sheet->ProgModifie);
-    QCOMPARE(m_sheet->FichierProg, QString());
+    QVERIFY(m_sheet->model().programChanged);
+    QCOMPARE(m_sheet->programFile(), QString());
     QCOMPARE(m_sheet->caption(), "Fiche logiciel");
 }
 
@@ -197,7 +197,7 @@ void ExportTest::illFormedDocumentIsNotExported()
         m_sheet->Exporter();
         QFAIL("no error");
     } catch (const KivroError &e) {
-        const qsizetype line = m_sheet->Lignes.indexOf(QStringLiteral("      <A>Tom & Jerry</A>")) + 1;
+        const qsizetype line = m_sheet->session().lines().indexOf(QStringLiteral("      <A>Tom & Jerry</A>")) + 1;
         QVERIFY(line > 0);
         QVERIFY2(e.message().startsWith(QStringLiteral("Impossible de créer le fichier %1 : le document XML serait mal "
                                                        "formé (ligne %2, colonne ")
@@ -244,8 +244,8 @@ void ExportTest::killedWriteKeepsPreviousFile()
     }
     QCOMPARE(fileBytes(m_dir->file(file)), previous);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{file});
-    QVERIFY(m_sheet->ProgModifie);
-    QVERIFY(m_sheet->SocModifie);
+    QVERIFY(m_sheet->model().programChanged);
+    QVERIFY(m_sheet->model().publisherChanged);
 }
 
 // A licence saved by Windows Notepad (UTF-16 with its byte order mark) fills
@@ -267,7 +267,7 @@ void ExportTest::notepadLicenceExportsWhole()
 void ExportTest::sourceEditsReachExport()
 {
     m_sheet->edit("Edit1")->setText("Avant");
-    m_sheet->PageControl1->setCurrentWidget(m_sheet->page("TabSheet10"));
+    m_sheet->pages()->setCurrentWidget(m_sheet->page("TabSheet10"));
     Memo *source = m_sheet->memo("Memo10");
     source->setText(source->text().replace("<Company_Name>Avant<", "<Company_Name>Après<"));
     m_fake->answerSaveDialog(chosen(m_dir->file("edited"), 1));

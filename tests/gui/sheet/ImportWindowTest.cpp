@@ -48,21 +48,21 @@ void ImportWindowTest::importSetsState()
                    "<Program_Name>P</Program_Name>\r\n</Permissions>\r\n<Extra/>\r\n");
     TZuzuva sheet(m_platform, nullptr);
     sheet.show();
-    sheet.PageControl1->setCurrentWidget(sheet.page("TabSheet10"));
+    sheet.pages()->setCurrentWidget(sheet.page("TabSheet10"));
     sheet.tabs("PageControl2")->setCurrentIndex(1);
-    sheet.FichierProg = QStringLiteral("p.pml");
+    sheet.session().part(SheetPart::Program).path = QStringLiteral("p.pml");
     sheet.Importer(m_dir->file("s.xml"));
-    QCOMPARE(sheet.PageControl1->currentIndex(), 0);
+    QCOMPARE(sheet.pages()->currentIndex(), 0);
     QCOMPARE(sheet.tabs("PageControl2")->currentIndex(), 0);
     QCOMPARE(SheetControls::value(sheet.model(), "Edit1"), QStringLiteral("A"));
     QCOMPARE(SheetControls::value(sheet.model(), "Edit17"), QStringLiteral("P"));
     QCOMPARE(SheetControls::value(sheet.model(), "Memo9"), QStringLiteral("<Extra/>"));
-    QCOMPARE(sheet.Lignes, QStringList({"", "<Extra/>"}));
+    QCOMPARE(sheet.session().lines(), QStringList({"", "<Extra/>"}));
     QCOMPARE(sheet.model().codage, QStringLiteral("\"ISO-8859-1\""));
-    QVERIFY(!sheet.ProgModifie);
-    QVERIFY(!sheet.SocModifie);
+    QVERIFY(!sheet.model().programChanged);
+    QVERIFY(!sheet.model().publisherChanged);
     // The imported document has no files yet: the next save asks for names.
-    QCOMPARE(sheet.FichierProg, QString());
+    QCOMPARE(sheet.programFile(), QString());
     QCOMPARE(sheet.focusWidget(), sheet.edit("Edit1"));
 }
 
@@ -71,10 +71,10 @@ void ImportWindowTest::unreadableFileChangesNothing()
     TZuzuva sheet(m_platform, nullptr);
     SheetControls::fillDistinct(sheet.model());
     sheet.model().codage = QStringLiteral("\"UTF-8\"");
-    sheet.ProgModifie = true;
-    sheet.SocModifie = false;
+    sheet.model().programChanged = true;
+    sheet.model().publisherChanged = false;
     sheet.Result();
-    const QStringList before = sheet.Lignes;
+    const QStringList before = sheet.session().lines();
     const QString missing = m_dir->file("absent.xml");
     try {
         sheet.Importer(missing);
@@ -82,11 +82,11 @@ void ImportWindowTest::unreadableFileChangesNothing()
     } catch (const KivroError &e) {
         QCOMPARE(e.message(), KivroError::cannotOpen(missing).message());
     }
-    sheet.Lignes.clear();
+    sheet.session().lines().clear();
     sheet.Result();
-    QCOMPARE(sheet.Lignes, before);
-    QVERIFY(sheet.ProgModifie);
-    QVERIFY(!sheet.SocModifie);
+    QCOMPARE(sheet.session().lines(), before);
+    QVERIFY(sheet.model().programChanged);
+    QVERIFY(!sheet.model().publisherChanged);
 }
 
 void ImportWindowTest::mainWindowCommand()
@@ -102,8 +102,8 @@ void ImportWindowTest::mainWindowCommand()
     QCOMPARE(open.at(0).request.fileName, QStringLiteral("*.xml"));
     QCOMPARE(form.sheet()->caption(), QStringLiteral("Mon Logiciel.xml"));
     QCOMPARE(SheetControls::value(form.sheet()->model(), "Edit1"), QStringLiteral("A"));
-    QVERIFY(!form.sheet()->SocModifie);
-    QVERIFY(!form.sheet()->ProgModifie);
+    QVERIFY(!form.sheet()->model().publisherChanged);
+    QVERIFY(!form.sheet()->model().programChanged);
     QVERIFY(form.action("SaveItem")->isEnabled());
 
     const QString missing = m_dir->file("absent.xml");

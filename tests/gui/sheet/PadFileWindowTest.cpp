@@ -79,7 +79,7 @@ private:
     QString open(const QString &corpusFile);
     TZuzuva *sheet() { return form()->sheet(); }
     QString status() { return form()->statusPanel(0)->text(); }
-    void showSource() { sheet()->PageControl1->setCurrentWidget(sheet()->page("TabSheet10")); }
+    void showSource() { sheet()->pages()->setCurrentWidget(sheet()->page("TabSheet10")); }
     Memo *source() { return sheet()->memo("Memo10"); }
     void editSource(const QString &before, const QString &after)
     {
@@ -138,12 +138,12 @@ void PadFileWindowTest::savesInPlace()
     else
         changed.setText(field, value);
     sheet()->show(changed);
-    QVERIFY(sheet()->ProgModifie || sheet()->SocModifie);
+    QVERIFY(sheet()->model().programChanged || sheet()->model().publisherChanged);
     trigger("SaveItem");
     // Only that element's text changed, to the value the writer writes (the format's for a list item).
     QCOMPARE(fileBytes(padFile), withValue(before, field, changed.plainValue(*FieldTable::find(field))));
-    QVERIFY(!sheet()->ProgModifie && !sheet()->SocModifie);
-    QCOMPARE(sheet()->FichierProg, QString());
+    QVERIFY(!sheet()->model().programChanged && !sheet()->model().publisherChanged);
+    QCOMPARE(sheet()->programFile(), QString());
 }
 
 void PadFileWindowTest::unchangedSaveKeepsBytes()
@@ -158,7 +158,7 @@ void PadFileWindowTest::unchangedSaveKeepsBytes()
     sheet()->edit("Edit17")->setText(name);
     sheet()->checkBox("CheckBox8")->toggle();
     sheet()->checkBox("CheckBox8")->toggle();
-    QVERIFY(sheet()->ProgModifie);
+    QVERIFY(sheet()->model().programChanged);
     trigger("SaveItem");
     QCOMPARE(fileBytes(padFile), before);
 }
@@ -250,7 +250,7 @@ void PadFileWindowTest::sourceEditsKeptOrRefused()
     QString edited = source()->text();
     if (!refusal.isEmpty())
         m_platform->expectError();
-    sheet()->PageControl1->setCurrentIndex(1);
+    sheet()->pages()->setCurrentIndex(1);
     if (!refusal.isEmpty()) {
         // Said, and kept on its page as typed; the fields stay as they were.
         const QList<FakePlatform::Call> errors = m_platform->callsOf(QStringLiteral("error"));
@@ -258,16 +258,16 @@ void PadFileWindowTest::sourceEditsKeptOrRefused()
         const QString said = errors.at(0).text;
         const int line = int(edited.left(edited.indexOf(QStringLiteral("<Ma_Note>"))).count(u'\n')) + 1;
         QVERIFY2(said.startsWith(refusal.contains(u'%') ? refusal.arg(line) : refusal), qPrintable(said));
-        QCOMPARE(sheet()->PageControl1->currentWidget(), sheet()->page("TabSheet10"));
+        QCOMPARE(sheet()->pages()->currentWidget(), sheet()->page("TabSheet10"));
         QCOMPARE(source()->text(), edited);
         QVERIFY(sheet()->document() == before);
         // Mended, it goes through.
         source()->setText(edited.replace(after, QStringLiteral("<Program_Info>")));
-        sheet()->PageControl1->setCurrentIndex(1);
-        QCOMPARE(sheet()->PageControl1->currentIndex(), 1);
+        sheet()->pages()->setCurrentIndex(1);
+        QCOMPARE(sheet()->pages()->currentIndex(), 1);
         return;
     }
-    QVERIFY(sheet()->ProgModifie);
+    QVERIFY(sheet()->model().programChanged);
     trigger("SaveItem");
     // Only the edit differs: the byte order mark and the line ends stay.
     QByteArray expected = fileBytes(testData(QStringLiteral("corpus/") + corpus));
@@ -282,11 +282,11 @@ void PadFileWindowTest::lookingAtSourceChangesNothing()
 {
     const PadDocument before = sheet()->document();
     showSource();
-    sheet()->PageControl1->setCurrentIndex(1);
+    sheet()->pages()->setCurrentIndex(1);
     QCOMPARE(sheet()->radioGroup("RadioGroup1")->itemIndex(), before.criterion);
     QVERIFY(sheet()->document() == before);
-    QVERIFY(!sheet()->ProgModifie);
-    QVERIFY(!sheet()->SocModifie);
+    QVERIFY(!sheet()->model().programChanged);
+    QVERIFY(!sheet()->model().publisherChanged);
 }
 
 // The extension lines are the file's own text: the Extensions page shows
@@ -294,7 +294,7 @@ void PadFileWindowTest::lookingAtSourceChangesNothing()
 void PadFileWindowTest::extensionsPageIsTheFiles()
 {
     const QString padFile = open(QStringLiteral("14-metamorphose-pad202.xml"));
-    sheet()->PageControl1->setCurrentWidget(sheet()->page("TabSheet9"));
+    sheet()->pages()->setCurrentWidget(sheet()->page("TabSheet9"));
     Memo *extensions = sheet()->memo("Memo9");
     const QString shown = extensions->text();
     QVERIFY(extensions->isReadOnly());
@@ -303,12 +303,12 @@ void PadFileWindowTest::extensionsPageIsTheFiles()
     QVERIFY(pointer->text().contains(QStringLiteral("modifiez-les sur la page Source")));
     QTest::keyClicks(extensions, QStringLiteral("<Ma_Ligne>x</Ma_Ligne>"));
     QCOMPARE(extensions->text(), shown);
-    QVERIFY(!sheet()->ProgModifie);
+    QVERIFY(!sheet()->model().programChanged);
 
     sheet()->edit("Edit17")->setText(QStringLiteral("Autre nom"));
     trigger("SaveItem");
     QCOMPARE(PadXmlFile::read(fileBytes(padFile)).value(pathOf("Edit17")), QStringLiteral("Autre nom"));
-    QVERIFY(!sheet()->ProgModifie);
+    QVERIFY(!sheet()->model().programChanged);
 
     // A .pml/.cml document keeps its extension lines on this page.
     trigger("Nouveau1");
@@ -333,7 +333,7 @@ void PadFileWindowTest::illFormedSourceDiscarded()
     QVERIFY(questions.first().text.endsWith(QStringLiteral("Enregistrer les fichiers ?")));
     QVERIFY(!source()->text().contains(QStringLiteral("</Program_Nom>")));
     trigger("Nouveau1");
-    QCOMPARE(sheet()->PageControl1->currentIndex(), 0);
+    QCOMPARE(sheet()->pages()->currentIndex(), 0);
     QCOMPARE(fileBytes(padFile), before);
 }
 
@@ -347,7 +347,7 @@ void PadFileWindowTest::sourceEncodingChanged()
     const QByteArray written = fileBytes(padFile);
     QVERIFY(written.contains("<Company_Name>Ianar\xE9 S\xE9vi</Company_Name>"));
     QCOMPARE(PadXmlFile::read(written).value(u"Company_Name"), QStringLiteral("Ianaré Sévi"));
-    sheet()->PageControl1->setCurrentIndex(0);
+    sheet()->pages()->setCurrentIndex(0);
     showSource();
     QVERIFY(source()->text().contains(QStringLiteral("<Company_Name>Ianaré Sévi</Company_Name>")));
     QCOMPARE(sheet()->edit("Edit1")->text(), QStringLiteral("Ianaré Sévi"));
@@ -377,7 +377,7 @@ void PadFileWindowTest::reloadsWhatOthersWrote()
     replaceFile(file, changed);
     QTRY_COMPARE(sheet()->edit("Edit18")->text(), QStringLiteral("9.0"));
     QCOMPARE(status(), QFileInfo(file).fileName() + QStringLiteral(" relu : un autre programme l'a modifié."));
-    QVERIFY(!sheet()->ProgModifie);
+    QVERIFY(!sheet()->model().programChanged);
     // Watched still after the rename: a second change comes in too.
     replaceFile(file, QByteArray(changed).replace("9.0", "9.1"));
     QTRY_COMPARE(sheet()->edit("Edit18")->text(), QStringLiteral("9.1"));
@@ -414,11 +414,11 @@ void PadFileWindowTest::asksBeforeLosingEither()
     if (reload == QMessageBox::Yes) {
         QCOMPARE(sheet()->edit("Edit18")->text(), QStringLiteral("9.0"));
         QVERIFY(sheet()->edit("Edit17")->text() != QStringLiteral("Tapé"));
-        QVERIFY(!sheet()->ProgModifie);
+        QVERIFY(!sheet()->model().programChanged);
         return;
     }
     QCOMPARE(sheet()->edit("Edit17")->text(), QStringLiteral("Tapé"));
-    QVERIFY(sheet()->ProgModifie);
+    QVERIFY(sheet()->model().programChanged);
     QCOMPARE(status(), QStringLiteral("pad.xml modifié par un autre programme : la fiche garde ses modifications."));
     // The same content is not asked about again.
     replaceFile(file, theirs);
@@ -430,7 +430,7 @@ void PadFileWindowTest::asksBeforeLosingEither()
     trigger("SaveItem");
     const PadXmlFile onDisk = PadXmlFile::read(fileBytes(file));
     QCOMPARE(onDisk.value(pathOf("Edit17")) == QStringLiteral("Tapé"), overwrite == QMessageBox::Ok);
-    QCOMPARE(sheet()->ProgModifie, overwrite != QMessageBox::Ok);
+    QCOMPARE(sheet()->model().programChanged, overwrite != QMessageBox::Ok);
 }
 
 QTEST_MAIN(PadFileWindowTest)

@@ -75,8 +75,8 @@ void PartFilesTest::openBoth(const QString &program, const QString &publisher)
         m_platform->answerOpenDialog(FileDialogResult{true, path(name), 1});
         trigger("OpenItem");
     }
-    QCOMPARE(form()->sheet()->FichierProg, path(program));
-    QCOMPARE(form()->sheet()->FichierSoc, path(publisher));
+    QCOMPARE(form()->sheet()->programFile(), path(program));
+    QCOMPARE(form()->sheet()->publisherFile(), path(publisher));
 }
 
 void PartFilesTest::openRefusesFilesNotKivros_data()
@@ -141,16 +141,16 @@ void PartFilesTest::openRefusesFilesNotKivros()
     trigger("OpenItem");
 
     if (reason.isEmpty()) {
-        QCOMPARE(program ? sheet->FichierProg : sheet->FichierSoc, path(name));
+        QCOMPARE(program ? sheet->programFile() : sheet->publisherFile(), path(name));
         QCOMPARE(sheet->edit(field)->text(), opened);
         return;
     }
     QCOMPARE(sheet->caption(), QStringLiteral("soc.cml"));
-    QCOMPARE(sheet->FichierProg, path("prog.pml"));
-    QCOMPARE(sheet->FichierSoc, path("soc.cml"));
+    QCOMPARE(sheet->programFile(), path("prog.pml"));
+    QCOMPARE(sheet->publisherFile(), path("soc.cml"));
     QCOMPARE(sheet->edit("Edit17")->text(), QStringLiteral("Nouveau"));
     QCOMPARE(sheet->edit("Edit1")->text(), QStringLiteral("Nouvelle"));
-    QVERIFY(sheet->ProgModifie && sheet->SocModifie);
+    QVERIFY(sheet->model().programChanged && sheet->model().publisherChanged);
     trigger("SaveItem");
     QCOMPARE(fileBytes(path(name)), content);
     QVERIFY(fileText("prog.pml").contains(QStringLiteral("<Program_Name>Nouveau</Program_Name>")));
@@ -174,7 +174,7 @@ void PartFilesTest::saveWritesOnlyChangedParts()
     trigger("SaveItem");
     QCOMPARE(fileBytes(path("prog.pml")), program);
     QVERIFY(fileText("soc.cml").contains(QStringLiteral("<Company_Name>Editeur</Company_Name>")));
-    QVERIFY(!sheet->SocModifie);
+    QVERIFY(!sheet->model().publisherChanged);
 
     putFile(path("soc.cml"), publisher);
     form()->openNamedFile(path("soc.cml"));
@@ -182,7 +182,7 @@ void PartFilesTest::saveWritesOnlyChangedParts()
     trigger("SaveItem");
     QCOMPARE(fileBytes(path("soc.cml")), publisher);
     QVERIFY(fileBytes(path("prog.pml")).contains("<Program_Name>Prog</Program_Name>"));
-    QVERIFY(!sheet->ProgModifie);
+    QVERIFY(!sheet->model().programChanged);
 
     // Nothing changed: nothing written, nothing asked.
     putFile(path("prog.pml"), program);
@@ -203,8 +203,8 @@ void PartFilesTest::importForgetsOpenFiles()
     trigger("Importer1");
     TZuzuva *sheet = form()->sheet();
     QCOMPARE(sheet->caption(), QStringLiteral("other.xml"));
-    QCOMPARE(sheet->FichierProg, QString());
-    QCOMPARE(sheet->FichierSoc, QString());
+    QCOMPARE(sheet->programFile(), QString());
+    QCOMPARE(sheet->publisherFile(), QString());
 
     m_platform->answerSaveDialog(FileDialogResult{true, path("importe"), 1});
     m_platform->answerSaveDialog(FileDialogResult{true, path("importe"), 2});

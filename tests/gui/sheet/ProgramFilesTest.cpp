@@ -70,11 +70,11 @@ void ProgramFilesTest::saveTwiceOnFreshSheet()
 
     QVERIFY(QFile::exists(m_dir->file("prog.pml")));
     QVERIFY(QFile::exists(m_dir->file("soc.cml")));
-    QCOMPARE(m_sheet->FichierProg, m_dir->file("prog.pml"));
-    QCOMPARE(m_sheet->FichierSoc, m_dir->file("soc.cml"));
+    QCOMPARE(m_sheet->programFile(), m_dir->file("prog.pml"));
+    QCOMPARE(m_sheet->publisherFile(), m_dir->file("soc.cml"));
     QCOMPARE(m_sheet->caption(), "prog.pml");
-    QVERIFY(!m_sheet->ProgModifie);
-    QVERIFY(!m_sheet->SocModifie);
+    QVERIFY(!m_sheet->model().programChanged);
+    QVERIFY(!m_sheet->model().publisherChanged);
 
     // Each dialog says which part it saves and opens on that part's filter and file.
     const auto saves = m_fake->callsOf("save");
@@ -143,19 +143,19 @@ void ProgramFilesTest::partFollowsFilter()
     }
     m_sheet->SaveAs();
 
-    QCOMPARE(filter == 1 ? m_sheet->FichierProg : m_sheet->FichierSoc, m_dir->file(written));
+    QCOMPARE(filter == 1 ? m_sheet->programFile() : m_sheet->publisherFile(), m_dir->file(written));
     QCOMPARE(fileBytes(m_dir->file(written)), filter == 1 ? program : publisher);
     QCOMPARE(fileBytes(m_dir->file("prog.pml")), program);
     QCOMPARE(fileBytes(m_dir->file("soc.cml")), publisher);
-    QCOMPARE_NE(m_sheet->FichierProg, m_sheet->FichierSoc);
+    QCOMPARE_NE(m_sheet->programFile(), m_sheet->publisherFile());
 
     // Every later save writes each part into its own file.
     m_sheet->edit("Edit17")->setText("Prog 2");
     m_sheet->Enregistrer();
     m_sheet->edit("Edit1")->clear();
     m_sheet->edit("Edit17")->clear();
-    m_sheet->OpenFile(m_sheet->FichierProg);
-    m_sheet->OpenFile(m_sheet->FichierSoc);
+    m_sheet->OpenFile(m_sheet->programFile());
+    m_sheet->OpenFile(m_sheet->publisherFile());
     QCOMPARE(m_sheet->edit("Edit17")->text(), "Prog 2");
     QCOMPARE(m_sheet->edit("Edit1")->text(), "Société");
 }
@@ -173,19 +173,19 @@ void ProgramFilesTest::partsNeverShareAFile()
 {
     QFETCH(bool, inUse);
     const QString shared = m_dir->file("x.pml");
-    m_sheet->FichierSoc = shared;
+    m_sheet->session().part(SheetPart::Publisher).path = shared;
     m_sheet->session().part(SheetPart::Publisher).inUse = inUse;
     m_fake->answerSaveDialog(chosen(m_dir->file("x"), 1));
     if (inUse) {
         QVERIFY_THROWS_EXCEPTION(KivroError, m_sheet->SaveAs());
         QVERIFY(!QFile::exists(shared));
-        QCOMPARE(m_sheet->FichierProg, QString());
-        QCOMPARE(m_sheet->FichierSoc, shared);
+        QCOMPARE(m_sheet->programFile(), QString());
+        QCOMPARE(m_sheet->publisherFile(), shared);
         return;
     }
     m_sheet->SaveAs();
-    QCOMPARE(m_sheet->FichierProg, shared);
-    QCOMPARE(m_sheet->FichierSoc, QString());
+    QCOMPARE(m_sheet->programFile(), shared);
+    QCOMPARE(m_sheet->publisherFile(), QString());
     QVERIFY(fileBytes(shared).contains("<Program_Info>"));
 }
 
@@ -207,12 +207,12 @@ void ProgramFilesTest::overwriteQuestion()
     QCOMPARE(m_fake->callsOf("question").last().buttons, QMessageBox::Ok | QMessageBox::Cancel);
 
     if (answer == QMessageBox::Ok) {
-        QCOMPARE(m_sheet->FichierProg, m_dir->file("taken.pml"));
+        QCOMPARE(m_sheet->programFile(), m_dir->file("taken.pml"));
         QCOMPARE(m_sheet->caption(), "taken.pml");
         QCOMPARE(fileBytes(m_dir->file("taken.pml")), fileBytes(m_dir->file("first.pml")));
         return;
     }
-    QCOMPARE(m_sheet->FichierProg, m_dir->file("first.pml"));
+    QCOMPARE(m_sheet->programFile(), m_dir->file("first.pml"));
     QCOMPARE(m_sheet->caption(), "first.pml");
     // A later save goes to the previous file, never into the declined one.
     QFile::remove(m_dir->file("first.pml"));
@@ -243,8 +243,8 @@ void ProgramFilesTest::readOnlyFileIsNeverWritten()
     QCOMPARE(m_fake->callsOf("question").first().buttons, QMessageBox::Ok);
     QCOMPARE(fileBytes(readOnly), old);
     QVERIFY(QFile::exists(m_dir->file("other.pml")));
-    QCOMPARE(m_sheet->FichierProg, m_dir->file("other.pml"));
-    QVERIFY(!m_sheet->ProgModifie);
+    QCOMPARE(m_sheet->programFile(), m_dir->file("other.pml"));
+    QVERIFY(!m_sheet->model().programChanged);
 }
 
 void ProgramFilesTest::openByExtension_data()
@@ -274,7 +274,7 @@ void ProgramFilesTest::openByExtension()
     saveBoth("prev", "prev");
     const QString path = m_dir->file(name);
     putFile(path, part == u"soc" ? "  <Company_Info>\r\n" : "  <Program_Info>\r\n");
-    m_sheet->PageControl1->setCurrentIndex(3);
+    m_sheet->pages()->setCurrentIndex(3);
     m_sheet->edit("Edit1")->setText("x");
     m_sheet->edit("Edit17")->setText("x");
 
@@ -288,38 +288,38 @@ void ProgramFilesTest::openByExtension()
                                                  "éditeur (.cml) : il n'est pas ouvert.")
                                       .arg(path));
         }
-        QCOMPARE(m_sheet->FichierProg, m_dir->file("prev.pml"));
-        QCOMPARE(m_sheet->FichierSoc, m_dir->file("prev.cml"));
+        QCOMPARE(m_sheet->programFile(), m_dir->file("prev.pml"));
+        QCOMPARE(m_sheet->publisherFile(), m_dir->file("prev.cml"));
         QCOMPARE(m_sheet->caption(), "prev.pml");
-        QCOMPARE(m_sheet->PageControl1->currentIndex(), 3);
+        QCOMPARE(m_sheet->pages()->currentIndex(), 3);
         QCOMPARE(m_sheet->edit("Edit1")->text(), "x");
         QCOMPARE(m_sheet->edit("Edit17")->text(), "x");
-        QVERIFY(m_sheet->ProgModifie);
-        QVERIFY(m_sheet->SocModifie);
+        QVERIFY(m_sheet->model().programChanged);
+        QVERIFY(m_sheet->model().publisherChanged);
         return;
     }
     m_sheet->OpenFile(path);
     const bool program = part == "prog";
-    QCOMPARE(m_sheet->FichierProg, program ? path : m_dir->file("prev.pml"));
-    QCOMPARE(m_sheet->FichierSoc, program ? m_dir->file("prev.cml") : path);
+    QCOMPARE(m_sheet->programFile(), program ? path : m_dir->file("prev.pml"));
+    QCOMPARE(m_sheet->publisherFile(), program ? m_dir->file("prev.cml") : path);
     QCOMPARE(m_sheet->caption(), program ? path : QStringLiteral("prev.pml"));
-    QCOMPARE(m_sheet->PageControl1->currentIndex(), 0);
+    QCOMPARE(m_sheet->pages()->currentIndex(), 0);
     // The part opened is replaced; the other keeps its unsaved text, still marked.
     QCOMPARE(m_sheet->edit("Edit17")->text(), program ? QString() : QStringLiteral("x"));
     QCOMPARE(m_sheet->edit("Edit1")->text(), program ? QStringLiteral("x") : QString());
-    QCOMPARE(m_sheet->ProgModifie, !program);
-    QCOMPARE(m_sheet->SocModifie, program);
+    QCOMPARE(m_sheet->model().programChanged, !program);
+    QCOMPARE(m_sheet->model().publisherChanged, program);
 }
 
 void ProgramFilesTest::openMissingFileClearsPath()
 {
     saveBoth("prog", "soc");
     m_sheet->OpenFile(m_dir->file("gone.pml"));
-    QCOMPARE(m_sheet->FichierProg, QString());
-    QCOMPARE(m_sheet->FichierSoc, m_dir->file("soc.cml"));
+    QCOMPARE(m_sheet->programFile(), QString());
+    QCOMPARE(m_sheet->publisherFile(), m_dir->file("soc.cml"));
     QCOMPARE(m_sheet->caption(), "prog.pml");
     m_sheet->OpenFile(m_dir->file("gone.cml"));
-    QCOMPARE(m_sheet->FichierSoc, QString());
+    QCOMPARE(m_sheet->publisherFile(), QString());
 }
 
 void ProgramFilesTest::nouveauForgetsProgramFile()
@@ -328,10 +328,10 @@ void ProgramFilesTest::nouveauForgetsProgramFile()
     m_sheet->OpenFile(m_dir->file("prog.pml"));
     m_sheet->edit("Edit17")->setText("x");
     m_sheet->Nouveau();
-    QCOMPARE(m_sheet->FichierProg, QString());
+    QCOMPARE(m_sheet->programFile(), QString());
     QCOMPARE(m_sheet->caption(), "Fiche logiciel");
-    QCOMPARE(m_sheet->FichierSoc, m_dir->file("soc.cml"));
-    QVERIFY(!m_sheet->ProgModifie);
+    QCOMPARE(m_sheet->publisherFile(), m_dir->file("soc.cml"));
+    QVERIFY(!m_sheet->model().programChanged);
 
     // The next save asks for the program's name and writes the changed
     // publisher part into its own file.
@@ -358,8 +358,8 @@ void ProgramFilesTest::failedSaveKeepsChangeFlag()
         QCOMPARE(e.message(),
                  "Impossible de créer le fichier " + m_dir->file("sub/prog.pml") + " : dossier introuvable");
     }
-    QVERIFY(m_sheet->ProgModifie);
-    QVERIFY(m_sheet->SocModifie);
+    QVERIFY(m_sheet->model().programChanged);
+    QVERIFY(m_sheet->model().publisherChanged);
 }
 
 void ProgramFilesTest::closeQuestion_data()
@@ -413,7 +413,7 @@ void ProgramFilesTest::closeQuestion()
         sheet.checkList("CheckListBox1")->item(1)->setCheckState(Qt::Checked);
         inFile = "<Program_Language>English</Program_Language>";
     } else if (change == "source") {
-        sheet.PageControl1->setCurrentWidget(sheet.page("TabSheet10"));
+        sheet.pages()->setCurrentWidget(sheet.page("TabSheet10"));
         Memo *source = sheet.memo("Memo10");
         QString text = source->text();
         QVERIFY(text.contains("<Program_Name />"));
@@ -437,7 +437,7 @@ void ProgramFilesTest::closeQuestion()
     if (save == "written")
         QVERIFY2(fileBytes(prog).contains(inFile), fileBytes(prog).constData());
     // Work not written stays marked for the next try.
-    QCOMPARE(sheet.ProgModifie, !change.isEmpty() && save != "written");
+    QCOMPARE(sheet.model().programChanged, !change.isEmpty() && save != "written");
 }
 
 QTEST_MAIN(ProgramFilesTest)

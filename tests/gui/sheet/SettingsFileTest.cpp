@@ -53,8 +53,8 @@ void SettingsFileTest::cleanup()
 void SettingsFileTest::writesFiveLines()
 {
     TZuzuva sheet(*m_fake, nullptr);
-    sheet.FichierProg = "/p/prog.pml";
-    sheet.FichierSoc = "/p/soc é.cml";
+    sheet.session().part(SheetPart::Program).path = "/p/prog.pml";
+    sheet.session().part(SheetPart::Publisher).path = "/p/soc é.cml";
     sheet.setAutoOpen(1);
     sheet.setBrowser("/usr/bin/firefox");
     sheet.SauveIni();
@@ -94,7 +94,7 @@ void SettingsFileTest::reads()
     state.replaceInStrings("{dir}", m_dir->path());
     TZuzuva sheet(*m_fake, nullptr);
     sheet.FormActivate();
-    QCOMPARE((QStringList{sheet.FichierProg, sheet.FichierSoc, QString::number(sheet.autoOpen()),
+    QCOMPARE((QStringList{sheet.programFile(), sheet.publisherFile(), QString::number(sheet.autoOpen()),
                           sheet.defaultPublisherFile(), sheet.browser()}),
              state);
 }
@@ -103,7 +103,7 @@ void SettingsFileTest::noFileKeepsCreationValues()
 {
     TZuzuva sheet(*m_fake, nullptr);
     sheet.ChargeIni();
-    QCOMPARE((QStringList{sheet.FichierProg, sheet.FichierSoc, sheet.defaultPublisherFile(), sheet.browser()}),
+    QCOMPARE((QStringList{sheet.programFile(), sheet.publisherFile(), sheet.defaultPublisherFile(), sheet.browser()}),
              QStringList(4));
     QCOMPARE(sheet.autoOpen(), 0);
 }
@@ -113,17 +113,17 @@ void SettingsFileTest::unreadableFileReadsEmpty()
     QVERIFY(QDir().mkdir("Kivro.ini"));
     TZuzuva sheet(*m_fake, nullptr);
     sheet.setAutoOpen(1);
-    sheet.FichierProg = "x";
+    sheet.session().part(SheetPart::Program).path = "x";
     sheet.ChargeIni();
-    QCOMPARE(sheet.FichierProg, QString());
+    QCOMPARE(sheet.programFile(), QString());
     QCOMPARE(sheet.autoOpen(), 0);
 }
 
 void SettingsFileTest::getAndSet()
 {
     TZuzuva sheet(*m_fake, nullptr);
-    sheet.FichierProg = "p";
-    sheet.FichierSoc = "s";
+    sheet.session().part(SheetPart::Program).path = "p";
+    sheet.session().part(SheetPart::Publisher).path = "s";
     int autoOuvre = -1;
     QString prog, soc;
     sheet.setAutoOpen(2); // only 1 means on
@@ -150,12 +150,12 @@ void SettingsFileTest::editeur()
     QFETCH(std::optional<QString>, answer);
     QFETCH(QString, cheminCml);
     TZuzuva sheet(*m_fake, nullptr);
-    sheet.FichierSoc = "/current.cml";
+    sheet.session().part(SheetPart::Publisher).path = "/current.cml";
     sheet.setDefaultPublisherFile("/old default.cml");
     m_fake->answerInput(answer, "Chemin cml par défaut");
     sheet.Editeur();
     QCOMPARE(sheet.defaultPublisherFile(), cheminCml);
-    QCOMPARE(sheet.FichierSoc, "/current.cml");
+    QCOMPARE(sheet.publisherFile(), "/current.cml");
     const auto input = m_fake->callsOf("input").constFirst();
     QCOMPARE(input.text, "Chemin cml");
     QCOMPARE(input.args, QStringList{"/current.cml"});
@@ -168,7 +168,7 @@ void SettingsFileTest::unopenedPathsAreNotWritten()
     putFile("Kivro.ini", "prog.pml\r\nsoc.cml\r\n0\r\n\r\n\r\n");
     TZuzuva sheet(*m_fake, nullptr);
     sheet.FormActivate();
-    QCOMPARE(sheet.FichierProg, "prog.pml");
+    QCOMPARE(sheet.programFile(), "prog.pml");
     m_fake->answerSaveDialog({});
     m_fake->answerSaveDialog({});
     sheet.Enregistrer();
@@ -203,13 +203,13 @@ void SettingsFileTest::automaticOpeningPublisherFirst()
     QVERIFY(form.action("Ouvrirautomatiquement1")->isChecked());
     QCOMPARE(sheet.edit("Edit1")->text(), "Editeur");
     QCOMPARE(sheet.edit("Edit17")->text(), "Logiciel");
-    QCOMPARE(sheet.FichierSoc, m_dir->file("soc.cml"));
-    QCOMPARE(sheet.FichierProg, m_dir->file("prog.pml"));
+    QCOMPARE(sheet.publisherFile(), m_dir->file("soc.cml"));
+    QCOMPARE(sheet.programFile(), m_dir->file("prog.pml"));
     QCOMPARE(sheet.caption(), m_dir->file("prog.pml"));
     // The program file was read last: the working lines hold nothing of the publisher file.
-    QVERIFY(!sheet.Lignes.join(u' ').contains("Company_Info"));
-    QVERIFY(!sheet.ProgModifie);
-    QVERIFY(!sheet.SocModifie);
+    QVERIFY(!sheet.session().lines().join(u' ').contains("Company_Info"));
+    QVERIFY(!sheet.model().programChanged);
+    QVERIFY(!sheet.model().publisherChanged);
 }
 
 void SettingsFileTest::failedWriteAtCloseSaysWhyOnce_data()

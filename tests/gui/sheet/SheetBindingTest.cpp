@@ -144,7 +144,7 @@ void SheetBindingTest::eachControlFollowsItsField()
 
 void SheetBindingTest::typedLineBreakStays()
 {
-    m_sheet->PageControl1->setCurrentWidget(m_sheet->page("TabSheet3"));
+    m_sheet->pages()->setCurrentWidget(m_sheet->page("TabSheet3"));
     Memo *memo = m_sheet->memo("Memo1");
     memo->setFocus();
     QTest::keyClicks(memo, QStringLiteral("ab"));
@@ -157,7 +157,7 @@ void SheetBindingTest::typedLineBreakStays()
     QCOMPARE(m_sheet->model().memoText(*FieldTable::find("Memo1")), QStringLiteral("ab\nc\n"));
     QCOMPARE(m_sheet->document().lines("Memo1"), (QStringList{"ab", "c"}));
     QCOMPARE(m_sheet->label("Label84")->text(), QStringLiteral("7"));
-    QVERIFY(m_sheet->ProgModifie);
+    QVERIFY(m_sheet->model().programChanged);
 }
 
 void SheetBindingTest::typedTextStaysInOrder()
@@ -179,18 +179,18 @@ void SheetBindingTest::choicesReachTheCombo()
     const FieldDef &currency = *FieldTable::find("ComboBox3");
     QComboBox *combo = m_sheet->combo("ComboBox3");
     combo->setEditText(QStringLiteral("XOF"));
-    m_sheet->ProgModifie = false;
+    m_sheet->model().programChanged = false;
     m_sheet->model().setChoices(currency, {"EUR", "USD"});
     QCOMPARE(combo->count(), 2);
     QCOMPARE(combo->itemText(1), QStringLiteral("USD"));
     QCOMPARE(combo->currentText(), QStringLiteral("XOF"));
     QCOMPARE(m_sheet->model().text(currency), QStringLiteral("XOF"));
-    QVERIFY(!m_sheet->ProgModifie);
+    QVERIFY(!m_sheet->model().programChanged);
 
     // Choosing an item is typing its text.
     combo->setCurrentIndex(0);
     QCOMPARE(m_sheet->model().text(currency), QStringLiteral("EUR"));
-    QVERIFY(m_sheet->ProgModifie);
+    QVERIFY(m_sheet->model().programChanged);
 }
 
 void SheetBindingTest::languagesFollowTheList()

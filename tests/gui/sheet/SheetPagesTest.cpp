@@ -11,8 +11,8 @@
 #include "core/settings/PickLists.h"
 #include "core/text/TextFile.h"
 #include "gui/main/TMainForm.h"
-#include "gui/sheet/PickListControls.h"
 #include "gui/sheet/TZuzuva.h"
+#include "gui/widgets/PickListControls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -102,7 +102,7 @@ void SheetPagesTest::startBuildsTheFirstPageOnly()
         QVERIFY2(!sheet->isPageBuilt(page.name), page.name);
     QVERIFY(!sheet->findChild<QLineEdit *>(QStringLiteral("Edit17")));
 
-    sheet->PageControl1->setCurrentIndex(1);
+    sheet->pages()->setCurrentIndex(1);
     QVERIFY(sheet->isPageBuilt("TabSheet2"));
     auto *name = sheet->findChild<QLineEdit *>(QStringLiteral("Edit17"));
     QVERIFY(name && name->isVisible());
@@ -146,8 +146,8 @@ void SheetPagesTest::shownBeforeBuilt()
     built.show(document);
     QVERIFY(!lazy.isPageBuilt("TabSheet2"));
     QVERIFY(!lazy.isPageBuilt("TabSheet3"));
-    QCOMPARE(lazy.ProgModifie, built.ProgModifie);
-    QCOMPARE(lazy.SocModifie, built.SocModifie);
+    QCOMPARE(lazy.model().programChanged, built.model().programChanged);
+    QCOMPARE(lazy.model().publisherChanged, built.model().publisherChanged);
     QVERIFY(lazy.document() == built.document());
 
     // Built now: its controls show what it was given.
@@ -192,8 +192,8 @@ void SheetPagesTest::openedAtStartSavesAsBuilt()
     for (const PageDef &page : FieldTable::mainPages().subspan(1))
         QVERIFY2(!lazy->isPageBuilt(page.name), page.name);
     QVERIFY(lazy->document() == built.document());
-    QCOMPARE(lazy->ProgModifie, built.ProgModifie);
-    QCOMPARE(lazy->SocModifie, built.SocModifie);
+    QCOMPARE(lazy->model().programChanged, built.model().programChanged);
+    QCOMPARE(lazy->model().publisherChanged, built.model().publisherChanged);
     for (TZuzuva *sheet : {lazy, &built}) {
         sheet->SaveProg();
         sheet->Savesoc();
@@ -201,9 +201,9 @@ void SheetPagesTest::openedAtStartSavesAsBuilt()
     QCOMPARE(fileBytes(dir.file("p.pml")), fileBytes(dir.file("ref.pml")));
     QCOMPARE(fileBytes(dir.file("s.cml")), fileBytes(dir.file("ref.cml")));
 
-    for (int i = 0; i < lazy->PageControl1->count(); ++i)
-        lazy->PageControl1->setCurrentIndex(i);
-    lazy->PageControl1->setCurrentIndex(0);
+    for (int i = 0; i < lazy->pages()->count(); ++i)
+        lazy->pages()->setCurrentIndex(i);
+    lazy->pages()->setCurrentIndex(0);
     QCOMPARE(shown(*lazy), shown(built));
     QVERIFY(platform.problems().isEmpty());
 }
@@ -221,7 +221,7 @@ void SheetPagesTest::pickListsWaitForTheirPage()
         TMainForm form(platform);
         form.start();
         QVERIFY(!form.sheet()->isPageBuilt("TabSheet2"));
-        QVERIFY(!form.sheet()->ProgModifie);
+        QVERIFY(!form.sheet()->model().programChanged);
         QVERIFY(form.close());
         QVERIFY(!form.sheet()->isPageBuilt("TabSheet2"));
     }
@@ -230,7 +230,7 @@ void SheetPagesTest::pickListsWaitForTheirPage()
     TMainForm form(platform);
     form.start();
     TZuzuva *sheet = form.sheet();
-    sheet->PageControl1->setCurrentIndex(1);
+    sheet->pages()->setCurrentIndex(1);
     for (int i = 0; i < 5; ++i) {
         QComboBox *combo = sheet->combo(qPrintable(QStringLiteral("ComboBox%1").arg(i + 1)));
         QCOMPARE(PickLists::itemsOf(combo), lists.at(i));
@@ -238,7 +238,7 @@ void SheetPagesTest::pickListsWaitForTheirPage()
     }
     QCOMPARE(PickLists::itemsOf(sheet->checkList("CheckListBox1")), lists.at(5));
     QCOMPARE(PickLists::tickedItems(sheet->checkList("CheckListBox1")), QStringList());
-    QVERIFY(!sheet->ProgModifie);
+    QVERIFY(!sheet->model().programChanged);
     QVERIFY(platform.problems().isEmpty());
 }
 
@@ -256,7 +256,7 @@ void SheetPagesTest::lateBuiltPageTakesTheFocus()
     QVERIFY(!sheet->isPageBuilt("TabSheet4"));
 
     QWidget *page = sheet->page("TabSheet4");
-    sheet->PageControl1->setCurrentWidget(page);
+    sheet->pages()->setCurrentWidget(page);
     QVERIFY(page->isAncestorOf(QApplication::focusWidget()));
     sheet->edit("Edit47")->setFocus();
     QStringList order{QApplication::focusWidget()->objectName()};
@@ -292,7 +292,7 @@ void SheetPagesTest::focusedFieldScrolledIntoView()
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     TZuzuva *sheet = form.sheet();
-    sheet->PageControl1->setCurrentWidget(sheet->page("TabSheet2"));
+    sheet->pages()->setCurrentWidget(sheet->page("TabSheet2"));
     auto *area = sheet->page("TabSheet2")->findChild<QScrollArea *>();
     QVERIFY(area);
     QWidget *field = sheet->control(qPrintable(name));

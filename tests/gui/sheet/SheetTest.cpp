@@ -74,7 +74,7 @@ void SheetTest::pagesInOrder()
                                   "Autorisations", "AFAS",           "Extensions",   "Source"};
     const QStringList names = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",
                                "TabSheet5", "TabSheet6", "TabSheet9", "TabSheet10"};
-    QTabWidget *pages = m_sheet->PageControl1;
+    QTabWidget *pages = m_sheet->pages();
     QCOMPARE(pages->count(), expected.size());
     for (int i = 0; i < pages->count(); ++i) {
         QCOMPARE(pages->tabText(i), expected.at(i));
@@ -251,7 +251,7 @@ void SheetTest::descriptionLabelsStayBesideTheirBoxes()
     QFETCH(QString, caption);
     QFETCH(QString, shown);
     QFETCH(QString, box);
-    m_sheet->PageControl1->setCurrentWidget(m_sheet->page("TabSheet3"));
+    m_sheet->pages()->setCurrentWidget(m_sheet->page("TabSheet3"));
     // The other language first, then this one, then a larger window.
     m_sheet->tabs("PageControl2")->setCurrentIndex(shown == QLatin1String("TabSheet7") ? 1 : 0);
     QVERIFY(QTest::qWaitForWindowExposed(form().get()));
@@ -416,8 +416,8 @@ void SheetTest::changeTracking()
         list->item(1)->setCheckState(Qt::Checked);
     else
         QFAIL("unknown control");
-    QCOMPARE(m_sheet->ProgModifie, flag == Flag::Program);
-    QCOMPARE(m_sheet->SocModifie, flag == Flag::Publisher);
+    QCOMPARE(m_sheet->model().programChanged, flag == Flag::Program);
+    QCOMPARE(m_sheet->model().publisherChanged, flag == Flag::Publisher);
     QCOMPARE(form()->action("SaveItem")->isEnabled(), valide);
 }
 
@@ -429,17 +429,17 @@ void SheetTest::sameValueReportsNothing()
     m_sheet->checkBox("CheckBox1")->setChecked(false);
     m_sheet->checkList("CheckListBox1")->item(0)->setCheckState(Qt::Unchecked);
     m_sheet->radioGroup("RadioGroup1")->setItemIndex(-1);
-    QVERIFY(!m_sheet->ProgModifie);
-    QVERIFY(!m_sheet->SocModifie);
+    QVERIFY(!m_sheet->model().programChanged);
+    QVERIFY(!m_sheet->model().publisherChanged);
     QCOMPARE(m_sheet->label("Label84")->text(), QStringLiteral("0 car"));
     QVERIFY(!form()->action("SaveItem")->isEnabled());
 
     // Back to nothing selected is a change of its own.
     m_sheet->radioGroup("RadioGroup1")->setItemIndex(0);
-    m_sheet->ProgModifie = false;
+    m_sheet->model().programChanged = false;
     m_sheet->radioGroup("RadioGroup1")->setItemIndex(-1);
     QCOMPARE(m_sheet->radioGroup("RadioGroup1")->itemIndex(), -1);
-    QVERIFY(m_sheet->ProgModifie);
+    QVERIFY(m_sheet->model().programChanged);
 }
 
 void SheetTest::activationRunsOnce()
@@ -450,11 +450,11 @@ void SheetTest::activationRunsOnce()
     QCOMPARE(preview.fileName(), QStringLiteral("kivrotmp.htm"));
     QVERIFY(QFileInfo(preview.absolutePath()).isDir());
     QCOMPARE(QFileInfo(preview.absolutePath()).absolutePath(), QDir(QDir::tempPath()).absolutePath());
-    m_sheet->FichierProg = QStringLiteral("kept.pml");
+    m_sheet->session().part(SheetPart::Program).path = QStringLiteral("kept.pml");
     QDir::setCurrent(QDir::tempPath());
     m_sheet->FormActivate();
     QCOMPARE(m_sheet->previewFile(), path);
-    QCOMPARE(m_sheet->FichierProg, QStringLiteral("kept.pml"));
+    QCOMPARE(m_sheet->programFile(), QStringLiteral("kept.pml"));
     QDir::setCurrent(m_dir->path());
 }
 

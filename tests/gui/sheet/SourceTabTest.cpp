@@ -19,8 +19,8 @@ private slots:
     void applySourceEdits();
 
 private:
-    void enter() { m_sheet->PageControl1->setCurrentWidget(m_sheet->page("TabSheet10")); }
-    void leave() { m_sheet->PageControl1->setCurrentIndex(1); }
+    void enter() { m_sheet->pages()->setCurrentWidget(m_sheet->page("TabSheet10")); }
+    void leave() { m_sheet->pages()->setCurrentIndex(1); }
     Memo *source() const { return m_sheet->memo("Memo10"); }
     void replaceInSource(const QString &before, const QString &after)
     {
@@ -43,7 +43,7 @@ void SourceTabTest::showsDocument()
     TZuzuva other(m_platform, nullptr);
     SheetControls::fillDistinct(other.model());
     other.Result();
-    QCOMPARE(source()->lines(), other.Lignes);
+    QCOMPARE(source()->lines(), other.session().lines());
     QCOMPARE(source()->textCursor().position(), 0);
     QCOMPARE(source()->lineWrapMode(), QPlainTextEdit::NoWrap);
 
@@ -59,13 +59,13 @@ void SourceTabTest::showsDocument()
 void SourceTabTest::lookingChangesNothing()
 {
     SheetControls::set(m_sheet->model(), "Memo7", "\nligne\n\n");
-    m_sheet->ProgModifie = false;
+    m_sheet->model().programChanged = false;
     enter();
     leave();
     QCOMPARE(SheetControls::value(m_sheet->model(), "RadioGroup1"), QStringLiteral("-1"));
     QCOMPARE(m_sheet->memo("Memo7")->text(), QStringLiteral("\nligne\n\n"));
-    QVERIFY(!m_sheet->ProgModifie);
-    QVERIFY(!m_sheet->SocModifie);
+    QVERIFY(!m_sheet->model().programChanged);
+    QVERIFY(!m_sheet->model().publisherChanged);
 }
 
 void SourceTabTest::edits_data()
@@ -94,14 +94,14 @@ void SourceTabTest::edits()
     QFETCH(bool, program);
     QFETCH(bool, publisher);
     SheetControls::apply(m_sheet->model(), {"Edit17=P", "Edit18=1.0", "Edit1=C"});
-    m_sheet->ProgModifie = m_sheet->SocModifie = false;
+    m_sheet->model().programChanged = m_sheet->model().publisherChanged = false;
     enter();
     replaceInSource(before, after);
     leave();
     const QString wrong = SheetControls::mismatches(m_sheet->model(), expected);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    QCOMPARE(m_sheet->ProgModifie, program);
-    QCOMPARE(m_sheet->SocModifie, publisher);
+    QCOMPARE(m_sheet->model().programChanged, program);
+    QCOMPARE(m_sheet->model().publisherChanged, publisher);
 }
 
 void SourceTabTest::encodingNotTaken()

@@ -1,4 +1,4 @@
-#include "gui/sheet/Pictures.h"
+#include "gui/widgets/Pictures.h"
 
 #include <QApplication>
 #include <QHash>

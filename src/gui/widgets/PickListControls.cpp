@@ -1,4 +1,4 @@
-#include "gui/sheet/PickListControls.h"
+#include "gui/widgets/PickListControls.h"
 
 #include <QComboBox>
 #include <QListWidget>
