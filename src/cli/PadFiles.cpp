@@ -10,6 +10,7 @@
 #include "core/text/KivroError.h"
 #include "core/text/TextFile.h"
 #include "core/xml/PadXmlFile.h"
+#include "core/xml/XmlReading.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,7 +63,16 @@ QByteArray readBytes(const QString &path)
 
 void requireDocument(const QString &path, const QByteArray &bytes)
 {
-    if (!TextFile::holdsAscii(bytes, QLatin1StringView("<XML_DIZ_INFO>")))
+    // The root as the reading finds it, whatever its spaces, attributes or namespace declarations.
+    const QString root = XmlReading::rootName(bytes);
+    if (root == u"XML_DIZ_INFO")
+        return;
+    if (!root.isEmpty())
+        throw CommandError::failure(
+            path, QStringLiteral("ce n'est pas un document PAD : l'élément racine est « %1 » et non « XML_DIZ_INFO »")
+                      .arg(root));
+    // Stopped before any root: a file that holds one has its fault told by the command.
+    if (!TextFile::holdsAscii(bytes, QLatin1StringView("<XML_DIZ_INFO")))
         throw CommandError::failure(path,
                                     QStringLiteral("ce n'est pas un document PAD : aucun élément <XML_DIZ_INFO>"));
 }

@@ -1,18 +1,16 @@
 #include "core/xml/PadXml.h"
-#include "core/xml/XmlFaults.h"
+#include "core/xml/PadXmlFile.h"
 
 #include "core/format/FieldPaths.h"
 #include "core/format/PadFormat.h"
+#include "core/legacy/PadWriter.h"
 #include "core/text/TextFile.h"
 
-#include <QBuffer>
+#include <QIODevice>
 #include <QList>
-#include <QRegularExpression>
 #include <QSet>
-#include <QStringDecoder>
-#include <QXmlStreamReader>
 
-#include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -53,101 +51,118 @@ bool isWanted(const QString &path)
     return slash > 0 && rest.indexOf(u'/', slash + 1) < 0 && PadFormat::isDescriptionField(rest.sliced(slash + 1));
 }
 
-/// The length of the reference that starts at text[at] ("&amp;", "&#233;"), 0 when it is none XML knows.
-qsizetype referenceLength(QStringView text, qsizetype at)
+/// The bytes with every "&" that begins no reference written "&amp;",
+/// outside comments and CDATA sections: a file whose only fault is a bare "&"
+/// is still read whole. Only for encodings that write ASCII as bytes.
+QByteArray withAmpersandsEscaped(QByteArrayView bytes)
 {
-    qsizetype i = at + 1;
-    if (i < text.size() && text[i] == u'#') {
-        const bool hex = ++i < text.size() && text[i] == u'x';
-        i += hex ? 1 : 0;
-        const qsizetype digits = i;
-        while (i < text.size() && (text[i].isDigit() || (hex && QStringLiteral("abcdefABCDEF").contains(text[i]))))
-            ++i;
-        if (i == digits)
-            return 0;
-    } else {
-        const QStringView rest = text.sliced(i);
-        const char *const names[] = {"lt", "gt", "amp", "apos", "quot"};
-        const auto name = std::find_if(std::begin(names), std::end(names), [&](const char *each) {
-            return rest.startsWith(QLatin1StringView(each)) && rest.sliced(qstrlen(each)).startsWith(u';');
-        });
-        if (name == std::end(names))
-            return 0;
-        i += qsizetype(qstrlen(*name));
+    QByteArray out;
+    out.reserve(bytes.size() + 64);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const QByteArrayView rest = bytes.sliced(i);
+        const char *skipEnd = rest.startsWith("<!--") ? "-->" : rest.startsWith("<![CDATA[") ? "]]>" : nullptr;
+        if (skipEnd) {
+            const qsizetype end = bytes.indexOf(skipEnd, i);
+            const qsizetype to = end < 0 ? bytes.size() : end;
+            out += bytes.sliced(i, to - i);
+            i = to - 1;
+            continue;
+        }
+        out += bytes[i];
+        if (bytes[i] != '&')
+            continue;
+        // A reference is "&name;" or "&#...;" without spaces.
+        qsizetype k = i + 1;
+        while (k < bytes.size() && k - i < 32 &&
+               (std::isalnum(static_cast<unsigned char>(bytes[k])) || bytes[k] == '#' || bytes[k] == '_' ||
+                bytes[k] == '-' || bytes[k] == '.' || bytes[k] == ':'))
+            ++k;
+        if (k == i + 1 || k >= bytes.size() || bytes[k] != ';')
+            out += "amp;";
     }
-    return i < text.size() && text[i] == u';' ? i - at + 1 : 0;
+    return out;
 }
 
-/// The text with every "&" that begins no reference written "&amp;", outside comments and CDATA sections.
-QString withAmpersandsEscaped(const QString &text)
+bool isBareAmpersand(const PadXml::Problem &problem)
 {
-    QString out;
-    qsizetype copied = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QStringView rest = QStringView(text).sliced(i);
-        const QLatin1StringView skipEnd = rest.startsWith(QLatin1StringView("<!--"))        ? QLatin1StringView("-->")
-                                          : rest.startsWith(QLatin1StringView("<![CDATA[")) ? QLatin1StringView("]]>")
-                                                                                            : QLatin1StringView();
-        if (!skipEnd.isEmpty()) {
-            const qsizetype end = text.indexOf(skipEnd, i);
-            if (end < 0)
-                break;
-            i = end;
-        } else if (text[i] == u'&' && referenceLength(text, i) == 0) {
-            out += QStringView(text).sliced(copied, i + 1 - copied);
-            out += QLatin1StringView("amp;");
-            copied = i + 1;
-        }
-    }
-    if (copied == 0)
-        return text;
-    out += QStringView(text).sliced(copied);
-    return out;
+    return problem.message.endsWith(QStringLiteral("« & » seul ; écrire « &amp; »"));
 }
 
 } // namespace
 
-/// One pass of the parser over a document, filling a PadXml.
-class PadXml::Reading {
+/// The validators' view, built from the events of a reading or from the
+/// elements of a file already read.
+class PadXml::Reading : public XmlSink {
 public:
     explicit Reading(PadXml &xml) : m_xml(xml) {}
 
-    /// Reads to the end or to the first fault; true when the root was read whole.
-    bool run(QXmlStreamReader &reader)
+    void startElement(const XmlTag &tag) override { start(tag.name.toString(), tag.line); }
+
+    void characters(QByteArrayView utf8) override
     {
-        while (!reader.atEnd()) {
-            switch (reader.readNext()) {
-            case QXmlStreamReader::StartElement:
-                start(reader.name().toString(), int(reader.lineNumber()));
-                break;
-            case QXmlStreamReader::Characters:
-                if (!m_open.isEmpty() && m_open.last().keep) {
-                    // Mostly one piece: taken at its size, not in a buffer grown for more.
-                    QString &text = m_open.last().text;
-                    if (text.isEmpty())
-                        text = reader.text().toString();
-                    else
-                        text += reader.text();
-                }
-                break;
-            case QXmlStreamReader::EndElement:
-                finish();
-                if (m_open.isEmpty())
-                    m_stop.rootEnd = reader.characterOffset();
-                break;
-            default:
-                break;
-            }
-        }
-        m_stop.error = reader.error();
-        m_stop.offset = reader.characterOffset();
-        m_stop.open = m_open.isEmpty() ? QString() : m_open.last().name;
-        return m_stop.rootEnd >= 0;
+        if (!m_open.isEmpty() && m_open.last().keep)
+            m_open.last().text += utf8;
     }
 
-    const XmlFaults::Stop &stop() const { return m_stop; }
+    void endElement(qsizetype, qsizetype) override
+    {
+        const Open &top = m_open.last();
+        finish(top.keep ? QString::fromUtf8(top.text) : QString());
+    }
+
+    /// The elements of a file, in document order.
+    void walk(const PadXmlFile &file)
+    {
+        const QList<PadXmlElement> &elements = file.elements();
+        LineCounter lines(file);
+        QList<qsizetype> open;
+        for (qsizetype i = 0; i < elements.size(); ++i) {
+            const PadXmlElement &element = elements[i];
+            while (!open.isEmpty() && open.last() != element.parent) {
+                finish(elements[open.last()].value);
+                open.removeLast();
+            }
+            // Only an element kept needs its line: the lines are counted up to the last of those.
+            start(element.name().toString(), 0);
+            if (m_open.last().keep)
+                m_open.last().line = lines.lineOf(element.start);
+            open.append(i);
+        }
+        while (!open.isEmpty()) {
+            finish(elements[open.last()].value);
+            open.removeLast();
+        }
+    }
 
 private:
+    /// Lines of byte offsets, counted forwards.
+    class LineCounter {
+    public:
+        explicit LineCounter(const PadXmlFile &file)
+            : m_bytes(file.bytes()), m_codec(file.codec()), m_unit(file.codec().unitSize()),
+              m_at(file.codec().markSize())
+        {
+        }
+        int lineOf(qsizetype offset)
+        {
+            for (; m_at < offset; m_at += m_unit) {
+                const char32_t c = m_codec.unitAt(m_bytes, m_at);
+                // CR LF, CR and LF each end one line.
+                if (c == u'\n' || (c == u'\r' && (m_at + m_unit >= m_bytes.size() ||
+                                                  m_codec.unitAt(m_bytes, m_at + m_unit) != u'\n')))
+                    ++m_line;
+            }
+            return m_line;
+        }
+
+    private:
+        const QByteArray &m_bytes;
+        const PadXmlCodec &m_codec;
+        int m_unit;
+        qsizetype m_at;
+        int m_line = 1;
+    };
+
     struct Open {
         QString name;
         QString path;     // under the root; empty for the root
@@ -155,13 +170,14 @@ private:
         bool keep;        // its text is kept
         bool elsewhere;   // kept as a field's element out of its place
         int line;
-        QString text;
+        QByteArray text; // UTF-8, while read: its own, not its children's
         QSet<QString> children;
     };
 
     void start(QString name, int line)
     {
         if (m_open.isEmpty()) {
+            m_xml.m_root = name;
             m_open.append({name, QString(), name == u"XML_DIZ_INFO", false, false, line, {}, {}});
             return;
         }
@@ -180,17 +196,14 @@ private:
         m_open.append({std::move(name), path, addressable, read || elsewhere, elsewhere, line, {}, {}});
     }
 
-    void finish()
+    void finish(const QString &value)
     {
         Open element = m_open.takeLast();
+        if (m_open.isEmpty())
+            m_xml.m_complete = true;
         if (!element.keep)
             return;
-        // Trimmed where it stands: a long text is not copied.
-        const QStringView kept = trimmedView(element.text);
-        const qsizetype lead = kept.isEmpty() ? 0 : kept.data() - element.text.constData();
-        element.text.truncate(lead + kept.size());
-        element.text.remove(0, lead);
-        Element read{element.path, std::move(element.text), element.line};
+        Element read{element.path, trimText(value), element.line};
         if (element.elsewhere)
             m_xml.m_elsewhere.insert(PadFormat::shortName(element.path), std::move(read));
         else
@@ -199,82 +212,61 @@ private:
 
     PadXml &m_xml;
     QList<Open> m_open;
-    XmlFaults::Stop m_stop;
 };
 
-PadXml PadXml::fromBytes(const QByteArray &bytes)
+PadXml PadXml::fromBytes(QByteArrayView bytes, XmlReading::Mode mode)
 {
-    if (std::optional<Problem> problem = XmlFaults::encoding(bytes)) {
-        // Read as the program imports it, so that the fields are still checked.
-        PadXml xml = fromText(TextFile::decode(bytes));
-        xml.m_problem = std::move(problem);
-        return xml;
-    }
     PadXml xml;
-    // Through a device the parser decodes a block at a time; given the bytes whole, it decodes them whole first.
-    QByteArray shared = bytes;
-    QBuffer device(&shared);
-    device.open(QIODevice::ReadOnly);
-    QXmlStreamReader reader(&device);
     Reading reading(xml);
-    xml.m_complete = reading.run(reader);
-    // The text is decoded only for a document with a fault: to find it, and to read past it.
-    return reader.hasError() ? fromText(TextFile::decode(bytes)) : xml;
+    XmlReading tokenizer(reading, mode);
+    tokenizer.read(bytes);
+    xml.m_problem = tokenizer.fault();
+    // Read once more past a bare "&", the commonest fault of files written by hand: the fields after it are still
+    // checked.
+    if (xml.m_problem && isBareAmpersand(*xml.m_problem) && tokenizer.markSize() != 2) {
+        PadXml again = fromBytes(withAmpersandsEscaped(bytes), mode);
+        again.m_problem = xml.m_problem;
+        return again;
+    }
+    return xml;
 }
 
 PadXml PadXml::fromDevice(QIODevice &device)
 {
-    if (device.isSequential())
-        return fromBytes(device.readAll());
-    // Bytes that do not read, or a document with a fault, are read whole: to tell where the fault stands.
     const qint64 start = device.pos();
-    if (XmlFaults::readsInBlocks(device) && device.seek(start)) {
-        PadXml xml;
-        QXmlStreamReader reader(&device);
-        Reading reading(xml);
-        xml.m_complete = reading.run(reader);
-        if (!reader.hasError())
-            return xml;
-    }
-    device.seek(start);
-    return fromBytes(device.readAll());
+    PadXml xml;
+    Reading reading(xml);
+    XmlReading tokenizer(reading);
+    tokenizer.read(device);
+    xml.m_problem = tokenizer.fault();
+    if (xml.m_problem && isBareAmpersand(*xml.m_problem) && !device.isSequential() && device.seek(start))
+        return fromBytes(device.readAll());
+    return xml;
 }
 
 PadXml PadXml::fromText(const QString &text)
 {
+    // The declaration keeps its name: the text goes in the encoding it declares.
+    return fromBytes(TextFile::encode(text));
+}
+
+PadXml PadXml::of(const PadXmlFile &file)
+{
     PadXml xml;
-    QXmlStreamReader reader(text);
     Reading reading(xml);
-    xml.m_complete = reading.run(reader);
-    if (!reader.hasError())
-        return xml;
-    const Problem problem = XmlFaults::describe(reading.stop(), text);
-    const QString repaired = withAmpersandsEscaped(text);
-    if (repaired.size() != text.size()) {
-        PadXml again;
-        QXmlStreamReader second(repaired);
-        Reading rereading(again);
-        again.m_complete = rereading.run(second);
-        xml = std::move(again);
-    }
-    xml.m_problem = problem;
+    reading.walk(file);
     return xml;
+}
+
+PadXml PadXml::fromDocument(const PadDocument &document)
+{
+    return fromBytes(TextFile::encode(TextFile::joinLines(Pad::Result(document))), XmlReading::Mode::Strict);
 }
 
 const PadXml::Element *PadXml::element(QStringView path) const
 {
-    const QString key = path.toString();
-    if (const auto found = m_elements.constFind(key); found != m_elements.cend())
-        return &*found;
-    const auto found = m_extension.constFind(key);
-    return found == m_extension.cend() ? nullptr : &*found;
-}
-
-QHash<QString, PadXml::Element> PadXml::elements() const
-{
-    QHash<QString, Element> all = m_elements;
-    all.insert(m_extension);
-    return all;
+    const auto found = m_elements.constFind(path.toString());
+    return found == m_elements.cend() ? nullptr : &*found;
 }
 
 const PadXml::Element *PadXml::elsewhere(QStringView path) const

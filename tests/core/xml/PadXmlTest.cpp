@@ -108,12 +108,12 @@ void PadXmlTest::faults_data()
         "XML mal formé (ligne 4, colonne 21) : « & » seul ; écrire « &amp; »", "Program_Name", "2.1");
     row("HTML entity", head + "<Program_Name>Caf&eacute;</Program_Name>" + tail,
         "XML mal formé (ligne 4, colonne 18) : « &eacute; » n'est pas une entité XML ; écrire le caractère lui-même",
-        "Program_Name", "2.1");
+        "Program_Name", "(absent)");
     row("closing tag of another element", head + "<Program_Name>Notes</Program_Nom>" + tail,
         "XML mal formé (ligne 4, colonne 20) : « </Program_Nom> » ne ferme pas « <Program_Name> »", "Program_Name",
         "(absent)");
     row("missing closing tag", head + "<Program_Name>Notes</Program_Name>\n<Program_Version>2.1</Program_Version>\n",
-        "XML mal formé (ligne 5, colonne 39) : le fichier finit avant « </Program_Info> »", "Program_Info", "2.1");
+        "XML mal formé (ligne 6, colonne 1) : le fichier finit avant « </Program_Info> »", "Program_Info", "2.1");
     row("text after the root", head + "<Program_Name>Notes</Program_Name>" + tail + "made by hand\n",
         "XML mal formé (ligne 8, colonne 1) : du texte après la fin du document, « </XML_DIZ_INFO> »", "", "2.1");
     row("control character", head + "<Program_Name>No\x01tes</Program_Name>" + tail,
@@ -121,12 +121,12 @@ void PadXmlTest::faults_data()
     row("not the declared UTF-8", head + "<Program_Name>Caf\xe9</Program_Name>" + tail,
         "encodage (ligne 4, colonne 18) : l'octet 0xE9 n'est pas valide en UTF-8, l'encodage que déclare le fichier ; "
         "enregistrer le fichier dans cet encodage ou déclarer le sien",
-        "", "2.1");
+        "", "(absent)");
     row("undeclared, not UTF-8", "<XML_DIZ_INFO>\n<Program_Info>\n<Program_Name>Caf\xe9</Program_Name>" + tail,
         "encodage (ligne 3, colonne 18) : l'octet 0xE9 n'est pas valide en UTF-8, l'encodage d'un fichier qui n'en "
         "déclare "
         "pas ; enregistrer le fichier dans cet encodage ou déclarer le sien",
-        "", "2.1");
+        "", "(absent)");
     row("a byte Windows-1252 lacks",
         "<?xml version=\"1.0\" encoding=\"Windows-1252\"?>\n<XML_DIZ_INFO>\n<Program_Info>\n<Program_Name>A\x81</"
         "Program_Name>" +
@@ -134,12 +134,13 @@ void PadXmlTest::faults_data()
         "encodage (ligne 4, colonne 16) : l'octet 0x81 n'est pas valide en Windows-1252, l'encodage que déclare le "
         "fichier ; "
         "enregistrer le fichier dans cet encodage ou déclarer le sien",
-        "", "2.1");
+        "", "(absent)");
     row("unknown encoding",
         "<?xml version=\"1.0\" encoding=\"x-klingon\"?>\n<XML_DIZ_INFO>\n<Program_Info>\n<Program_Name>A</"
         "Program_Name>" +
             tail,
-        "encodage inconnu : « x-klingon » ; déclarer UTF-8 ou Windows-1252", "", "2.1");
+        "encodage (ligne 1, colonne 31) : encodage inconnu : « x-klingon » ; déclarer UTF-8 ou Windows-1252", "",
+        "(absent)");
 }
 
 // One fault, where it stands, and the fields still read as far as a parser can go.
