@@ -6,7 +6,7 @@
 #include "core/legacy/PadWriter.h"
 #include "core/text/TextFile.h"
 
-#include <QIODevice>
+#include <QFile>
 #include <QList>
 #include <QSet>
 
@@ -233,6 +233,14 @@ PadXml PadXml::fromBytes(QByteArrayView bytes, XmlReading::Mode mode)
 
 PadXml PadXml::fromDevice(QIODevice &device)
 {
+    // A file is read where the system maps it: its bytes are not copied.
+    if (auto *file = qobject_cast<QFile *>(&device); file && file->pos() == 0 && file->size() > 0) {
+        if (const uchar *mapped = file->map(0, file->size())) {
+            PadXml xml = fromBytes(QByteArrayView(mapped, file->size()));
+            file->unmap(const_cast<uchar *>(mapped));
+            return xml;
+        }
+    }
     const qint64 start = device.pos();
     PadXml xml;
     Reading reading(xml);
