@@ -7,6 +7,7 @@
 #include <expat.h>
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace ExpatSupport {
@@ -82,7 +83,7 @@ private:
     /// The name as written: "prefix:local" from expat's triplet.
     const QString &nameOf(const char *given)
     {
-        auto found = m_names.find(given);
+        auto found = m_names.find(std::string_view(given));
         if (found != m_names.end())
             return found->second;
         const char *local = std::strchr(given, ExpatSupport::kSeparator);
@@ -182,7 +183,12 @@ private:
     XmlReading::Mode m_mode;
     XML_Parser m_parser;
     QList<Open> m_open;
-    std::unordered_map<std::string, QString> m_names;
+    /// Found by the name's text without making a string of it.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    std::unordered_map<std::string, QString, NameHash, std::equal_to<>> m_names;
     QByteArray m_encoding;
     int m_unit = 1;
     bool m_bigEndian = false;

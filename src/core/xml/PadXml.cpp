@@ -1,5 +1,6 @@
 #include "core/xml/PadXml.h"
 #include "core/xml/PadXmlFile.h"
+#include "core/xml/PathCache.h"
 
 #include "core/format/FieldPaths.h"
 #include "core/format/PadFormat.h"
@@ -96,7 +97,7 @@ class PadXml::Reading : public XmlSink {
 public:
     explicit Reading(PadXml &xml) : m_xml(xml) {}
 
-    void startElement(const XmlTag &tag) override { start(tag.name.toString(), tag.line); }
+    void startElement(const XmlTag &tag) override { start(tag.name, tag.line); }
 
     void characters(QByteArrayView utf8) override
     {
@@ -174,7 +175,7 @@ private:
         QSet<QString> children;
     };
 
-    void start(QString name, int line)
+    void start(const QString &name, int line)
     {
         if (m_open.isEmpty()) {
             m_xml.m_root = name;
@@ -182,7 +183,7 @@ private:
             return;
         }
         Open &parent = m_open.last();
-        const QString path = parent.path.isEmpty() ? name : parent.path + u'/' + name;
+        QString path = m_paths.child(parent.path, name);
         bool addressable = false;
         if (parent.addressable) {
             addressable = !parent.children.contains(name);
@@ -190,10 +191,15 @@ private:
             if (addressable && parent.path == u"Program_Descriptions" && name != u"English")
                 m_xml.m_languages << name;
         }
-        const bool read = addressable && isWanted(path);
-        const bool elsewhere = !read && (wanted().names.contains(name) || PadFormat::isDescriptionField(name)) &&
-                               !m_xml.m_elsewhere.contains(PadFormat::shortName(path));
-        m_open.append({std::move(name), path, addressable, read || elsewhere, elsewhere, line, {}, {}});
+        // Which paths validators read, and which names are fields', once per path.
+        auto known = m_kinds.constFind(path);
+        if (known == m_kinds.cend()) {
+            const bool fieldName = wanted().names.contains(name) || PadFormat::isDescriptionField(name);
+            known = m_kinds.insert(path, {isWanted(path), fieldName});
+        }
+        const bool read = addressable && known->first;
+        const bool elsewhere = !read && known->second && !m_xml.m_elsewhere.contains(PadFormat::shortName(path));
+        m_open.append({name, std::move(path), addressable, read || elsewhere, elsewhere, line, {}, {}});
     }
 
     void finish(const QString &value)
@@ -212,6 +218,9 @@ private:
 
     PadXml &m_xml;
     QList<Open> m_open;
+    PathCache m_paths;
+    // By path: whether validators read it, whether its name is a field's.
+    QHash<QString, std::pair<bool, bool>> m_kinds;
 };
 
 PadXml PadXml::fromBytes(QByteArrayView bytes, XmlReading::Mode mode)

@@ -2,6 +2,7 @@
 
 #include "core/text/KivroError.h"
 #include "core/text/TextFile.h"
+#include "core/xml/PathCache.h"
 #include "core/xml/XmlReading.h"
 
 #include <algorithm>
@@ -14,8 +15,6 @@ namespace {
 constexpr QLatin1StringView kRoot("XML_DIZ_INFO");
 // Enough text elements to tell how the file spells its references.
 constexpr qsizetype kStyleSample = 1 << 18;
-// The names of a block's children whose paths are shared.
-constexpr size_t kKnownChildren = 64;
 
 /// Whether `path` is `query` or ends with "/" and `query`.
 bool endsAtName(QStringView path, QStringView query)
@@ -63,7 +62,7 @@ public:
         } else {
             Open &parent = m_open.back();
             element.parent = parent.index;
-            element.path = childPath(m_elements[parent.index].path, tag.name);
+            element.path = m_paths.child(m_elements[parent.index].path, tag.name);
             m_elements[parent.index].hasChildren = true;
         }
         element.selfClosing = tag.selfClosing;
@@ -150,30 +149,13 @@ private:
         return {};
     }
 
-    /// The path of a child, shared with every element of the same path: a
-    /// long file repeats a few paths many times.
-    QString childPath(const QString &parent, QStringView name)
-    {
-        std::vector<std::pair<QString, QString>> &known = m_paths[parent.constData()];
-        for (const auto &[childName, path] : known) {
-            if (childName == name)
-                return path;
-        }
-        QString path = parent + u'/' + name.toString();
-        // A block of many names would make the search long: only the first few are kept.
-        if (known.size() < kKnownChildren)
-            known.emplace_back(name.toString(), path);
-        return path;
-    }
-
     const QByteArray &m_bytes;
     XmlReading::Mode m_mode;
     XmlReading *m_reading = nullptr;
     std::optional<PadXmlCodec> m_codec;
     QList<PadXmlElement> m_elements;
     std::vector<Open> m_open;
-    // The children's paths of each parent path, found by the parent's shared text.
-    std::unordered_map<const QChar *, std::vector<std::pair<QString, QString>>> m_paths;
+    PathCache m_paths;
     PadXmlStyle::Sampler m_sampler;
     qsizetype m_sampled = 0;
     std::optional<QString> m_indentUnit;

@@ -23,7 +23,7 @@ struct XmlFault {
 
 /// A start tag as the reading meets it.
 struct XmlTag {
-    QStringView name;         ///< as written, prefix included ("p:Program_Name")
+    QString name;             ///< as written, prefix included ("p:Program_Name"); shared, not copied
     qsizetype start = 0;      ///< byte offset of its "<"
     qsizetype tagEnd = 0;     ///< byte offset after its ">"
     int line = 0;             ///< of its "<", from 1

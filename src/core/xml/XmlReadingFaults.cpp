@@ -11,7 +11,7 @@ public:
     void startElement(const XmlTag &tag) override
     {
         if (m_root.isNull())
-            m_root = tag.name.toString();
+            m_root = tag.name;
     }
     void characters(QByteArrayView) override {}
     void endElement(qsizetype, qsizetype) override {}

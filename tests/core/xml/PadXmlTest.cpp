@@ -204,7 +204,7 @@ void PadXmlTest::sheetReadWithoutWriting_data()
     QTest::newRow("declaration") << declaration;
 }
 
-// What the check reads of a sheet is what a parser reads of the writer's document.
+// What the check reads of a sheet is what the reading reads of the writer's document.
 void PadXmlTest::sheetReadWithoutWriting()
 {
     QFETCH(PadDocument, document);
