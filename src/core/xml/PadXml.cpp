@@ -84,6 +84,32 @@ QByteArray withAmpersandsEscaped(QByteArrayView bytes)
     return out;
 }
 
+/// The text an element holds beside the elements in it, as the reading reads
+/// it: its bytes read alone, after a declaration of the file's encoding. For
+/// the few elements that mix text and elements.
+QString ownText(const PadXmlFile &file, const PadXmlElement &element)
+{
+    class OwnText : public XmlSink {
+    public:
+        void startElement(const XmlTag &) override { ++m_depth; }
+        void characters(QByteArrayView utf8) override
+        {
+            if (m_depth == 1)
+                m_text += utf8;
+        }
+        void endElement(qsizetype, qsizetype) override { --m_depth; }
+        QByteArray m_text;
+
+    private:
+        int m_depth = 0;
+    } sink;
+    const QString declaration =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(QLatin1StringView(file.encodingName()));
+    XmlReading reading(sink);
+    reading.read(file.codec().encode(declaration) + file.bytes().sliced(element.start, element.end - element.start));
+    return QString::fromUtf8(sink.m_text);
+}
+
 bool isBareAmpersand(const PadXml::Problem &problem)
 {
     return problem.message.endsWith(QStringLiteral("« & » seul ; écrire « &amp; »"));
@@ -115,27 +141,29 @@ public:
     void walk(const PadXmlFile &file)
     {
         const QList<PadXmlElement> &elements = file.elements();
+        m_file = &file;
         LineCounter lines(file);
         QList<qsizetype> open;
         for (qsizetype i = 0; i < elements.size(); ++i) {
             const PadXmlElement &element = elements[i];
-            while (!open.isEmpty() && open.last() != element.parent) {
-                finish(elements[open.last()].value);
-                open.removeLast();
-            }
+            while (!open.isEmpty() && open.last() != element.parent)
+                finish(elements[open.takeLast()]);
             // Only an element kept needs its line: the lines are counted up to the last of those.
             start(element.name().toString(), 0);
             if (m_open.last().keep)
                 m_open.last().line = lines.lineOf(element.start);
             open.append(i);
         }
-        while (!open.isEmpty()) {
-            finish(elements[open.last()].value);
-            open.removeLast();
-        }
+        while (!open.isEmpty())
+            finish(elements[open.takeLast()]);
     }
 
 private:
+    void finish(const PadXmlElement &element)
+    {
+        finish(element.mixed && m_open.last().keep ? ownText(*m_file, element) : element.value);
+    }
+
     /// Lines of byte offsets, counted forwards.
     class LineCounter {
     public:
@@ -218,6 +246,7 @@ private:
 
     PadXml &m_xml;
     QList<Open> m_open;
+    const PadXmlFile *m_file = nullptr;
     PathCache m_paths;
     // By path: whether validators read it, whether its name is a field's.
     QHash<QString, std::pair<bool, bool>> m_kinds;

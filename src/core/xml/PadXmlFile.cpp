@@ -64,6 +64,7 @@ public:
             element.parent = parent.index;
             element.path = m_paths.child(m_elements[parent.index].path, tag.name);
             m_elements[parent.index].hasChildren = true;
+            parent.value.clear();
         }
         element.selfClosing = tag.selfClosing;
         element.start = tag.start;
@@ -92,7 +93,8 @@ public:
             top.text = std::any_of(utf8.begin(), utf8.end(),
                                    [](char c) { return c != ' ' && c != '\t' && c != '\n' && c != '\r'; });
         }
-        top.value += utf8;
+        if (!m_elements[top.index].hasChildren)
+            top.value += utf8;
     }
 
     void endElement(qsizetype contentEnd, qsizetype end) override
@@ -109,7 +111,7 @@ public:
         element.contentEnd = contentEnd;
         element.end = end;
         element.mixed = element.hasChildren && top.text;
-        if (!element.hasChildren || element.mixed)
+        if (!element.hasChildren)
             element.value = top.value.isNull() ? QString() : QString::fromUtf8(top.value);
     }
 
@@ -207,7 +209,7 @@ QString PadXmlFile::value(QStringView path) const
     const qsizetype index = find(path);
     if (index < 0)
         return {};
-    // Present but empty is not absent; a block has no value, whatever text stands beside its elements.
+    // Present but empty is not absent.
     const QString &value = m_elements[index].value;
-    return value.isNull() || m_elements[index].hasChildren ? QString::fromLatin1("") : value;
+    return value.isNull() ? QString::fromLatin1("") : value;
 }

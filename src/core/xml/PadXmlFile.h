@@ -16,8 +16,7 @@
 struct PadXmlElement {
     QString path; ///< from the root: "XML_DIZ_INFO/Program_Descriptions/German/Keywords"
     /// Its text as XML reads it: references resolved, a CDATA section's
-    /// content, line ends as LF. For an element that holds others, its own
-    /// text beside them when it has any (mixed), else empty.
+    /// content, line ends as LF. Empty for an element that holds others.
     QString value;
     qsizetype parent = -1;      ///< the index of its parent in PadXmlFile::elements(); -1 for the root
     qsizetype start = 0;        ///< byte offset of its start tag's "<"
