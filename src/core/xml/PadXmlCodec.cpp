@@ -2,6 +2,8 @@
 
 #include "core/text/KivroError.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -57,8 +59,16 @@ PadXmlCodec::PadXmlCodec(QByteArray name, qsizetype mark) : m_name(std::move(nam
     const std::optional<Width> width = known ? unicodeWidth(*known) : std::nullopt;
     // The reading takes any other encoding a byte for a character.
     m_width = width.value_or(Width::Byte);
-    if (m_width == Width::Byte)
-        m_repertoire = singleByteRepertoire(m_name);
+    if (m_width == Width::Byte) {
+        // Made once per encoding: a file is read again after each removal, and a check of many files meets few.
+        static QMutex mutex;
+        static QHash<QByteArray, QList<char16_t>> repertoires;
+        const QMutexLocker locker(&mutex);
+        auto found = repertoires.constFind(m_name);
+        if (found == repertoires.cend())
+            found = repertoires.insert(m_name, singleByteRepertoire(m_name));
+        m_repertoire = *found;
+    }
 }
 
 QString PadXmlCodec::decode(QByteArrayView bytes) const
