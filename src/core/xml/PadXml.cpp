@@ -7,7 +7,7 @@
 #include "core/legacy/PadWriter.h"
 #include "core/text/TextFile.h"
 
-#include <QFile>
+#include <QIODevice>
 #include <QList>
 #include <QSet>
 
@@ -133,8 +133,10 @@ public:
 
     void endElement(qsizetype, qsizetype) override
     {
-        const Open &top = m_open.last();
-        finish(top.keep ? QString::fromUtf8(top.text) : QString());
+        Open &top = m_open.last();
+        // The bytes go as soon as their text is made.
+        const QByteArray text = std::exchange(top.text, QByteArray());
+        finish(top.keep ? QString::fromUtf8(text) : QString());
     }
 
     /// The elements of a file, in document order.
@@ -230,14 +232,20 @@ private:
         m_open.append({name, std::move(path), addressable, read || elsewhere, elsewhere, line, {}, {}});
     }
 
-    void finish(const QString &value)
+    void finish(QString value)
     {
         Open element = m_open.takeLast();
         if (m_open.isEmpty())
             m_xml.m_complete = true;
         if (!element.keep)
             return;
-        Element read{element.path, trimText(value), element.line};
+        // Trimmed where it stands: a long text is not copied.
+        QString text = std::move(value);
+        const QStringView kept = trimmedView(text);
+        const qsizetype lead = kept.isEmpty() ? 0 : kept.data() - text.constData();
+        text.truncate(lead + kept.size());
+        text.remove(0, lead);
+        Element read{element.path, std::move(text), element.line};
         if (element.elsewhere)
             m_xml.m_elsewhere.insert(PadFormat::shortName(element.path), std::move(read));
         else
@@ -271,14 +279,6 @@ PadXml PadXml::fromBytes(QByteArrayView bytes, XmlReading::Mode mode)
 
 PadXml PadXml::fromDevice(QIODevice &device)
 {
-    // A file is read where the system maps it: its bytes are not copied.
-    if (auto *file = qobject_cast<QFile *>(&device); file && file->pos() == 0 && file->size() > 0) {
-        if (const uchar *mapped = file->map(0, file->size())) {
-            PadXml xml = fromBytes(QByteArrayView(mapped, file->size()));
-            file->unmap(const_cast<uchar *>(mapped));
-            return xml;
-        }
-    }
     const qint64 start = device.pos();
     PadXml xml;
     Reading reading(xml);
