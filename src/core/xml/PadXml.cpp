@@ -11,7 +11,9 @@
 #include <QList>
 #include <QSet>
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace {
 
@@ -151,7 +153,9 @@ public:
             while (!open.isEmpty() && open.last() != element.parent)
                 finish(elements[open.takeLast()]);
             // Only an element kept needs its line: the lines are counted up to the last of those.
-            start(element.name().toString(), 0);
+            // The file's own text, not a copy: the file outlives the walk, and what is kept is copied.
+            const QStringView name = element.name();
+            start(QString::fromRawData(name.data(), name.size()), 0);
             if (m_open.last().keep)
                 m_open.last().line = lines.lineOf(element.start);
             open.append(i);
@@ -176,6 +180,18 @@ private:
         }
         int lineOf(qsizetype offset)
         {
+            if (m_unit == 1 && offset > m_at) {
+                // ASCII line ends, counted a block at a time: CR LF and LF end at LF, a lone CR ends one too.
+                const char *from = m_bytes.constData() + m_at;
+                const char *to = m_bytes.constData() + offset;
+                m_line += int(std::count(from, to, '\n'));
+                for (const char *cr = from; (cr = static_cast<const char *>(std::memchr(cr, '\r', to - cr))); ++cr) {
+                    if (cr + 1 >= m_bytes.constData() + m_bytes.size() || cr[1] != '\n')
+                        ++m_line;
+                }
+                m_at = offset;
+                return m_line;
+            }
             for (; m_at < offset; m_at += m_unit) {
                 const char32_t c = m_codec.unitAt(m_bytes, m_at);
                 // CR LF, CR and LF each end one line.
@@ -208,7 +224,7 @@ private:
     void start(const QString &name, int line)
     {
         if (m_open.isEmpty()) {
-            m_xml.m_root = name;
+            m_xml.m_root = QString(name.constData(), name.size());
             m_open.append({name, QString(), name == u"XML_DIZ_INFO", false, false, line, {}, {}});
             return;
         }
@@ -219,7 +235,7 @@ private:
             addressable = !parent.children.contains(name);
             parent.children.insert(name);
             if (addressable && parent.path == u"Program_Descriptions" && name != u"English")
-                m_xml.m_languages << name;
+                m_xml.m_languages << QString(name.constData(), name.size());
         }
         // Which paths validators read, and which names are fields', once per path.
         auto known = m_kinds.constFind(path);

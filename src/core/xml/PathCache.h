@@ -20,9 +20,10 @@ public:
                 return path;
         }
         // A block of many names would make the search long: only the first few are kept.
-        QString path = parent.isEmpty() ? name : parent + u'/' + name;
+        // Copies, for a name that only borrows its text.
+        QString path = parent.isEmpty() ? QString(name.constData(), name.size()) : parent + u'/' + name;
         if (known.size() < kKnownChildren)
-            known.emplace_back(name, path);
+            known.emplace_back(QString(name.constData(), name.size()), path);
         return path;
     }
 
