@@ -64,7 +64,7 @@ public:
             element.parent = parent.index;
             element.path = m_paths.child(m_elements[parent.index].path, tag.name);
             m_elements[parent.index].hasChildren = true;
-            parent.value.clear();
+            parent.chars = false;
         }
         element.selfClosing = tag.selfClosing;
         element.start = tag.start;
@@ -80,7 +80,11 @@ public:
                 m_flat = m_flat || *indent == outer;
             }
         }
-        m_open.push_back({m_elements.size(), std::move(indent), {}});
+        // One buffer per depth, kept from element to element: a leaf's text costs no allocation of its own.
+        if (m_text.size() <= m_open.size())
+            m_text.emplace_back();
+        m_text[m_open.size()].resize(0);
+        m_open.push_back({m_elements.size(), std::move(indent)});
         m_elements.append(std::move(element));
     }
 
@@ -93,26 +97,31 @@ public:
             top.text = std::any_of(utf8.begin(), utf8.end(),
                                    [](char c) { return c != ' ' && c != '\t' && c != '\n' && c != '\r'; });
         }
-        if (!m_elements[top.index].hasChildren)
-            top.value += utf8;
+        if (!m_elements[top.index].hasChildren) {
+            m_text[m_open.size() - 1].append(utf8);
+            top.chars = true;
+        }
     }
 
     void endElement(qsizetype contentEnd, qsizetype end) override
     {
         Open top = std::move(m_open.back());
         m_open.pop_back();
+        const QByteArray &text = m_text[m_open.size()];
         PadXmlElement &element = m_elements[top.index];
         if (!element.hasChildren && m_sampled < kStyleSample) {
             const QByteArrayView content =
                 QByteArrayView(m_bytes).sliced(element.contentBegin, contentEnd - element.contentBegin);
-            m_sampler.observe(m_codec->decode(content));
+            // The sampler looks at ASCII and counts what is not: a one-byte encoding's bytes read as Latin-1 will do.
+            m_sampler.observe(m_codec->width() == PadXmlCodec::Width::Byte ? QString::fromLatin1(content)
+                                                                           : m_codec->decode(content));
             m_sampled += content.size();
         }
         element.contentEnd = contentEnd;
         element.end = end;
         element.mixed = element.hasChildren && top.text;
         if (!element.hasChildren)
-            element.value = top.value.isNull() ? QString() : QString::fromUtf8(top.value);
+            element.value = top.chars ? QString::fromUtf8(text) : QString();
     }
 
 private:
@@ -120,8 +129,8 @@ private:
     struct Open {
         qsizetype index;
         std::optional<QString> indent;
-        QByteArray value;  // UTF-8
-        bool text = false; // holds text that is not only white space
+        bool chars = false; // its text is in m_text at its depth
+        bool text = false;  // holds text that is not only white space
     };
 
     /// The column, from 1, of a byte offset: the characters before it on its line.
@@ -157,6 +166,7 @@ private:
     std::optional<PadXmlCodec> m_codec;
     QList<PadXmlElement> m_elements;
     std::vector<Open> m_open;
+    std::vector<QByteArray> m_text; // UTF-8, the text of the element open at each depth
     PathCache m_paths;
     PadXmlStyle::Sampler m_sampler;
     qsizetype m_sampled = 0;
