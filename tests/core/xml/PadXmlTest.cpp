@@ -2,6 +2,7 @@
 // XML parser gives them, at their path, and the faults that stop a parser,
 // with their place.
 #include "core/xml/PadXml.h"
+#include "CorpusFiles.h"
 #include "TestDir.h"
 #include "TestFiles.h"
 #include "core/check/PadRules.h"
@@ -10,9 +11,11 @@
 #include "core/format/PadFormat.h"
 #include "core/legacy/PadReader.h"
 #include "core/legacy/PadWriter.h"
+#include "core/xml/PadXmlFile.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QStringEncoder>
 
 #include <QTest>
 
@@ -29,6 +32,8 @@ private slots:
     void sheetReadWithoutWriting();
     void readAsItComes_data();
     void readAsItComes();
+    void fileViewIsTheReadingsView_data();
+    void fileViewIsTheReadingsView();
 };
 
 namespace {
@@ -261,6 +266,28 @@ void PadXmlTest::readAsItComes()
     const PadXml read = PadXml::fromDevice(device);
     QVERIFY(read == whole);
     QCOMPARE(!whole.problem() || !whole.problem()->message.startsWith(u"encodage"), readable);
+}
+
+void PadXmlTest::fileViewIsTheReadingsView_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    for (const QString &file : corpusFiles(true))
+        QTest::newRow(qPrintable(file)) << fileBytes(testData(QStringLiteral("corpus/") + file));
+    // clang-format off
+    QTest::newRow("CDATA, comment, reference") << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<XML_DIZ_INFO>\r\n<Program_Info>\r\n<Program_Name><![CDATA[Password & Safe]]></Program_Name>\r\n<Program_Version>3.49<!-- beta --></Program_Version>\r\n</Program_Info>\r\n<Company_Info><Company_Name>fa&#184;ade \xE9</Company_Name></Company_Info>\r\n</XML_DIZ_INFO>\r\n");
+    QTest::newRow("text beside elements") << QByteArray("<XML_DIZ_INFO><Program_Info><Program_Name>Notes &amp; <b>Pro</b> plus</Program_Name></Program_Info></XML_DIZ_INFO>");
+    QTest::newRow("misplaced and repeated") << QByteArray("<XML_DIZ_INFO>\n<Program_Info><Program_Name>A</Program_Name><Program_Name>B</Program_Name></Program_Info>\n<Extra><Program_Version>9</Program_Version></Extra>\n<Program_Descriptions><German><Keywords>k</Keywords></German></Program_Descriptions>\n</XML_DIZ_INFO>");
+    QTest::newRow("UTF-16") << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(u"<XML_DIZ_INFO>\n<Program_Info><Program_Name>\u00C9t\u00E9</Program_Name></Program_Info>\n</XML_DIZ_INFO>"));
+    // clang-format on
+}
+
+// What validators read of a file opened for editing is what they read of its bytes: one reading, one view.
+void PadXmlTest::fileViewIsTheReadingsView()
+{
+    QFETCH(QByteArray, bytes);
+    const PadXml read = PadXml::fromBytes(bytes);
+    QVERIFY2(!read.problem(), qPrintable(read.problem() ? read.problem()->message : QString()));
+    QVERIFY(read == PadXml::of(PadXmlFile::read(bytes)));
 }
 
 QTEST_GUILESS_MAIN(PadXmlTest)
