@@ -8,6 +8,7 @@
 // table, which the file may lack) and the value in UTF-8.
 #include "core/format/FieldTable.h"
 #include "core/text/KivroError.h"
+#include "core/xml/PadXml.h"
 #include "core/xml/PadXmlFile.h"
 
 #include <QByteArray>
@@ -54,6 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     PadXmlFile &file = *read;
     require(file.bytes() == document);
     require(PadXmlFile::read(file.bytes()).elements() == file.elements());
+    // The validators' view of the file opened is that of its bytes.
+    require(PadXml::of(file) == PadXml::fromBytes(document));
 
     QString path;
     if (choice < 128) {
@@ -72,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const PadXmlFile fresh = PadXmlFile::read(file.bytes());
     require(fresh.elements() == file.elements());
+    require(PadXml::of(file) == PadXml::fromBytes(file.bytes()));
     const QString wanted = readBack(value);
     require(fresh.value(path) == wanted || (wanted.isEmpty() && index < 0 && fresh.value(path).isNull()));
     if (index < 0) {

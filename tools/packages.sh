@@ -10,7 +10,7 @@ fi
 # sudo clears the environment: the variable goes on apt-get's command line.
 $as_root env DEBIAN_FRONTEND=noninteractive apt-get update
 $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
-    cmake g++ ninja-build clang-format qt6-base-dev qt6-translations-l10n \
+    cmake g++ ninja-build clang-format qt6-base-dev qt6-translations-l10n libexpat1-dev \
     fonts-dejavu-core fontconfig poppler-utils \
     librsvg2-bin dpkg-dev file desktop-file-utils appstream groff-base \
     shared-mime-info lintian

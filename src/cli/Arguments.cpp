@@ -165,5 +165,15 @@ QString helpText()
                           "PAD XML lu qui n'est pas du XML bien formé est refusé de même, sans être\n"
                           "réécrit.\n"
                           "\n"
+                          "Toutes les commandes lisent un fichier PAD XML de la même façon, en XML :\n"
+                          "l'encodage est celui d'une marque d'ordre des octets UTF-16, sinon celui de\n"
+                          "la déclaration (qui l'emporte sur une marque UTF-8, comme chez les sites),\n"
+                          "sinon UTF-8 ; la version 1.1 se lit comme la 1.0 ; un élément préfixé\n"
+                          "(p:Program_Name) est un autre élément. Sont refusés, avec la ligne et la\n"
+                          "colonne : un DOCTYPE qui déclare des entités (aucune n'est développée ni\n"
+                          "chargée), une entité inconnue, un préfixe non déclaré, plus de 256 éléments\n"
+                          "imbriqués et les octets que l'encodage n'admet pas. Un document écrit n'a ni\n"
+                          "DOCTYPE ni instruction de traitement.\n"
+                          "\n"
                           "Code de sortie : 0 succès, 1 échec de la commande, 2 ligne de commande incorrecte.\n");
 }

@@ -77,13 +77,10 @@ qsizetype report(const QString &path, const PadDocument &before, const PadDocume
     return errors;
 }
 
-qsizetype report(const QString &path, const QByteArray &before, const QByteArray &after, const QStringList &changed)
+qsizetype report(const QString &path, const QByteArray &before, const PadXmlFile &after, const QStringList &changed)
 {
-    const PadXml xml = PadXml::fromBytes(after);
-    if (const std::optional<PadXml::Problem> &problem = xml.problem(); problem && !PadXml::fromBytes(before).problem())
-        throw CommandError::failure(path, QStringLiteral("le fichier modifié ne serait plus lisible, il n'est pas "
-                                                         "écrit : ") +
-                                              problem->message);
+    // The file as edited, without reading its bytes again: each change spliced its value where the reading found it.
+    const PadXml xml = PadXml::of(after);
     QSet<QString> names;
     QSet<QString> controls;
     // A change whose effects the rules' relations do not tell: every finding is then compared with the earlier ones.

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class PadDocument;
+class PadXmlFile;
 
 /// The rules on what a command changed, told on standard error.
 namespace ChangeCheck {
@@ -17,11 +18,11 @@ namespace ChangeCheck {
 /// "kivro-pad: FICHIER: gravité: Element: message". Gives the number of errors.
 qsizetype report(const QString &path, const PadDocument &before, const PadDocument &after, SheetPart part);
 
-/// The same for a PAD XML file changed from `before` to `after` at the
-/// elements of `changed` (whole paths), with the rules of the version the
-/// file declares. Throws a CommandError (exit status 1) when `after` would
-/// not be well-formed XML where `before` was: nothing is then written.
-qsizetype report(const QString &path, const QByteArray &before, const QByteArray &after, const QStringList &changed);
+/// The same for a PAD XML file changed from the bytes `before` to `after` at
+/// the elements of `changed` (whole paths), with the rules of the version
+/// the file declares. `after` is checked as edited, not read again; `before`
+/// is read only when a finding elsewhere may be new.
+qsizetype report(const QString &path, const QByteArray &before, const PadXmlFile &after, const QStringList &changed);
 
 /// What `set` and `sync` do with the findings: with `strict`, errors refuse
 /// the write (a CommandError, exit status 1); without it they are only told.

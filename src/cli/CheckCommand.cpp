@@ -89,7 +89,7 @@ int checkCommand(const QStringList &words)
         try {
             // A PAD XML file is read again when checked: its bytes are not kept meanwhile, nor decoded.
             if (kind == InputKind::Document)
-                PadFiles::requireDocument(path, PadFiles::readBytes(path));
+                PadFiles::requireDocumentFile(path);
             files.append({path, kind, kind == InputKind::Document ? QString() : PadFiles::readText(path, kind)});
         } catch (const CommandError &error) {
             Console::message(error.file(), error.message());

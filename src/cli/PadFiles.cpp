@@ -10,18 +10,61 @@
 #include "core/text/KivroError.h"
 #include "core/text/TextFile.h"
 #include "core/xml/PadXmlFile.h"
+#include "core/xml/XmlReading.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <QDeadlineTimer>
+
 #include <algorithm>
+
+#ifdef Q_OS_LINUX
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 // The pick-list file named by --lists, if any.
 std::optional<QString> namedListFile;
+
+/// Takes the lock, waiting up to `wait` for its holder to let it go: woken
+/// when a file of its folder goes (the holder's lock file), not by trying
+/// again and again. A holder that died leaves its file: tried each second.
+bool takeWhenFree(QLockFile &lockFile, const QString &path, int wait)
+{
+    if (lockFile.tryLock(0) || lockFile.error() != QLockFile::LockFailedError)
+        return lockFile.error() == QLockFile::NoError;
+    Console::message(path, QStringLiteral("en attente : le fichier est en cours de modification par un autre "
+                                          "programme (verrou %1)")
+                               .arg(QDir::toNativeSeparators(lockFile.fileName())));
+#ifdef Q_OS_LINUX
+    const int events = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    const QByteArray folder = QFile::encodeName(QFileInfo(lockFile.fileName()).absolutePath());
+    if (events >= 0 && inotify_add_watch(events, folder.constData(), IN_DELETE | IN_MOVED_FROM) >= 0) {
+        const QDeadlineTimer deadline(wait);
+        bool taken = false;
+        // Tried after the watch is set: a lock let go in between is not missed.
+        while (!(taken = lockFile.tryLock(0)) && lockFile.error() == QLockFile::LockFailedError &&
+               !deadline.hasExpired()) {
+            pollfd each{events, POLLIN, 0};
+            ::poll(&each, 1, int(std::min<qint64>(deadline.remainingTime(), 1000)));
+            char buffer[4096];
+            while (::read(events, buffer, sizeof buffer) > 0) {
+            }
+        }
+        ::close(events);
+        return taken;
+    }
+    if (events >= 0)
+        ::close(events);
+#endif
+    return lockFile.tryLock(wait);
+}
 
 } // namespace
 
@@ -37,7 +80,8 @@ InputKind kindOf(const QString &path)
     return InputKind::Document;
 }
 
-QByteArray readBytes(const QString &path)
+/// Opens an input file, refused as readBytes() says; gives its size.
+qint64 openInput(const QString &path, QFile &file)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -46,11 +90,18 @@ QByteArray readBytes(const QString &path)
         throw CommandError::failure(path, QStringLiteral("c'est un dossier, pas un fichier"));
     if (info.size() > kMaxFileSize)
         throw CommandError::failure(path, QStringLiteral("fichier trop volumineux (plus de 256 Mo)"));
-    QFile file(path);
+    file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         throw CommandError::failure(path, QStringLiteral("impossible d'ouvrir le fichier en lecture"));
+    return info.size();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file;
+    const qint64 size = openInput(path, file);
     // At its size when it has one: a growing buffer would hold up to twice a large file.
-    QByteArray bytes(file.isSequential() ? 0 : info.size(), Qt::Uninitialized);
+    QByteArray bytes(file.isSequential() ? 0 : size, Qt::Uninitialized);
     bytes.resize(std::max<qint64>(file.read(bytes.data(), bytes.size()), 0));
     bytes += file.readAll(); // what a pipe holds, or what the file gained meanwhile
     if (file.error() != QFileDevice::NoError)
@@ -62,9 +113,31 @@ QByteArray readBytes(const QString &path)
 
 void requireDocument(const QString &path, const QByteArray &bytes)
 {
-    if (!TextFile::holdsAscii(bytes, QLatin1StringView("<XML_DIZ_INFO>")))
+    // The root as the reading finds it, whatever its spaces, attributes or namespace declarations.
+    const QString root = XmlReading::rootName(bytes);
+    if (root == u"XML_DIZ_INFO")
+        return;
+    if (!root.isEmpty())
+        throw CommandError::failure(
+            path, QStringLiteral("ce n'est pas un document PAD : l'élément racine est « %1 » et non « XML_DIZ_INFO »")
+                      .arg(root));
+    // Stopped before any root: a file that holds one has its fault told by the command.
+    if (!TextFile::holdsAscii(bytes, QLatin1StringView("<XML_DIZ_INFO")))
         throw CommandError::failure(path,
                                     QStringLiteral("ce n'est pas un document PAD : aucun élément <XML_DIZ_INFO>"));
+}
+
+void requireDocumentFile(const QString &path)
+{
+    QFile file;
+    openInput(path, file);
+    // The root stands in the first bytes; what follows is for the reading that checks it.
+    const QByteArray head = file.read(kDocumentHead);
+    if (file.error() != QFileDevice::NoError)
+        throw CommandError::failure(path, QStringLiteral("impossible de lire le fichier"));
+    if (const QString reason = PartFile::notText(head); !reason.isEmpty())
+        throw CommandError::failure(path, reason);
+    requireDocument(path, head);
 }
 
 QString readText(const QString &path, InputKind kind)
@@ -164,7 +237,7 @@ std::unique_ptr<QLockFile> lock(const QString &path)
     auto lockFile = std::make_unique<QLockFile>((canonical.isEmpty() ? path : canonical) + QStringLiteral(".lock"));
     // A lock is stale only when its process has gone, however long the other command takes.
     lockFile->setStaleLockTime(0);
-    if (lockFile->tryLock(kLockWait))
+    if (takeWhenFree(*lockFile, path, kLockWait))
         return lockFile;
     switch (lockFile->error()) {
     case QLockFile::LockFailedError:

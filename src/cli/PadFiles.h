@@ -41,6 +41,10 @@ QString readText(const QString &path, InputKind kind);
 QByteArray readBytes(const QString &path);
 /// Refuses bytes without <XML_DIZ_INFO>, found without decoding a large file whole.
 void requireDocument(const QString &path, const QByteArray &bytes);
+/// The same on the first kDocumentHead bytes of a file, opened as
+/// readBytes() opens it: for a command that then reads it as it goes.
+void requireDocumentFile(const QString &path);
+constexpr qint64 kDocumentHead = 1 << 16;
 
 /// A PAD XML file to edit in place, read as readBytes() reads it; one that
 /// PadXmlFile refuses (not well-formed, with its line and column) stops the command.

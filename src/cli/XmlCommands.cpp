@@ -39,7 +39,7 @@ int finish(const QString &path, const PadXmlFile &file, const QByteArray &before
 {
     if (file.bytes() == before)
         return ExitSuccess;
-    ChangeCheck::refuseWhenStrict(path, ChangeCheck::report(path, before, file.bytes(), changed), strict);
+    ChangeCheck::refuseWhenStrict(path, ChangeCheck::report(path, before, file, changed), strict);
     PadFiles::write(path, file.bytes());
     return ExitSuccess;
 }

@@ -206,7 +206,7 @@ void OutputTargetsTest::illFormedDocumentIsNotWritten()
     document.setLines("Memo9", {"<Extra>"});
     TextFile::writeLines(m_dir->file("open.pml"), Pad::programPart(document));
     putFile(m_dir->file("pad.xml"), "previous");
-    const QString fault = "le document XML serait mal formé \\(ligne \\d+, colonne \\d+\\)";
+    const QString fault = "le document XML serait mal formé \\(ligne \\d+, colonne \\d+\\) : [^\n]+";
 
     const PadRun toFile = runKivroPad({"export", "open.pml", "soc.cml", "-o", "pad.xml"});
     QCOMPARE(toFile.status, 1);

@@ -165,9 +165,13 @@ void UpdateCommandsTest::heldLockMakesTheCommandWait()
     QVERIFY(lock.lock());
     const QByteArray before = fileBytes(m_dir->file(file));
     QProcess process;
+    process.setReadChannel(QProcess::StandardError);
     process.start(QStringLiteral(KIVRO_PAD), {"set", file, "Program_Name=Suivant"});
-    QVERIFY(process.waitForStarted());
-    QVERIFY(!process.waitForFinished(1500));
+    // The command says it waits: the test waits for that, not for a time.
+    QVERIFY(process.waitForReadyRead(60000));
+    QVERIFY2(process.readAllStandardError().contains("en attente : le fichier est en cours de modification"),
+             "no waiting said");
+    QCOMPARE(process.state(), QProcess::Running);
     QCOMPARE(fileBytes(m_dir->file(file)), before);
     lock.unlock();
     QVERIFY(process.waitForFinished(60000));

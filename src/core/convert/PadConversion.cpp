@@ -38,11 +38,9 @@ QString excerpt(const QString &value)
     return line;
 }
 
-} // namespace
-
-Result convert(const QByteArray &bytes, Target target)
+/// Converts a file read: its elements are not read again.
+Result convertFile(PadXmlFile file, Target target)
 {
-    PadXmlFile file = PadXmlFile::read(bytes);
     const Family from = PadElementOrder::family(file.version());
     const Family to = PadVersionTable::familyOf(target);
     Result result;
@@ -94,13 +92,16 @@ Result convert(const QByteArray &bytes, Target target)
     return result;
 }
 
+} // namespace
+
+Result convert(const QByteArray &bytes, Target target) { return convertFile(PadXmlFile::read(bytes), target); }
+
 Result exportDocument(const QString &path, const PadDocument &document, Target target)
 {
-    QByteArray bytes = wellFormedDocument(path, Pad::Result(document));
     if (target == Target::V115)
-        return {std::move(bytes), {}};
-    // The fields 1.15 has no place for go in first, so that nothing is derived over them.
-    PadXmlFile file = PadXmlFile::read(std::move(bytes));
+        return {wellFormedDocument(path, Pad::Result(document)), {}};
+    // Guarded and read in one pass. The fields 1.15 has no place for go in first, so that nothing is derived over them.
+    PadXmlFile file = wellFormedFile(path, Pad::Result(document));
     for (const FieldDef &field : FieldTable::fields()) {
         if (!field.since)
             continue;
@@ -109,7 +110,7 @@ Result exportDocument(const QString &path, const PadDocument &document, Target t
         if (!value.isEmpty() && PadElementOrder::inFamily(where, PadVersionTable::familyOf(target)))
             file.setValue(where, value);
     }
-    return convert(file.bytes(), target);
+    return convertFile(std::move(file), target);
 }
 
 } // namespace PadConversion

@@ -1,18 +1,19 @@
 #include "core/xml/PadXml.h"
-#include "core/xml/XmlFaults.h"
+#include "core/xml/PadXmlFile.h"
+#include "core/xml/PathCache.h"
 
 #include "core/format/FieldPaths.h"
 #include "core/format/PadFormat.h"
+#include "core/legacy/PadWriter.h"
 #include "core/text/TextFile.h"
 
-#include <QBuffer>
+#include <QIODevice>
 #include <QList>
-#include <QRegularExpression>
 #include <QSet>
-#include <QStringDecoder>
-#include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 
 namespace {
 
@@ -53,101 +54,162 @@ bool isWanted(const QString &path)
     return slash > 0 && rest.indexOf(u'/', slash + 1) < 0 && PadFormat::isDescriptionField(rest.sliced(slash + 1));
 }
 
-/// The length of the reference that starts at text[at] ("&amp;", "&#233;"), 0 when it is none XML knows.
-qsizetype referenceLength(QStringView text, qsizetype at)
+/// The bytes with every "&" that begins no reference written "&amp;",
+/// outside comments and CDATA sections: a file whose only fault is a bare "&"
+/// is still read whole. Only for encodings that write ASCII as bytes.
+QByteArray withAmpersandsEscaped(QByteArrayView bytes)
 {
-    qsizetype i = at + 1;
-    if (i < text.size() && text[i] == u'#') {
-        const bool hex = ++i < text.size() && text[i] == u'x';
-        i += hex ? 1 : 0;
-        const qsizetype digits = i;
-        while (i < text.size() && (text[i].isDigit() || (hex && QStringLiteral("abcdefABCDEF").contains(text[i]))))
-            ++i;
-        if (i == digits)
-            return 0;
-    } else {
-        const QStringView rest = text.sliced(i);
-        const char *const names[] = {"lt", "gt", "amp", "apos", "quot"};
-        const auto name = std::find_if(std::begin(names), std::end(names), [&](const char *each) {
-            return rest.startsWith(QLatin1StringView(each)) && rest.sliced(qstrlen(each)).startsWith(u';');
-        });
-        if (name == std::end(names))
-            return 0;
-        i += qsizetype(qstrlen(*name));
+    QByteArray out;
+    out.reserve(bytes.size() + 64);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const QByteArrayView rest = bytes.sliced(i);
+        const char *skipEnd = rest.startsWith("<!--") ? "-->" : rest.startsWith("<![CDATA[") ? "]]>" : nullptr;
+        if (skipEnd) {
+            const qsizetype end = bytes.indexOf(skipEnd, i);
+            const qsizetype to = end < 0 ? bytes.size() : end;
+            out += bytes.sliced(i, to - i);
+            i = to - 1;
+            continue;
+        }
+        out += bytes[i];
+        if (bytes[i] != '&')
+            continue;
+        // A reference is "&name;" or "&#...;" without spaces.
+        qsizetype k = i + 1;
+        while (k < bytes.size() && k - i < 32 &&
+               (std::isalnum(static_cast<unsigned char>(bytes[k])) || bytes[k] == '#' || bytes[k] == '_' ||
+                bytes[k] == '-' || bytes[k] == '.' || bytes[k] == ':'))
+            ++k;
+        if (k == i + 1 || k >= bytes.size() || bytes[k] != ';')
+            out += "amp;";
     }
-    return i < text.size() && text[i] == u';' ? i - at + 1 : 0;
+    return out;
 }
 
-/// The text with every "&" that begins no reference written "&amp;", outside comments and CDATA sections.
-QString withAmpersandsEscaped(const QString &text)
+/// The text an element holds beside the elements in it, as the reading reads
+/// it: its bytes read alone, after a declaration of the file's encoding. For
+/// the few elements that mix text and elements.
+QString ownText(const PadXmlFile &file, const PadXmlElement &element)
 {
-    QString out;
-    qsizetype copied = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QStringView rest = QStringView(text).sliced(i);
-        const QLatin1StringView skipEnd = rest.startsWith(QLatin1StringView("<!--"))        ? QLatin1StringView("-->")
-                                          : rest.startsWith(QLatin1StringView("<![CDATA[")) ? QLatin1StringView("]]>")
-                                                                                            : QLatin1StringView();
-        if (!skipEnd.isEmpty()) {
-            const qsizetype end = text.indexOf(skipEnd, i);
-            if (end < 0)
-                break;
-            i = end;
-        } else if (text[i] == u'&' && referenceLength(text, i) == 0) {
-            out += QStringView(text).sliced(copied, i + 1 - copied);
-            out += QLatin1StringView("amp;");
-            copied = i + 1;
+    class OwnText : public XmlSink {
+    public:
+        void startElement(const XmlTag &) override { ++m_depth; }
+        void characters(QByteArrayView utf8) override
+        {
+            if (m_depth == 1)
+                m_text += utf8;
         }
-    }
-    if (copied == 0)
-        return text;
-    out += QStringView(text).sliced(copied);
-    return out;
+        void endElement(qsizetype, qsizetype) override { --m_depth; }
+        QByteArray m_text;
+
+    private:
+        int m_depth = 0;
+    } sink;
+    const QString declaration =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(QLatin1StringView(file.encodingName()));
+    XmlReading reading(sink);
+    reading.read(file.codec().encode(declaration) + file.bytes().sliced(element.start, element.end - element.start));
+    return QString::fromUtf8(sink.m_text);
+}
+
+bool isBareAmpersand(const PadXml::Problem &problem)
+{
+    return problem.message.endsWith(QStringLiteral("« & » seul ; écrire « &amp; »"));
 }
 
 } // namespace
 
-/// One pass of the parser over a document, filling a PadXml.
-class PadXml::Reading {
+/// The validators' view, built from the events of a reading or from the
+/// elements of a file already read.
+class PadXml::Reading : public XmlSink {
 public:
     explicit Reading(PadXml &xml) : m_xml(xml) {}
 
-    /// Reads to the end or to the first fault; true when the root was read whole.
-    bool run(QXmlStreamReader &reader)
+    void startElement(const XmlTag &tag) override { start(tag.name, tag.line); }
+
+    void characters(QByteArrayView utf8) override
     {
-        while (!reader.atEnd()) {
-            switch (reader.readNext()) {
-            case QXmlStreamReader::StartElement:
-                start(reader.name().toString(), int(reader.lineNumber()));
-                break;
-            case QXmlStreamReader::Characters:
-                if (!m_open.isEmpty() && m_open.last().keep) {
-                    // Mostly one piece: taken at its size, not in a buffer grown for more.
-                    QString &text = m_open.last().text;
-                    if (text.isEmpty())
-                        text = reader.text().toString();
-                    else
-                        text += reader.text();
-                }
-                break;
-            case QXmlStreamReader::EndElement:
-                finish();
-                if (m_open.isEmpty())
-                    m_stop.rootEnd = reader.characterOffset();
-                break;
-            default:
-                break;
-            }
-        }
-        m_stop.error = reader.error();
-        m_stop.offset = reader.characterOffset();
-        m_stop.open = m_open.isEmpty() ? QString() : m_open.last().name;
-        return m_stop.rootEnd >= 0;
+        if (!m_open.isEmpty() && m_open.last().keep)
+            m_open.last().text += utf8;
     }
 
-    const XmlFaults::Stop &stop() const { return m_stop; }
+    void endElement(qsizetype, qsizetype) override
+    {
+        Open &top = m_open.last();
+        // The bytes go as soon as their text is made.
+        const QByteArray text = std::exchange(top.text, QByteArray());
+        finish(top.keep ? QString::fromUtf8(text) : QString());
+    }
+
+    /// The elements of a file, in document order.
+    void walk(const PadXmlFile &file)
+    {
+        const QList<PadXmlElement> &elements = file.elements();
+        m_file = &file;
+        LineCounter lines(file);
+        QList<qsizetype> open;
+        for (qsizetype i = 0; i < elements.size(); ++i) {
+            const PadXmlElement &element = elements[i];
+            while (!open.isEmpty() && open.last() != element.parent)
+                finish(elements[open.takeLast()]);
+            // Only an element kept needs its line: the lines are counted up to the last of those.
+            // The file's own text, not a copy: the file outlives the walk, and what is kept is copied.
+            const QStringView name = element.name();
+            start(QString::fromRawData(name.data(), name.size()), 0);
+            if (m_open.last().keep)
+                m_open.last().line = lines.lineOf(element.start);
+            open.append(i);
+        }
+        while (!open.isEmpty())
+            finish(elements[open.takeLast()]);
+    }
 
 private:
+    void finish(const PadXmlElement &element)
+    {
+        finish(element.mixed && m_open.last().keep ? ownText(*m_file, element) : element.value);
+    }
+
+    /// Lines of byte offsets, counted forwards.
+    class LineCounter {
+    public:
+        explicit LineCounter(const PadXmlFile &file)
+            : m_bytes(file.bytes()), m_codec(file.codec()), m_unit(file.codec().unitSize()),
+              m_at(file.codec().markSize())
+        {
+        }
+        int lineOf(qsizetype offset)
+        {
+            if (m_unit == 1 && offset > m_at) {
+                // ASCII line ends, counted a block at a time: CR LF and LF end at LF, a lone CR ends one too.
+                const char *from = m_bytes.constData() + m_at;
+                const char *to = m_bytes.constData() + offset;
+                m_line += int(std::count(from, to, '\n'));
+                for (const char *cr = from; (cr = static_cast<const char *>(std::memchr(cr, '\r', to - cr))); ++cr) {
+                    if (cr + 1 >= m_bytes.constData() + m_bytes.size() || cr[1] != '\n')
+                        ++m_line;
+                }
+                m_at = offset;
+                return m_line;
+            }
+            for (; m_at < offset; m_at += m_unit) {
+                const char32_t c = m_codec.unitAt(m_bytes, m_at);
+                // CR LF, CR and LF each end one line.
+                if (c == u'\n' || (c == u'\r' && (m_at + m_unit >= m_bytes.size() ||
+                                                  m_codec.unitAt(m_bytes, m_at + m_unit) != u'\n')))
+                    ++m_line;
+            }
+            return m_line;
+        }
+
+    private:
+        const QByteArray &m_bytes;
+        const PadXmlCodec &m_codec;
+        int m_unit;
+        qsizetype m_at;
+        int m_line = 1;
+    };
+
     struct Open {
         QString name;
         QString path;     // under the root; empty for the root
@@ -155,42 +217,51 @@ private:
         bool keep;        // its text is kept
         bool elsewhere;   // kept as a field's element out of its place
         int line;
-        QString text;
+        QByteArray text; // UTF-8, while read: its own, not its children's
         QSet<QString> children;
     };
 
-    void start(QString name, int line)
+    void start(const QString &name, int line)
     {
         if (m_open.isEmpty()) {
+            m_xml.m_root = QString(name.constData(), name.size());
             m_open.append({name, QString(), name == u"XML_DIZ_INFO", false, false, line, {}, {}});
             return;
         }
         Open &parent = m_open.last();
-        const QString path = parent.path.isEmpty() ? name : parent.path + u'/' + name;
+        QString path = m_paths.child(parent.path, name);
         bool addressable = false;
         if (parent.addressable) {
             addressable = !parent.children.contains(name);
             parent.children.insert(name);
             if (addressable && parent.path == u"Program_Descriptions" && name != u"English")
-                m_xml.m_languages << name;
+                m_xml.m_languages << QString(name.constData(), name.size());
         }
-        const bool read = addressable && isWanted(path);
-        const bool elsewhere = !read && (wanted().names.contains(name) || PadFormat::isDescriptionField(name)) &&
-                               !m_xml.m_elsewhere.contains(PadFormat::shortName(path));
-        m_open.append({std::move(name), path, addressable, read || elsewhere, elsewhere, line, {}, {}});
+        // Which paths validators read, and which names are fields', once per path.
+        auto known = m_kinds.constFind(path);
+        if (known == m_kinds.cend()) {
+            const bool fieldName = wanted().names.contains(name) || PadFormat::isDescriptionField(name);
+            known = m_kinds.insert(path, {isWanted(path), fieldName});
+        }
+        const bool read = addressable && known->first;
+        const bool elsewhere = !read && known->second && !m_xml.m_elsewhere.contains(PadFormat::shortName(path));
+        m_open.append({name, std::move(path), addressable, read || elsewhere, elsewhere, line, {}, {}});
     }
 
-    void finish()
+    void finish(QString value)
     {
         Open element = m_open.takeLast();
+        if (m_open.isEmpty())
+            m_xml.m_complete = true;
         if (!element.keep)
             return;
         // Trimmed where it stands: a long text is not copied.
-        const QStringView kept = trimmedView(element.text);
-        const qsizetype lead = kept.isEmpty() ? 0 : kept.data() - element.text.constData();
-        element.text.truncate(lead + kept.size());
-        element.text.remove(0, lead);
-        Element read{element.path, std::move(element.text), element.line};
+        QString text = std::move(value);
+        const QStringView kept = trimmedView(text);
+        const qsizetype lead = kept.isEmpty() ? 0 : kept.data() - text.constData();
+        text.truncate(lead + kept.size());
+        text.remove(0, lead);
+        Element read{element.path, std::move(text), element.line};
         if (element.elsewhere)
             m_xml.m_elsewhere.insert(PadFormat::shortName(element.path), std::move(read));
         else
@@ -199,82 +270,65 @@ private:
 
     PadXml &m_xml;
     QList<Open> m_open;
-    XmlFaults::Stop m_stop;
+    const PadXmlFile *m_file = nullptr;
+    PathCache m_paths;
+    // By path: whether validators read it, whether its name is a field's.
+    QHash<QString, std::pair<bool, bool>> m_kinds;
 };
 
-PadXml PadXml::fromBytes(const QByteArray &bytes)
+PadXml PadXml::fromBytes(QByteArrayView bytes, XmlReading::Mode mode)
 {
-    if (std::optional<Problem> problem = XmlFaults::encoding(bytes)) {
-        // Read as the program imports it, so that the fields are still checked.
-        PadXml xml = fromText(TextFile::decode(bytes));
-        xml.m_problem = std::move(problem);
-        return xml;
-    }
     PadXml xml;
-    // Through a device the parser decodes a block at a time; given the bytes whole, it decodes them whole first.
-    QByteArray shared = bytes;
-    QBuffer device(&shared);
-    device.open(QIODevice::ReadOnly);
-    QXmlStreamReader reader(&device);
     Reading reading(xml);
-    xml.m_complete = reading.run(reader);
-    // The text is decoded only for a document with a fault: to find it, and to read past it.
-    return reader.hasError() ? fromText(TextFile::decode(bytes)) : xml;
+    XmlReading tokenizer(reading, mode);
+    tokenizer.read(bytes);
+    xml.m_problem = tokenizer.fault();
+    // Read once more past a bare "&", the commonest fault of files written by hand: the fields after it are still
+    // checked.
+    if (xml.m_problem && isBareAmpersand(*xml.m_problem) && tokenizer.markSize() != 2) {
+        PadXml again = fromBytes(withAmpersandsEscaped(bytes), mode);
+        again.m_problem = xml.m_problem;
+        return again;
+    }
+    return xml;
 }
 
 PadXml PadXml::fromDevice(QIODevice &device)
 {
-    if (device.isSequential())
-        return fromBytes(device.readAll());
-    // Bytes that do not read, or a document with a fault, are read whole: to tell where the fault stands.
     const qint64 start = device.pos();
-    if (XmlFaults::readsInBlocks(device) && device.seek(start)) {
-        PadXml xml;
-        QXmlStreamReader reader(&device);
-        Reading reading(xml);
-        xml.m_complete = reading.run(reader);
-        if (!reader.hasError())
-            return xml;
-    }
-    device.seek(start);
-    return fromBytes(device.readAll());
+    PadXml xml;
+    Reading reading(xml);
+    XmlReading tokenizer(reading);
+    tokenizer.read(device);
+    xml.m_problem = tokenizer.fault();
+    if (xml.m_problem && isBareAmpersand(*xml.m_problem) && !device.isSequential() && device.seek(start))
+        return fromBytes(device.readAll());
+    return xml;
 }
 
 PadXml PadXml::fromText(const QString &text)
 {
+    // The declaration keeps its name: the text goes in the encoding it declares.
+    return fromBytes(TextFile::encode(text));
+}
+
+PadXml PadXml::of(const PadXmlFile &file)
+{
     PadXml xml;
-    QXmlStreamReader reader(text);
     Reading reading(xml);
-    xml.m_complete = reading.run(reader);
-    if (!reader.hasError())
-        return xml;
-    const Problem problem = XmlFaults::describe(reading.stop(), text);
-    const QString repaired = withAmpersandsEscaped(text);
-    if (repaired.size() != text.size()) {
-        PadXml again;
-        QXmlStreamReader second(repaired);
-        Reading rereading(again);
-        again.m_complete = rereading.run(second);
-        xml = std::move(again);
-    }
-    xml.m_problem = problem;
+    reading.walk(file);
     return xml;
+}
+
+PadXml PadXml::fromDocument(const PadDocument &document)
+{
+    return fromBytes(TextFile::encode(TextFile::joinLines(Pad::Result(document))), XmlReading::Mode::Strict);
 }
 
 const PadXml::Element *PadXml::element(QStringView path) const
 {
-    const QString key = path.toString();
-    if (const auto found = m_elements.constFind(key); found != m_elements.cend())
-        return &*found;
-    const auto found = m_extension.constFind(key);
-    return found == m_extension.cend() ? nullptr : &*found;
-}
-
-QHash<QString, PadXml::Element> PadXml::elements() const
-{
-    QHash<QString, Element> all = m_elements;
-    all.insert(m_extension);
-    return all;
+    const auto found = m_elements.constFind(path.toString());
+    return found == m_elements.cend() ? nullptr : &*found;
 }
 
 const PadXml::Element *PadXml::elsewhere(QStringView path) const

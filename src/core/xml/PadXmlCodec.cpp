@@ -1,8 +1,9 @@
 #include "core/xml/PadXmlCodec.h"
 
 #include "core/text/KivroError.h"
-#include "core/text/TextFile.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -11,11 +12,6 @@
 namespace {
 
 using Width = PadXmlCodec::Width;
-
-bool isAscii(QByteArrayView bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 std::optional<Width> unicodeWidth(QStringConverter::Encoding encoding)
 {
@@ -55,60 +51,32 @@ QList<char16_t> singleByteRepertoire(const QByteArray &name)
 
 } // namespace
 
-PadXmlCodec::PadXmlCodec(const TextFile::DecodedText &decoded, const QByteArray &bytes)
-    : m_name(decoded.encoding), m_mark(decoded.byteOrderMark)
+PadXmlCodec::PadXmlCodec(QByteArray name, qsizetype mark) : m_name(std::move(name)), m_mark(mark)
 {
-    if (!decoded.valid)
-        throw KivroError(QStringLiteral("Octets invalides pour l'encodage %1").arg(QString::fromLatin1(m_name)));
-    // The guess reads plain ASCII as Windows-1252; XML reads it as UTF-8, so new text goes in UTF-8.
-    if (!decoded.declared && decoded.text.size() == bytes.size() && isAscii(bytes))
-        m_name = "UTF-8";
+    if (!QStringDecoder(m_name.constData()).isValid())
+        throw KivroError(QStringLiteral("Encodage %1 non pris en charge").arg(QString::fromLatin1(m_name)));
     const std::optional<QStringConverter::Encoding> known = QStringConverter::encodingForName(m_name.constData());
     const std::optional<Width> width = known ? unicodeWidth(*known) : std::nullopt;
-    const bool oneEach = decoded.text.size() + m_mark == bytes.size();
-    if (width) {
-        m_width = *width;
-    } else if (oneEach) {
-        // An encoding Qt reaches through ICU: followed when every character took one byte.
-        m_width = Width::Byte;
-    } else {
-        throw KivroError(QStringLiteral("Encodage %1 non pris en charge pour modifier le fichier en place")
-                             .arg(QString::fromLatin1(m_name)));
+    // The reading takes any other encoding a byte for a character.
+    m_width = width.value_or(Width::Byte);
+    if (m_width == Width::Byte) {
+        // Made once per encoding: a file is read again after each removal, and a check of many files meets few.
+        static QMutex mutex;
+        static QHash<QByteArray, QList<char16_t>> repertoires;
+        const QMutexLocker locker(&mutex);
+        auto found = repertoires.constFind(m_name);
+        if (found == repertoires.cend())
+            found = repertoires.insert(m_name, singleByteRepertoire(m_name));
+        m_repertoire = *found;
     }
-    m_oneByteEach = m_width == Width::Byte || (m_width == Width::Utf8 && oneEach);
-    if (m_width == Width::Byte)
-        m_repertoire = singleByteRepertoire(m_name);
 }
 
-PadXmlCodec::Cursor::Cursor(const PadXmlCodec &codec, QStringView text)
-    : m_text(text), m_width(codec.m_width), m_oneByteEach(codec.m_oneByteEach), m_mark(codec.m_mark)
+QString PadXmlCodec::decode(QByteArrayView bytes) const
 {
-}
-
-qsizetype PadXmlCodec::Cursor::byteOffset(qsizetype position)
-{
-    switch (m_width) {
-    case Width::Byte:
-        return m_mark + position;
-    case Width::Utf16LE:
-    case Width::Utf16BE:
-        return m_mark + 2 * position;
-    case Width::Utf8:
-        if (m_oneByteEach)
-            return m_mark + position;
-        for (; m_position < position; ++m_position) {
-            const char16_t unit = m_text[m_position].unicode();
-            // Each half of a surrogate pair stands for two of its four bytes.
-            m_bytes += unit < 0x80 ? 1 : unit < 0x800 ? 2 : QChar::isSurrogate(unit) ? 2 : 3;
-        }
-        return m_mark + m_bytes;
-    case Width::Utf32LE:
-    case Width::Utf32BE:
-        for (; m_position < position; ++m_position)
-            m_bytes += m_text[m_position].isSurrogate() ? 2 : 4;
-        return m_mark + m_bytes;
-    }
-    return m_mark + position;
+    if (m_width == Width::Utf8)
+        return QString::fromUtf8(bytes);
+    QStringDecoder decoder(m_name.constData(), QStringDecoder::Flag::Stateless);
+    return decoder.decode(bytes);
 }
 
 bool PadXmlCodec::canEncode(char32_t character) const

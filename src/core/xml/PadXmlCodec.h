@@ -1,15 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
-
-namespace TextFile {
-struct DecodedText;
-}
 
 /// The encoding of a PAD XML file seen from its bytes: where a character of
 /// the decoded text stands in the bytes, which characters the encoding can
@@ -19,11 +16,10 @@ public:
     /// How the encoding lays characters out in bytes.
     enum class Width { Byte, Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE };
 
-    /// The codec of bytes decoded as `decoded` says. Bytes without a
-    /// declaration that are plain ASCII are UTF-8, as XML reads them. Throws
-    /// KivroError when a byte had no character or the encoding's layout is
-    /// not one this type can follow.
-    PadXmlCodec(const TextFile::DecodedText &decoded, const QByteArray &bytes);
+    /// The codec of bytes the one reading read in the encoding `name`
+    /// (XmlReading::encoding()), after a byte order mark of `mark` bytes.
+    /// Throws KivroError for an encoding no converter knows.
+    PadXmlCodec(QByteArray name, qsizetype mark);
 
     /// The encoding's name, as Qt knows it ("UTF-8", "windows-1252").
     const QByteArray &name() const { return m_name; }
@@ -31,21 +27,8 @@ public:
     /// The bytes of the byte order mark before the text.
     qsizetype markSize() const { return m_mark; }
 
-    /// Maps offsets in the decoded text to offsets in the bytes, walking
-    /// forwards only: each call takes an offset at or after the previous one.
-    class Cursor {
-    public:
-        Cursor(const PadXmlCodec &codec, QStringView text);
-        qsizetype byteOffset(qsizetype position);
-
-    private:
-        QStringView m_text;
-        Width m_width;
-        bool m_oneByteEach;
-        qsizetype m_mark;
-        qsizetype m_position = 0;
-        qsizetype m_bytes = 0;
-    };
+    /// The text of bytes in the encoding.
+    QString decode(QByteArrayView bytes) const;
 
     /// Whether the encoding can hold the character.
     bool canEncode(char32_t character) const;
@@ -64,7 +47,6 @@ private:
     QByteArray m_name;
     Width m_width = Width::Utf8;
     qsizetype m_mark = 0;
-    bool m_oneByteEach = false;
     // The characters a one-byte encoding holds, sorted.
     QList<char16_t> m_repertoire;
 };

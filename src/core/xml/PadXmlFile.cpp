@@ -2,9 +2,10 @@
 
 #include "core/text/KivroError.h"
 #include "core/text/TextFile.h"
-#include "core/xml/XmlFaults.h"
+#include "core/xml/PathCache.h"
+#include "core/xml/XmlReading.h"
 
-#include <QXmlStreamReader>
+#include <algorithm>
 
 #include <unordered_map>
 #include <vector>
@@ -14,28 +15,6 @@ namespace {
 constexpr QLatin1StringView kRoot("XML_DIZ_INFO");
 // Enough text elements to tell how the file spells its references.
 constexpr qsizetype kStyleSample = 1 << 18;
-// The names of a block's children whose paths are shared.
-constexpr size_t kKnownChildren = 64;
-// The characters handed to the tokenizer at a time.
-constexpr qsizetype kPiece = 1 << 16;
-
-/// "what (ligne 3, colonne 9) : detail", where `at` stands in the text.
-KivroError fault(QStringView text, qsizetype at, const QString &what, const QString &detail)
-{
-    const auto [line, column] = XmlFaults::lineAndColumn(text, at);
-    return KivroError(QStringLiteral("%1 (ligne %2, colonne %3) : %4").arg(what).arg(line).arg(column).arg(detail));
-}
-
-/// The file's first line end; empty when it has none.
-QString firstLineEnd(QStringView text)
-{
-    const qsizetype feed = text.indexOf(u'\n');
-    const qsizetype carriageReturn = feed < 0 ? text.indexOf(u'\r') : text.first(feed).indexOf(u'\r');
-    if (carriageReturn >= 0)
-        return carriageReturn + 1 < text.size() && text[carriageReturn + 1] == u'\n' ? QStringLiteral("\r\n")
-                                                                                     : QStringLiteral("\r");
-    return feed >= 0 ? QStringLiteral("\n") : QString();
-}
 
 /// Whether `path` is `query` or ends with "/" and `query`.
 bool endsAtName(QStringView path, QStringView query)
@@ -43,108 +22,56 @@ bool endsAtName(QStringView path, QStringView query)
     return path.endsWith(query) && (path.size() == query.size() || path[path.size() - query.size() - 1] == u'/');
 }
 
-/// Reads the elements of a document with Qt's tokenizer, following each
-/// character offset it gives to its byte in the file.
-class ElementReader {
+/// The elements of a document as the one reading gives them, with the file's style.
+class ElementReader : public XmlSink {
 public:
-    ElementReader(const QString &text, const QByteArray &bytes, const PadXmlCodec &codec)
-        : m_text(text), m_bytes(bytes), m_codec(codec), m_cursor(codec, text)
-    {
-        m_reader.setNamespaceProcessing(false);
-    }
+    ElementReader(const QByteArray &bytes, XmlReading::Mode mode) : m_bytes(bytes), m_mode(mode) {}
 
-    QList<PadXmlElement> read(PadXmlStyle &style)
+    /// Reads the bytes; throws KivroError at a fault or a root other than XML_DIZ_INFO.
+    QList<PadXmlElement> read(PadXmlStyle &style, std::optional<PadXmlCodec> &codec)
     {
-        qsizetype fed = 0;
-        while (!m_reader.atEnd()) {
-            const QXmlStreamReader::TokenType token = m_reader.readNext();
-            // Fed a piece at a time: the tokenizer then holds no copy of a long file.
-            if (m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && fed < m_text.size()) {
-                qsizetype size = std::min(kPiece, m_text.size() - fed);
-                if (fed + size < m_text.size() && m_text[fed + size - 1].isHighSurrogate())
-                    --size;
-                m_reader.addData(m_text.sliced(fed, size));
-                fed += size;
-                continue;
-            }
-            if (token == QXmlStreamReader::Invalid)
-                break;
-            switch (token) {
-            case QXmlStreamReader::StartElement:
-                startElement();
-                break;
-            case QXmlStreamReader::Characters:
-                characters();
-                break;
-            case QXmlStreamReader::EndElement:
-                endElement();
-                break;
-            case QXmlStreamReader::DTD:
-                // Entities could fetch files or grow without end: the file is refused, never expanded.
-                if (!m_reader.entityDeclarations().isEmpty() || m_reader.text().contains(QLatin1StringView("<!ENTITY")))
-                    throw fault(m_text, m_text.lastIndexOf(QLatin1StringView("<!DOCTYPE"), m_reader.characterOffset()),
-                                QStringLiteral("DOCTYPE refusé"),
-                                QStringLiteral("Kivro ne lit pas les entités qu'un DOCTYPE déclare"));
-                break;
-            case QXmlStreamReader::EntityReference:
-                // Declared outside the file: its text is unknown.
-                throw fault(m_text, m_text.lastIndexOf(u'&', m_reader.characterOffset() - 1),
-                            QStringLiteral("Entité inconnue"),
-                            QStringLiteral("« &%1; » ; écrire le caractère lui-même").arg(m_reader.name()));
-            default:
-                break;
-            }
-        }
-        if (m_reader.hasError()) {
-            const XmlFaults::Stop stop{m_reader.error(), m_reader.characterOffset(),
-                                       m_open.empty() ? QString() : m_elements[m_open.back().index].name().toString(),
-                                       m_rootEnd};
-            throw KivroError(XmlFaults::describe(stop, m_text).message);
-        }
-        // Every character was followed to its bytes.
-        if (m_cursor.byteOffset(m_text.size()) != m_bytes.size())
-            throw KivroError(QStringLiteral("Encodage %1 non pris en charge pour modifier le fichier en place")
-                                 .arg(QString::fromLatin1(m_codec.name())));
-        style.lineEnd = firstLineEnd(m_text);
+        XmlReading reading(*this, m_mode);
+        m_reading = &reading;
+        // The encoding is known once the declaration is read, before the first element.
+        reading.read(m_bytes);
+        if (reading.fault())
+            throw KivroError(reading.fault()->message);
+        if (!m_codec)
+            m_codec.emplace(reading.encoding(), reading.markSize());
+        style.lineEnd = firstLineEnd();
         style.indentUnit = m_indentUnit ? *m_indentUnit : m_flat ? QString() : QStringLiteral("  ");
         m_sampler.applyTo(style);
+        codec = std::move(m_codec);
         return std::move(m_elements);
     }
 
-private:
-    /// An element open while the file is read.
-    struct Open {
-        qsizetype index;
-        qsizetype contentBegin; // in the text
-        std::optional<QString> indent;
-        QString value;
-        bool text = false; // holds text that is not only white space
-    };
-
-    void startElement()
+    void startElement(const XmlTag &tag) override
     {
-        const qsizetype tagEnd = m_reader.characterOffset();
-        const qsizetype tagStart = m_text.lastIndexOf(u'<', tagEnd - 1);
+        if (!m_codec)
+            m_codec.emplace(m_reading->encoding(), m_reading->markSize());
         PadXmlElement element;
         if (m_open.empty()) {
-            if (m_reader.qualifiedName() != kRoot)
-                throw fault(
-                    m_text, tagStart, QStringLiteral("Ce n'est pas un fichier PAD"),
-                    QStringLiteral("l'élément racine est « %1 » et non « %2 »").arg(m_reader.qualifiedName(), kRoot));
+            if (tag.name != kRoot) {
+                throw KivroError(QStringLiteral("Ce n'est pas un fichier PAD (ligne %1, colonne %2) : l'élément "
+                                                "racine est « %3 » et non « %4 »")
+                                     .arg(tag.line)
+                                     .arg(columnOf(tag.start))
+                                     .arg(tag.name, kRoot));
+            }
             element.path = kRoot;
         } else {
             Open &parent = m_open.back();
             element.parent = parent.index;
-            element.path = childPath(m_elements[parent.index].path, m_reader.qualifiedName());
+            element.path = m_paths.child(m_elements[parent.index].path, tag.name);
             m_elements[parent.index].hasChildren = true;
-            parent.value.clear();
+            parent.chars = false;
         }
-        element.selfClosing = m_text[tagEnd - 2] == u'/';
-        element.start = m_cursor.byteOffset(tagStart);
-        element.contentBegin = m_cursor.byteOffset(tagEnd);
+        element.selfClosing = tag.selfClosing;
+        element.start = tag.start;
+        element.contentBegin = tag.tagEnd;
         std::optional<QString> indent;
         if (!m_indentUnit) {
-            indent = m_codec.lineIndent(m_bytes, element.start);
+            indent = m_codec->lineIndent(m_bytes, element.start);
             // One level of indentation: what a child adds to its parent's.
             if (indent && !m_open.empty() && m_open.back().indent) {
                 const QString &outer = *m_open.back().indent;
@@ -153,81 +80,111 @@ private:
                 m_flat = m_flat || *indent == outer;
             }
         }
-        m_open.push_back({m_elements.size(), tagEnd, std::move(indent), {}});
+        // One buffer per depth, kept from element to element: a leaf's text costs no allocation of its own.
+        if (m_text.size() <= m_open.size())
+            m_text.emplace_back();
+        m_text[m_open.size()].resize(0);
+        m_open.push_back({m_elements.size(), std::move(indent)});
         m_elements.append(std::move(element));
     }
 
-    void characters()
+    void characters(QByteArrayView utf8) override
     {
         if (m_open.empty())
             return;
         Open &top = m_open.back();
-        top.text = top.text || !m_reader.isWhitespace();
-        if (!m_elements[top.index].hasChildren)
-            top.value += m_reader.text();
+        if (!top.text) {
+            top.text = std::any_of(utf8.begin(), utf8.end(),
+                                   [](char c) { return c != ' ' && c != '\t' && c != '\n' && c != '\r'; });
+        }
+        if (!m_elements[top.index].hasChildren) {
+            m_text[m_open.size() - 1].append(utf8);
+            top.chars = true;
+        }
     }
 
-    void endElement()
+    void endElement(qsizetype contentEnd, qsizetype end) override
     {
-        const qsizetype tagEnd = m_reader.characterOffset();
         Open top = std::move(m_open.back());
         m_open.pop_back();
+        const QByteArray &text = m_text[m_open.size()];
         PadXmlElement &element = m_elements[top.index];
-        const qsizetype endTag = element.selfClosing ? tagEnd : m_text.lastIndexOf(u'<', tagEnd - 1);
         if (!element.hasChildren && m_sampled < kStyleSample) {
-            m_sampler.observe(QStringView(m_text).sliced(top.contentBegin, endTag - top.contentBegin));
-            m_sampled += endTag - top.contentBegin;
+            const QByteArrayView content =
+                QByteArrayView(m_bytes).sliced(element.contentBegin, contentEnd - element.contentBegin);
+            // The sampler looks at ASCII and counts what is not: a one-byte encoding's bytes read as Latin-1 will do.
+            m_sampler.observe(m_codec->width() == PadXmlCodec::Width::Byte ? QString::fromLatin1(content)
+                                                                           : m_codec->decode(content));
+            m_sampled += content.size();
         }
-        element.contentEnd = m_cursor.byteOffset(endTag);
-        element.end = m_cursor.byteOffset(tagEnd);
+        element.contentEnd = contentEnd;
+        element.end = end;
         element.mixed = element.hasChildren && top.text;
         if (!element.hasChildren)
-            element.value = std::move(top.value);
-        if (m_open.empty())
-            m_rootEnd = tagEnd;
+            element.value = top.chars ? QString::fromUtf8(text) : QString();
     }
 
-    /// The path of a child, shared with every element of the same path: a
-    /// long file repeats a few paths many times.
-    QString childPath(const QString &parent, QStringView name)
+private:
+    /// An element open while the file is read.
+    struct Open {
+        qsizetype index;
+        std::optional<QString> indent;
+        bool chars = false; // its text is in m_text at its depth
+        bool text = false;  // holds text that is not only white space
+    };
+
+    /// The column, from 1, of a byte offset: the characters before it on its line.
+    int columnOf(qsizetype offset) const
     {
-        std::vector<std::pair<QString, QString>> &known = m_paths[parent.constData()];
-        for (const auto &[childName, path] : known) {
-            if (childName == name)
-                return path;
-        }
-        QString path = parent + u'/' + name.toString();
-        // A block of many names would make the search long: only the first few are kept.
-        if (known.size() < kKnownChildren)
-            known.emplace_back(name.toString(), path);
-        return path;
+        qsizetype lineStart = offset;
+        const int unit = m_codec->unitSize();
+        while (lineStart >= m_codec->markSize() + unit && m_codec->unitAt(m_bytes, lineStart - unit) != u'\n' &&
+               m_codec->unitAt(m_bytes, lineStart - unit) != u'\r')
+            lineStart -= unit;
+        return int(m_codec->decode(QByteArrayView(m_bytes).sliced(lineStart, offset - lineStart)).size()) + 1;
     }
 
-    const QString &m_text;
+    /// The file's first line end; empty when it has none.
+    QString firstLineEnd() const
+    {
+        const int unit = m_codec->unitSize();
+        for (qsizetype at = m_codec->markSize(); at + unit <= m_bytes.size(); at += unit) {
+            const char32_t c = m_codec->unitAt(m_bytes, at);
+            if (c == u'\n')
+                return QStringLiteral("\n");
+            if (c == u'\r')
+                return at + 2 * unit <= m_bytes.size() && m_codec->unitAt(m_bytes, at + unit) == u'\n'
+                           ? QStringLiteral("\r\n")
+                           : QStringLiteral("\r");
+        }
+        return {};
+    }
+
     const QByteArray &m_bytes;
-    const PadXmlCodec &m_codec;
-    QXmlStreamReader m_reader;
-    PadXmlCodec::Cursor m_cursor;
+    XmlReading::Mode m_mode;
+    XmlReading *m_reading = nullptr;
+    std::optional<PadXmlCodec> m_codec;
     QList<PadXmlElement> m_elements;
     std::vector<Open> m_open;
-    // The children's paths of each parent path, found by the parent's shared text.
-    std::unordered_map<const QChar *, std::vector<std::pair<QString, QString>>> m_paths;
+    std::vector<QByteArray> m_text; // UTF-8, the text of the element open at each depth
+    PathCache m_paths;
     PadXmlStyle::Sampler m_sampler;
     qsizetype m_sampled = 0;
     std::optional<QString> m_indentUnit;
     bool m_flat = false;
-    qint64 m_rootEnd = -1; // where the root closed, in the text
 };
 
 } // namespace
 
-PadXmlFile PadXmlFile::read(QByteArray bytes)
+PadXmlFile PadXmlFile::read(QByteArray bytes, XmlReading::Mode mode)
 {
-    const TextFile::DecodedText decoded = TextFile::decodeDetailed(bytes);
-    PadXmlFile file{PadXmlCodec(decoded, bytes)};
+    std::optional<PadXmlCodec> codec;
+    PadXmlStyle style;
+    QList<PadXmlElement> elements = ElementReader(bytes, mode).read(style, codec);
+    PadXmlFile file{std::move(*codec)};
     file.m_bytes = std::move(bytes);
-    file.m_declared = decoded.declared;
-    file.m_elements = ElementReader(decoded.text, file.m_bytes, file.m_codec).read(file.m_style);
+    file.m_elements = std::move(elements);
+    file.m_style = std::move(style);
     return file;
 }
 

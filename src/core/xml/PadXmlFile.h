@@ -2,6 +2,7 @@
 
 #include "core/xml/PadXmlCodec.h"
 #include "core/xml/PadXmlStyle.h"
+#include "core/xml/XmlReading.h"
 
 #include <QByteArray>
 #include <QList>
@@ -37,13 +38,10 @@ struct PadXmlElement {
 /// Kivro does not know stay byte for byte.
 class PadXmlFile {
 public:
-    /// Reads a file's bytes, in the encoding Kivro reads them in (TextFile).
-    /// Throws KivroError, with the line and column where it can, for bytes
-    /// that are not well-formed XML, a DOCTYPE that declares entities (none
-    /// is ever fetched or expanded), a reference to an entity declared
-    /// outside the file, a root other than XML_DIZ_INFO, or bytes that are
-    /// not what their encoding allows.
-    static PadXmlFile read(QByteArray bytes);
+    /// Reads a file's bytes in one pass of the one reading (XmlReading), in
+    /// the encoding XML reads them in. Throws KivroError, with the line and
+    /// column, at what the reading refuses or a root other than XML_DIZ_INFO.
+    static PadXmlFile read(QByteArray bytes, XmlReading::Mode mode = XmlReading::Mode::File);
 
     const QByteArray &bytes() const { return m_bytes; }
     const QList<PadXmlElement> &elements() const { return m_elements; }
@@ -51,6 +49,7 @@ public:
     QString version() const;
     /// The encoding the bytes are read and written in ("UTF-8", "windows-1252").
     QByteArray encodingName() const { return m_codec.name(); }
+    const PadXmlCodec &codec() const { return m_codec; }
 
     /// The first element, in document order, that `path` names: a whole path
     /// or the end of one ("German/Keywords", "Keywords"); -1 for none.
@@ -68,14 +67,12 @@ public:
     /// Throws KivroError and changes nothing for an element that holds others
     /// or that the format knows as a block, one whose path stands twice in
     /// the file, a name the format does not know, a new element in one that
-    /// holds text, or a change that would make Kivro read the file in
-    /// another encoding.
+    /// holds text,.
     void setValue(QStringView path, const QString &value);
 
     /// Takes the elements at these indexes of elements() out of the file, each
     /// with what it holds; an element alone on its line takes the line with
-    /// it. The file is read again: indexes change. Throws KivroError, and
-    /// changes nothing, when the rest would read in another encoding.
+    /// it. The file is read again: indexes change.
     void remove(QList<qsizetype> indexes);
 
 private:
@@ -91,14 +88,9 @@ private:
     /// Replaces the bytes [at, oldEnd) and moves every element after them;
     /// the element at `rewritten` is left for the caller to set.
     void splice(qsizetype at, qsizetype oldEnd, const QByteArray &bytes, qsizetype rewritten = -1);
-    /// Throws when Kivro would read `bytes`, the file changed, in another encoding than the file's.
-    void checkEncodingKept(const QByteArray &bytes) const;
 
     QByteArray m_bytes;
     QList<PadXmlElement> m_elements;
     PadXmlCodec m_codec;
     PadXmlStyle m_style;
-    // A byte order mark or the declaration named the encoding: new text in
-    // it cannot change how the file reads.
-    bool m_declared = false;
 };

@@ -15,11 +15,6 @@ KivroError holdsElements(const QString &path)
 
 bool isSpace(char32_t c) { return c == u' ' || c == u'\t'; }
 
-bool isAscii(const QByteArray &bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 /// New text being put together in the file's encoding, with the elements it holds.
 class Insertion {
 public:
@@ -283,15 +278,7 @@ void PadXmlFile::insert(const QString &path, const QString &value, const QString
 
 void PadXmlFile::splice(qsizetype at, qsizetype oldEnd, const QByteArray &bytes, qsizetype rewritten)
 {
-    if (m_declared) {
-        m_bytes.replace(at, oldEnd - at, bytes);
-    } else {
-        // Checked before anything changes.
-        QByteArray changed = m_bytes;
-        changed.replace(at, oldEnd - at, bytes);
-        checkEncodingKept(changed);
-        m_bytes = std::move(changed);
-    }
+    m_bytes.replace(at, oldEnd - at, bytes);
     const qsizetype delta = bytes.size() - (oldEnd - at);
     for (qsizetype i = 0; i < m_elements.size(); ++i) {
         PadXmlElement &element = m_elements[i];
@@ -308,13 +295,4 @@ void PadXmlFile::splice(qsizetype at, qsizetype oldEnd, const QByteArray &bytes,
             element.end += delta;
         }
     }
-}
-
-void PadXmlFile::checkEncodingKept(const QByteArray &bytes) const
-{
-    const TextFile::DecodedText decoded = TextFile::decodeDetailed(bytes);
-    if (decoded.encoding.compare(m_codec.name(), Qt::CaseInsensitive) != 0 && !isAscii(bytes))
-        throw KivroError(QStringLiteral("Le fichier serait lu dans un autre encodage que %1 : "
-                                        "lui donner une déclaration d'encodage avant de le modifier")
-                             .arg(QString::fromLatin1(m_codec.name())));
 }

@@ -43,7 +43,5 @@ void PadXmlFile::remove(QList<qsizetype> indexes)
         }
         bytes.remove(from, to - from);
     }
-    if (!m_declared)
-        checkEncodingKept(bytes);
     *this = read(std::move(bytes));
 }

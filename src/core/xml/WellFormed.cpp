@@ -2,19 +2,34 @@
 
 #include "core/text/KivroError.h"
 #include "core/text/TextFile.h"
+#include "core/xml/PadXmlFile.h"
+#include "core/xml/XmlReading.h"
 
-#include <QXmlStreamReader>
+namespace {
+
+/// "le document XML serait mal formé (ligne 3, colonne 9) : ..." of the reading's "XML mal formé (ligne 3, ...".
+QString written(const QString &fault)
+{
+    return QStringLiteral("le document XML serait mal formé") +
+           fault.sliced(fault.indexOf(QLatin1StringView(" (ligne")));
+}
+
+} // namespace
 
 QString xmlFault(const QByteArray &bytes)
 {
-    QXmlStreamReader reader(bytes);
-    while (!reader.atEnd())
-        reader.readNext();
-    if (!reader.hasError())
-        return {};
-    return QStringLiteral("le document XML serait mal formé (ligne %1, colonne %2)")
-        .arg(reader.lineNumber())
-        .arg(reader.columnNumber());
+    // Read as a file would be, and Strict: the writer writes no DOCTYPE nor processing instruction.
+    const std::optional<XmlFault> fault = XmlReading::strictFault(bytes);
+    return fault ? written(fault->message) : QString();
+}
+
+PadXmlFile wellFormedFile(const QString &path, const QStringList &lines)
+{
+    try {
+        return PadXmlFile::read(TextFile::encode(TextFile::joinLines(lines)), XmlReading::Mode::Strict);
+    } catch (const KivroError &error) {
+        throw KivroError::cannotCreate(path, written(error.message()));
+    }
 }
 
 QByteArray wellFormedDocument(const QString &path, const QStringList &lines)

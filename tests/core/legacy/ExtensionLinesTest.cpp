@@ -144,7 +144,7 @@ void ExtensionLinesTest::illFormedDocumentIsNotWritten()
             QFAIL("written");
         } catch (const KivroError &error) {
             static const QRegularExpression fault(
-                QStringLiteral("^le document XML serait mal formé \\(ligne (\\d+), colonne (\\d+)\\)$"));
+                QStringLiteral("^le document XML serait mal formé \\(ligne (\\d+), colonne (\\d+)\\) : .+$"));
             const QRegularExpressionMatch match = fault.match(error.cause());
             QVERIFY2(match.hasMatch(), qPrintable(error.cause()));
             QCOMPARE(match.captured(1).toLongLong(), line + 1);

@@ -154,7 +154,6 @@ void PadXmlFileTest::encodings_data()
     QTest::newRow("UTF-8 after its mark") << "UTF-8";
     QTest::newRow("UTF-16LE") << "UTF-16LE";
     QTest::newRow("UTF-16BE") << "UTF-16BE";
-    QTest::newRow("UTF-32LE") << "UTF-32LE";
 }
 
 // Offsets are followed through characters of two, three and four bytes in
@@ -226,8 +225,7 @@ void PadXmlFileTest::versionAndEncoding_data()
     // clang-format off
     QTest::newRow("declared") << declared("Windows-1252", version) << "4.0" << QByteArray("Windows-1252");
     QTest::newRow("no declaration, ASCII: UTF-8") << QByteArray("<XML_DIZ_INFO/>") << "" << QByteArray("UTF-8");
-    QTest::newRow("no declaration, not UTF-8") << QByteArray("<XML_DIZ_INFO>\xE9</XML_DIZ_INFO>") << "" << QByteArray("windows-1252");
-    QTest::newRow("UTF-8 declared, not UTF-8") << utf8("<A>\xE9</A>") << "" << QByteArray("windows-1252");
+    QTest::newRow("UTF-8 mark, Windows-1252 declared: the declaration") << QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"windows-1252\"?><XML_DIZ_INFO/>") << "" << QByteArray("windows-1252");
     QTest::newRow("UTF-16 mark") << QByteArray("\xFF\xFE<\0X\0M\0L\0_\0D\0I\0Z\0_\0I\0N\0F\0O\0/\0>\0", 32) << "" << QByteArray("UTF-16LE");
     // clang-format on
 }
@@ -253,13 +251,16 @@ void PadXmlFileTest::readRefused_data()
     QTest::newRow("tags crossed") << QByteArray("<XML_DIZ_INFO>\r\n\r\n<A>x</B></XML_DIZ_INFO>") << "^XML mal formé \\(ligne 3, colonne 5\\) : « </B> » ne ferme pas « <A> »$";
     QTest::newRow("cut short") << QByteArray("<XML_DIZ_INFO><A>x") << "^XML mal formé \\(ligne 1, colonne \\d+\\) : le fichier finit avant « </A> »$";
     QTest::newRow("empty") << QByteArray() << "^XML mal formé \\(ligne 1, colonne 1\\) : le document est vide$";
-    QTest::newRow("entity declared") << QByteArray("<!DOCTYPE XML_DIZ_INFO [<!ENTITY x \"y\">]><XML_DIZ_INFO><A>&x;</A></XML_DIZ_INFO>") << "^DOCTYPE refusé \\(ligne 1, colonne 1\\) : Kivro ne lit pas les entités qu'un DOCTYPE déclare$";
+    QTest::newRow("entity declared") << QByteArray("<!DOCTYPE XML_DIZ_INFO [<!ENTITY x \"y\">]><XML_DIZ_INFO><A>&x;</A></XML_DIZ_INFO>") << "^DOCTYPE refusé \\(ligne 1, colonne 36\\) : Kivro ne lit pas les entités qu'un DOCTYPE déclare$";
     QTest::newRow("external entity") << QByteArray("<!DOCTYPE XML_DIZ_INFO [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><XML_DIZ_INFO><A>&x;</A></XML_DIZ_INFO>") << "^DOCTYPE refusé";
     QTest::newRow("entities within entities") << laughs << "^DOCTYPE refusé";
     QTest::newRow("entity of an outside DTD") << QByteArray("<!DOCTYPE XML_DIZ_INFO SYSTEM \"pad.dtd\">\n<XML_DIZ_INFO><A>&eacute;</A></XML_DIZ_INFO>") << "^Entité inconnue \\(ligne 2, colonne 18\\) : « &eacute; » ; écrire le caractère lui-même$";
     QTest::newRow("entity without DTD") << QByteArray("<XML_DIZ_INFO><A>&eacute;</A></XML_DIZ_INFO>") << "^XML mal formé \\(ligne 1, colonne 18\\) : « &eacute; » n'est pas une entité XML";
+    QTest::newRow("no declaration, not UTF-8") << QByteArray("<XML_DIZ_INFO>\xE9</XML_DIZ_INFO>") << "^encodage \\(ligne 1, colonne 15\\) : l'octet 0xE9 n'est pas valide en UTF-8";
+    QTest::newRow("UTF-8 declared, not UTF-8") << utf8("<A>\xE9</A>") << "^encodage \\(ligne 3, colonne 4\\) : l'octet 0xE9";
+    QTest::newRow("UTF-32") << QByteArray("\xFF\xFE\0\0<\0\0\0", 8) << "^encodage \\(ligne 1, colonne 1\\) : UTF-32 n'est pas lu";
     QTest::newRow("not PAD") << QByteArray("<?xml version=\"1.0\"?>\n<html><body/></html>") << "^Ce n'est pas un fichier PAD \\(ligne 2, colonne 1\\) : l'élément racine est « html » et non « XML_DIZ_INFO »$";
-    QTest::newRow("not UTF-8 after a UTF-8 mark") << QByteArray("\xEF\xBB\xBF<XML_DIZ_INFO>\xE9</XML_DIZ_INFO>") << "^Octets invalides pour l'encodage UTF-8$";
+    QTest::newRow("not UTF-8 after a UTF-8 mark") << QByteArray("\xEF\xBB\xBF<XML_DIZ_INFO>\xE9</XML_DIZ_INFO>") << "^encodage \\(ligne 1, colonne 16\\) : l'octet 0xE9 n'est pas valide en UTF-8";
     // clang-format on
 }
 
@@ -288,8 +289,6 @@ void PadXmlFileTest::setRefused_data()
     QTest::newRow("an empty block") << utf8("<Permissions/>") << "Permissions" << "^L'élément XML_DIZ_INFO/Permissions regroupe d'autres éléments";
     QTest::newRow("unknown name") << utf8(name("a")) << "Kivro_Note" << "^Élément inconnu : Kivro_Note";
     QTest::newRow("into text") << utf8("<Program_Descriptions><English>t</English></Program_Descriptions>") << "English/Keywords" << "^L'élément XML_DIZ_INFO/Program_Descriptions/English contient du texte";
-    // Read as Windows-1252 for the lone é; without it the bytes would be UTF-8 and "Ã©" an "é".
-    QTest::newRow("guessed encoding would change") << QByteArray("<XML_DIZ_INFO><A>\xC3\xA9</A><B>\xE9</B></XML_DIZ_INFO>") << "B" << "^Le fichier serait lu dans un autre encodage que windows-1252";
     // clang-format on
 }
 

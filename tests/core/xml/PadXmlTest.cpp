@@ -2,6 +2,7 @@
 // XML parser gives them, at their path, and the faults that stop a parser,
 // with their place.
 #include "core/xml/PadXml.h"
+#include "CorpusFiles.h"
 #include "TestDir.h"
 #include "TestFiles.h"
 #include "core/check/PadRules.h"
@@ -10,9 +11,11 @@
 #include "core/format/PadFormat.h"
 #include "core/legacy/PadReader.h"
 #include "core/legacy/PadWriter.h"
+#include "core/xml/PadXmlFile.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QStringEncoder>
 
 #include <QTest>
 
@@ -29,6 +32,8 @@ private slots:
     void sheetReadWithoutWriting();
     void readAsItComes_data();
     void readAsItComes();
+    void fileViewIsTheReadingsView_data();
+    void fileViewIsTheReadingsView();
 };
 
 namespace {
@@ -108,12 +113,12 @@ void PadXmlTest::faults_data()
         "XML mal formé (ligne 4, colonne 21) : « & » seul ; écrire « &amp; »", "Program_Name", "2.1");
     row("HTML entity", head + "<Program_Name>Caf&eacute;</Program_Name>" + tail,
         "XML mal formé (ligne 4, colonne 18) : « &eacute; » n'est pas une entité XML ; écrire le caractère lui-même",
-        "Program_Name", "2.1");
+        "Program_Name", "(absent)");
     row("closing tag of another element", head + "<Program_Name>Notes</Program_Nom>" + tail,
         "XML mal formé (ligne 4, colonne 20) : « </Program_Nom> » ne ferme pas « <Program_Name> »", "Program_Name",
         "(absent)");
     row("missing closing tag", head + "<Program_Name>Notes</Program_Name>\n<Program_Version>2.1</Program_Version>\n",
-        "XML mal formé (ligne 5, colonne 39) : le fichier finit avant « </Program_Info> »", "Program_Info", "2.1");
+        "XML mal formé (ligne 6, colonne 1) : le fichier finit avant « </Program_Info> »", "Program_Info", "2.1");
     row("text after the root", head + "<Program_Name>Notes</Program_Name>" + tail + "made by hand\n",
         "XML mal formé (ligne 8, colonne 1) : du texte après la fin du document, « </XML_DIZ_INFO> »", "", "2.1");
     row("control character", head + "<Program_Name>No\x01tes</Program_Name>" + tail,
@@ -121,12 +126,12 @@ void PadXmlTest::faults_data()
     row("not the declared UTF-8", head + "<Program_Name>Caf\xe9</Program_Name>" + tail,
         "encodage (ligne 4, colonne 18) : l'octet 0xE9 n'est pas valide en UTF-8, l'encodage que déclare le fichier ; "
         "enregistrer le fichier dans cet encodage ou déclarer le sien",
-        "", "2.1");
+        "", "(absent)");
     row("undeclared, not UTF-8", "<XML_DIZ_INFO>\n<Program_Info>\n<Program_Name>Caf\xe9</Program_Name>" + tail,
         "encodage (ligne 3, colonne 18) : l'octet 0xE9 n'est pas valide en UTF-8, l'encodage d'un fichier qui n'en "
         "déclare "
         "pas ; enregistrer le fichier dans cet encodage ou déclarer le sien",
-        "", "2.1");
+        "", "(absent)");
     row("a byte Windows-1252 lacks",
         "<?xml version=\"1.0\" encoding=\"Windows-1252\"?>\n<XML_DIZ_INFO>\n<Program_Info>\n<Program_Name>A\x81</"
         "Program_Name>" +
@@ -134,12 +139,13 @@ void PadXmlTest::faults_data()
         "encodage (ligne 4, colonne 16) : l'octet 0x81 n'est pas valide en Windows-1252, l'encodage que déclare le "
         "fichier ; "
         "enregistrer le fichier dans cet encodage ou déclarer le sien",
-        "", "2.1");
+        "", "(absent)");
     row("unknown encoding",
         "<?xml version=\"1.0\" encoding=\"x-klingon\"?>\n<XML_DIZ_INFO>\n<Program_Info>\n<Program_Name>A</"
         "Program_Name>" +
             tail,
-        "encodage inconnu : « x-klingon » ; déclarer UTF-8 ou Windows-1252", "", "2.1");
+        "encodage (ligne 1, colonne 31) : encodage inconnu : « x-klingon » ; déclarer UTF-8 ou Windows-1252", "",
+        "(absent)");
 }
 
 // One fault, where it stands, and the fields still read as far as a parser can go.
@@ -203,7 +209,7 @@ void PadXmlTest::sheetReadWithoutWriting_data()
     QTest::newRow("declaration") << declaration;
 }
 
-// What the check reads of a sheet is what a parser reads of the writer's document.
+// What the check reads of a sheet is what the reading reads of the writer's document.
 void PadXmlTest::sheetReadWithoutWriting()
 {
     QFETCH(PadDocument, document);
@@ -260,6 +266,28 @@ void PadXmlTest::readAsItComes()
     const PadXml read = PadXml::fromDevice(device);
     QVERIFY(read == whole);
     QCOMPARE(!whole.problem() || !whole.problem()->message.startsWith(u"encodage"), readable);
+}
+
+void PadXmlTest::fileViewIsTheReadingsView_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    for (const QString &file : corpusFiles(true))
+        QTest::newRow(qPrintable(file)) << fileBytes(testData(QStringLiteral("corpus/") + file));
+    // clang-format off
+    QTest::newRow("CDATA, comment, reference") << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<XML_DIZ_INFO>\r\n<Program_Info>\r\n<Program_Name><![CDATA[Password & Safe]]></Program_Name>\r\n<Program_Version>3.49<!-- beta --></Program_Version>\r\n</Program_Info>\r\n<Company_Info><Company_Name>fa&#184;ade \xE9</Company_Name></Company_Info>\r\n</XML_DIZ_INFO>\r\n");
+    QTest::newRow("text beside elements") << QByteArray("<XML_DIZ_INFO><Program_Info><Program_Name>Notes &amp; <b>Pro</b> plus</Program_Name></Program_Info></XML_DIZ_INFO>");
+    QTest::newRow("misplaced and repeated") << QByteArray("<XML_DIZ_INFO>\n<Program_Info><Program_Name>A</Program_Name><Program_Name>B</Program_Name></Program_Info>\n<Extra><Program_Version>9</Program_Version></Extra>\n<Program_Descriptions><German><Keywords>k</Keywords></German></Program_Descriptions>\n</XML_DIZ_INFO>");
+    QTest::newRow("UTF-16") << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(u"<XML_DIZ_INFO>\n<Program_Info><Program_Name>\u00C9t\u00E9</Program_Name></Program_Info>\n</XML_DIZ_INFO>"));
+    // clang-format on
+}
+
+// What validators read of a file opened for editing is what they read of its bytes: one reading, one view.
+void PadXmlTest::fileViewIsTheReadingsView()
+{
+    QFETCH(QByteArray, bytes);
+    const PadXml read = PadXml::fromBytes(bytes);
+    QVERIFY2(!read.problem(), qPrintable(read.problem() ? read.problem()->message : QString()));
+    QVERIFY(read == PadXml::of(PadXmlFile::read(bytes)));
 }
 
 QTEST_GUILESS_MAIN(PadXmlTest)
