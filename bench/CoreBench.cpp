@@ -19,7 +19,7 @@
 // many, and 8,000 language names. As the command line reads a file, the
 // language list holds every language the file names before it is read.
 #include "core/check/PadRules.h"
-#include "core/document/PadDocument.h"
+#include "core/format/PadDocument.h"
 #include "core/format/PadValueLists.h"
 #include "core/legacy/PadReader.h"
 #include "core/legacy/PadWriter.h"

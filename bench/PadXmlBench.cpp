@@ -16,7 +16,7 @@
 #include "PadXmlChecks.h"
 #include "core/check/PadRules.h"
 #include "core/convert/PadConversion.h"
-#include "core/document/PadDocument.h"
+#include "core/format/PadDocument.h"
 #include "core/legacy/PadReader.h"
 #include "core/text/KivroError.h"
 #include "core/text/TextFile.h"

@@ -1,7 +1,7 @@
 // The import never fails nor crashes on any bytes, and reading the bytes
 // whole gives what reading their lines gives. Runs on the core alone: no
 // window, no file.
-#include "core/document/PadDocument.h"
+#include "core/format/PadDocument.h"
 #include "core/legacy/PadReader.h"
 #include "core/text/TextFile.h"
 

@@ -1,6 +1,6 @@
 // The program and publisher files: any bytes read as either part, and the
 // part written from what was read reads back to the same document.
-#include "core/document/PadDocument.h"
+#include "core/format/PadDocument.h"
 #include "core/legacy/PadReader.h"
 #include "core/legacy/PadWriter.h"
 #include "core/text/TextFile.h"

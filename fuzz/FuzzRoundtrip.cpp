@@ -1,6 +1,6 @@
 // After one trip through writer and readers, the document written of any
 // imported bytes is a fixed point.
-#include "core/document/PadDocument.h"
+#include "core/format/PadDocument.h"
 #include "core/legacy/PadReader.h"
 #include "core/legacy/PadWriter.h"
 

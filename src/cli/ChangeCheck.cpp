@@ -4,8 +4,8 @@
 #include "cli/Console.h"
 #include "cli/FieldValues.h"
 #include "core/check/PadRules.h"
-#include "core/document/PadDocument.h"
 #include "core/format/FieldPaths.h"
+#include "core/format/PadDocument.h"
 #include "core/format/PadFormat.h"
 #include "core/xml/PadXml.h"
 

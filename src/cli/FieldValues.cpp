@@ -1,9 +1,9 @@
 #include "cli/FieldValues.h"
 
 #include "cli/CommandError.h"
-#include "core/document/PadDocument.h"
 #include "core/document/SheetModel.h"
-#include "core/legacy/PadSections.h"
+#include "core/format/PadDocument.h"
+#include "core/format/PadSections.h"
 #include "core/text/TextFile.h"
 
 #include <algorithm>

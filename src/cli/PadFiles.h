@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/CommandError.h"
-#include "core/document/PadDocument.h"
+#include "core/format/PadDocument.h"
 
 #include <QByteArray>
 #include <QLockFile>

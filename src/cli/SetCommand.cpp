@@ -7,7 +7,7 @@
 #include "cli/PadFiles.h"
 #include "cli/XmlCommands.h"
 #include "core/document/SheetModel.h"
-#include "core/legacy/PadSections.h"
+#include "core/format/PadSections.h"
 #include "core/legacy/PadWriter.h"
 #include "core/text/TextFile.h"
 

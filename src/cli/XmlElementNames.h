@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/document/PadDocument.h"
 #include "core/format/FieldTable.h"
+#include "core/format/PadDocument.h"
 
 #include <QHash>
 #include <QList>

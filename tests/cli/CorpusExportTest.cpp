@@ -4,7 +4,7 @@
 #include "KivroPad.h"
 #include "TestDir.h"
 #include "XmlChildren.h"
-#include "core/document/PadDocument.h"
+#include "core/format/PadDocument.h"
 #include "core/legacy/PadReader.h"
 #include "core/legacy/PadWriter.h"
 #include "core/text/TextFile.h"

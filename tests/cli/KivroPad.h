@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TestFiles.h"
-#include "core/document/PadDocument.h"
 #include "core/format/FieldTable.h"
+#include "core/format/PadDocument.h"
 #include "core/legacy/PadWriter.h"
 #include "core/settings/PickLists.h"
 #include "core/text/TextFile.h"

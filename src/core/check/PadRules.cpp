@@ -1,7 +1,9 @@
 #include "core/check/PadRules.h"
 #include "core/check/RuleMessages.h"
-#include "core/document/PadDocument.h"
 #include "core/format/FieldPaths.h"
+#include "core/format/PadDocument.h"
+#include "core/legacy/PadWriter.h"
+#include "core/text/TextFile.h"
 #include "core/xml/PadXml.h"
 
 #include <algorithm>
@@ -216,9 +218,14 @@ QList<Finding> checkDocument(const PadDocument &document, const QDate &today)
     return checkDocument(document, today, std::nullopt);
 }
 
+PadXml writtenSheet(const PadDocument &document)
+{
+    return PadXml::fromBytes(TextFile::encode(TextFile::joinLines(Pad::Result(document))), XmlReading::Mode::Strict);
+}
+
 QList<Finding> checkDocument(const PadDocument &document, const QDate &today, std::optional<SheetPart> part)
 {
-    const PadXml xml = PadXml::fromDocument(document);
+    const PadXml xml = writtenSheet(document);
     QList<Finding> findings = check(xml, today);
     if (xml.problem()) {
         // Every value is written encoded: only the user's extension lines can make the document ill-formed.

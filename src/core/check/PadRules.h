@@ -109,6 +109,10 @@ QString pageCaption(const FieldDef &field);
 /// would: its layout, values and extension lines as written. `today`
 /// decides what is a future date.
 QList<Finding> checkDocument(const PadDocument &document, const QDate &today);
+/// What the check reads of a sheet: the document the legacy writer makes of
+/// it, written and read Strict, so a DOCTYPE or a processing instruction in
+/// its extension lines is its fault.
+PadXml writtenSheet(const PadDocument &document);
 /// The same on the fields of one part only (a .pml or a .cml file).
 QList<Finding> checkDocument(const PadDocument &document, const QDate &today, std::optional<SheetPart> part);
 

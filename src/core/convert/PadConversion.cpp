@@ -1,8 +1,8 @@
 #include "core/convert/PadConversion.h"
 
-#include "core/document/PadDocument.h"
 #include "core/format/FieldPaths.h"
 #include "core/format/FieldTable.h"
+#include "core/format/PadDocument.h"
 #include "core/legacy/PadWriter.h"
 #include "core/xml/PadXmlFile.h"
 #include "core/xml/WellFormed.h"

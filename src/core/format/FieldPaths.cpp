@@ -1,6 +1,6 @@
 #include "core/format/FieldPaths.h"
 
-#include "core/legacy/PadSections.h"
+#include "core/format/PadSections.h"
 
 #include <QHash>
 #include <QStringList>

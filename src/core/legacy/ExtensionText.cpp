@@ -1,7 +1,7 @@
 #include "core/legacy/ExtensionText.h"
 
 #include "core/format/FieldTable.h"
-#include "core/legacy/PadSections.h"
+#include "core/format/PadSections.h"
 
 #include <QSet>
 

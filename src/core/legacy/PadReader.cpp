@@ -1,10 +1,10 @@
 #include "core/legacy/PadReader.h"
 
-#include "core/document/PadDocument.h"
 #include "core/format/FieldTable.h"
+#include "core/format/PadDocument.h"
+#include "core/format/PadSections.h"
 #include "core/legacy/EntityCodec.h"
 #include "core/legacy/ExtensionText.h"
-#include "core/legacy/PadSections.h"
 #include "core/legacy/PadValueSource.h"
 #include "core/text/TextFile.h"
 

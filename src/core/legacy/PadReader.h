@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QStringView>
 
-#include "core/legacy/PadSections.h"
+#include "core/format/PadSections.h"
 #include "core/legacy/TagIndex.h"
 
 class PadDocument;

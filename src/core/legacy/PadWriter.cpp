@@ -1,9 +1,9 @@
 #include "core/legacy/PadWriter.h"
 
-#include "core/document/PadDocument.h"
 #include "core/format/FieldTable.h"
+#include "core/format/PadDocument.h"
+#include "core/format/PadSections.h"
 #include "core/legacy/EntityCodec.h"
-#include "core/legacy/PadSections.h"
 #include "core/text/TextFile.h"
 #include "core/xml/WellFormed.h"
 

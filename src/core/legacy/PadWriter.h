@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/legacy/PadSections.h"
+#include "core/format/PadSections.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // Ticking the languages a document names: names meet in any case through
 // hash tables of views, so that thousands of languages take no longer than
 // reading them.
-#include "core/document/PadDocument.h"
+#include "core/format/PadDocument.h"
 #include "core/legacy/PadReader.h"
 #include "core/text/TextFile.h"
 

@@ -4,7 +4,6 @@
 
 #include "core/format/FieldPaths.h"
 #include "core/format/PadFormat.h"
-#include "core/legacy/PadWriter.h"
 #include "core/text/TextFile.h"
 
 #include <QIODevice>
@@ -318,11 +317,6 @@ PadXml PadXml::of(const PadXmlFile &file)
     Reading reading(xml);
     reading.walk(file);
     return xml;
-}
-
-PadXml PadXml::fromDocument(const PadDocument &document)
-{
-    return fromBytes(TextFile::encode(TextFile::joinLines(Pad::Result(document))), XmlReading::Mode::Strict);
 }
 
 const PadXml::Element *PadXml::element(QStringView path) const

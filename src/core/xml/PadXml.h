@@ -42,10 +42,6 @@ public:
     static PadXml fromDevice(QIODevice &device);
     /// A document decoded, in the encoding its declaration names.
     static PadXml fromText(const QString &text);
-    /// The document the legacy writer makes of a sheet, written and read
-    /// Strict: a DOCTYPE or a processing instruction in its extension lines
-    /// is its fault.
-    static PadXml fromDocument(const PadDocument &document);
     /// A file already read, without reading its bytes again.
     static PadXml of(const PadXmlFile &file);
 

@@ -2,9 +2,9 @@
 
 #include "core/convert/PadVersionTable.h"
 #include "core/document/DocumentSession.h"
-#include "core/document/PadDocument.h"
 #include "core/document/SheetModel.h"
 #include "core/format/FieldTable.h"
+#include "core/format/PadDocument.h"
 #include "core/settings/UserFiles.h"
 #include "gui/platform/Platform.h"
 #include "gui/sheet/SheetBinding.h"

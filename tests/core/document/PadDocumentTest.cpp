@@ -1,5 +1,5 @@
 // The core on its own: documents read, written and compared without a widget.
-#include "core/document/PadDocument.h"
+#include "core/format/PadDocument.h"
 #include "FailingDevice.h"
 #include "TestDir.h"
 #include "TestFiles.h"

@@ -4,8 +4,8 @@
 #include "core/document/SheetModel.h"
 #include "core/files/Markup.h"
 #include "core/format/FieldPaths.h"
+#include "core/format/PadSections.h"
 #include "core/legacy/PadReader.h"
-#include "core/legacy/PadSections.h"
 #include "core/text/TextFile.h"
 #include "core/xml/PadXmlFile.h"
 

@@ -2,8 +2,8 @@
 #include "SheetControls.h"
 #include "TestDir.h"
 #include "core/format/FieldTable.h"
+#include "core/format/PadSections.h"
 #include "core/legacy/PadReader.h"
-#include "core/legacy/PadSections.h"
 #include "core/text/TextFile.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "TestDir.h"
 #include "TestFiles.h"
 #include "XmlChildren.h"
-#include "core/document/PadDocument.h"
+#include "core/format/PadDocument.h"
 #include "core/legacy/ExtensionText.h"
 #include "core/legacy/PadReader.h"
 #include "core/legacy/PadWriter.h"

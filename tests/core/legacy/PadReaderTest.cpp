@@ -1,8 +1,8 @@
 #include "core/legacy/PadReader.h"
 #include "SheetControls.h"
-#include "core/document/PadDocument.h"
 #include "core/document/SheetModel.h"
 #include "core/format/FieldTable.h"
+#include "core/format/PadDocument.h"
 #include "core/legacy/PadWriter.h"
 #include "core/text/TextFile.h"
 

@@ -3,7 +3,7 @@
 #include "TestDir.h"
 #include "core/document/SheetModel.h"
 #include "core/format/FieldTable.h"
-#include "core/legacy/PadSections.h"
+#include "core/format/PadSections.h"
 #include "core/text/TextFile.h"
 
 #include <QDir>

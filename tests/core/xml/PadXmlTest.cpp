@@ -6,8 +6,8 @@
 #include "TestDir.h"
 #include "TestFiles.h"
 #include "core/check/PadRules.h"
-#include "core/document/PadDocument.h"
 #include "core/format/FieldPaths.h"
+#include "core/format/PadDocument.h"
 #include "core/format/PadFormat.h"
 #include "core/legacy/PadReader.h"
 #include "core/legacy/PadWriter.h"
@@ -214,7 +214,7 @@ void PadXmlTest::sheetReadWithoutWriting()
 {
     QFETCH(PadDocument, document);
     const PadXml written = PadXml::fromText(Pad::Result(document).join(u'\n'));
-    const PadXml read = PadXml::fromDocument(document);
+    const PadXml read = PadRules::writtenSheet(document);
     QStringList paths;
     for (const FieldDef &field : FieldTable::fields())
         paths << FieldPaths::pathOf(field);

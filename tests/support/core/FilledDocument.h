@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/document/PadDocument.h"
+#include "core/format/PadDocument.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "core/document/PadDocument.h"
+#include "core/format/PadDocument.h"
 
 #include "core/format/FieldTable.h"
 #include "core/format/PadValueLists.h"

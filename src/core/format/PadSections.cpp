@@ -1,4 +1,4 @@
-#include "core/legacy/PadSections.h"
+#include "core/format/PadSections.h"
 
 namespace {
 
