@@ -100,6 +100,7 @@ QWidget *SheetBuilder::buildFillingMemo(const char *page)
             pointer->setObjectName(QStringLiteral("LabelExtensions"));
             pointer->setTextFormat(Qt::PlainText);
             pointer->setWordWrap(true);
+            pointer->setContentsMargins(4, 4, 4, 4);
             pointer->setVisible(false);
             registerControl(pointer);
             auto *content = new QWidget;
