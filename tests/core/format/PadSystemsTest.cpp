@@ -73,7 +73,10 @@ void PadSystemsTest::reading_data()
     QTest::newRow("a listed name, then more") << v4 << "Mac OS X 10.1" << QStringList{} << QStringList{"Mac OS X 10.1"};
     QTest::newRow("more, then a listed name") << v3 << "Pro WinXP" << QStringList{} << QStringList{"Pro WinXP"};
     QTest::newRow("a name is followed by a separator") << v3 << "Win98SE" << QStringList{} << QStringList{"Win98SE"};
-    QTest::newRow("the dialog's former text") << v3 << "Win95/98/Me" << QStringList{} << QStringList{"Win95/98/Me"};
+    QTest::newRow("the dialog's former text") << v3 << "Win95/98/Me/NT/2000/XP" << QStringList{"Win95", "Win98", "WinME", "WinNT 4.x", "Windows2000", "WinXP"} << QStringList{};
+    QTest::newRow("former text, its own slashes first") << v3 << "MS/DOS/Win3.1/OS 2,Linux" << QStringList{"MS-DOS", "Win 3.1x", "OS/2", "Linux"} << QStringList{};
+    QTest::newRow("former text with an unknown piece stays whole") << v3 << "Win95/98/Vista" << QStringList{} << QStringList{"Win95/98/Vista"};
+    QTest::newRow("former text the version lacks stays whole") << v4 << "Win95/98" << QStringList{} << QStringList{"Win95/98"};
     QTest::newRow("4.0 names in 1.x-3.x") << v3 << "Win2000,Windows2000" << QStringList{"Windows2000"} << QStringList{"Win2000"};
     QTest::newRow("1.x-3.x names in 4.0") << v4 << "Win2000,Windows2000,Win95" << QStringList{"Win2000"} << QStringList{"Windows2000", "Win95"};
     QTest::newRow("4.0 list") << v4 << "Win7 x32,Win7 x64 Windows 8" << QStringList{"Win7 x32", "Win7 x64", "Windows 8"} << QStringList{};
@@ -90,9 +93,12 @@ void PadSystemsTest::reading()
     const PadSystems::Reading reading = PadSystems::read(value, version);
     QCOMPARE(reading.listed, listed);
     QCOMPARE(reading.others, others);
-    // The check agrees: a value passes when nothing is left over.
-    if (!value.isEmpty())
-        QCOMPARE(PadFormat::accepts(osRow(version), trimText(value)), others.isEmpty());
+    // The check agrees: the listed names as the dialog writes them pass, and
+    // a value with names left over does not.
+    if (!listed.isEmpty())
+        QVERIFY(PadFormat::accepts(osRow(version), listed.join(u',')));
+    if (!others.isEmpty())
+        QVERIFY(!PadFormat::accepts(osRow(version), trimText(value)));
 }
 
 QTEST_GUILESS_MAIN(PadSystemsTest)

@@ -190,7 +190,7 @@ void OsTest::reading_data()
     QTest::newRow("1.x-3.x names") << QString() << "Win95,Win98 WinME" << QStringList{"Win95", "Win98", "WinME"} << QStringList{};
     QTest::newRow("case counts") << QString() << "linux,Unix" << QStringList{"Unix"} << QStringList{"linux"};
     QTest::newRow("newer systems") << QString() << "Windows 10,macOS,Linux" << QStringList{"Linux"} << QStringList{"Windows 10", "macOS"};
-    QTest::newRow("the dialog's former text") << QString() << "Win95/98/Me" << QStringList{} << QStringList{"Win95/98/Me"};
+    QTest::newRow("the dialog's former text") << QString() << "Win95/98/Me" << QStringList{"Win95", "Win98", "WinME"} << QStringList{};
     QTest::newRow("4.0 names in a .pml") << QString() << "Win2000,Windows2000" << QStringList{"Windows2000"} << QStringList{"Win2000"};
     QTest::newRow("3.11 file with 4.0 names") << kPad311 << QString() << QStringList{}
                                                << QStringList{"Win10 x32", "Win10 x64", "Win7 x32", "Win7 x64"};
