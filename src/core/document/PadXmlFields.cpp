@@ -107,16 +107,36 @@ void refuseUnwritable(const FieldDef &field, const PadXmlFile &file, const PadDo
                          .arg(QString::fromUtf8(field.label ? field.label : field.accessibleName)));
 }
 
+/// The text no field's element holds, at the places the reading found: the
+/// prolog with its declaration, then from "</Permissions>" to the root's end
+/// tag, where the extension lines stand. The rest of the file is not decoded.
+QString outsideFields(const PadXmlFile &file)
+{
+    const QList<PadXmlElement> &elements = file.elements();
+    if (elements.isEmpty())
+        return {};
+    QStringDecoder decoder(file.encodingName().constData());
+    const auto decoded = [&](qsizetype from, qsizetype to) -> QString {
+        return decoder.decode(QByteArrayView(file.bytes()).sliced(from, to - from));
+    };
+    const PadXmlElement &root = elements.constFirst();
+    QString text = decoded(0, root.start);
+    const auto permissions = std::find_if(elements.cbegin(), elements.cend(), [](const PadXmlElement &element) {
+        return element.parent == 0 && element.name() == u"Permissions";
+    });
+    if (permissions != elements.cend() && !permissions->selfClosing)
+        text += decoded(permissions->contentEnd, root.contentEnd) + QLatin1StringView("</XML_DIZ_INFO>");
+    return text;
+}
+
 } // namespace
 
 namespace PadXmlFields {
 
 PadDocument read(const PadXmlFile &file, PadDocument base)
 {
-    // The fields from the XML reading; the declaration's encoding and the
-    // extension lines, which no field's element holds, from the text.
     Pad::readFields(base, XmlValues(file));
-    Pad::readOutsideFields(base, TextFile::decode(file.bytes()));
+    Pad::readOutsideFields(base, outsideFields(file));
     return base;
 }
 

@@ -21,6 +21,8 @@ private slots:
     void typedEditChangesOnlyItsElement();
     void renderingShowsValuesAsXmlReadsThem_data() { addOpenedFiles(); }
     void renderingShowsValuesAsXmlReadsThem();
+    void outsideFieldsReadWhereTheyStand_data();
+    void outsideFieldsReadWhereTheyStand();
 };
 
 namespace {
@@ -160,6 +162,30 @@ void PadXmlFieldsTest::showsWhatXmlReads()
             wrong << QStringLiteral("%1 shows \"%2\", XML reads \"%3\"").arg(field.name, shown, wanted);
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
+void PadXmlFieldsTest::outsideFieldsReadWhereTheyStand_data()
+{
+    addOpenedFiles();
+    // clang-format off
+    QTest::newRow("extension blocks, a comment, an association block") << QStringLiteral("pad/xml-extensions.xml");
+    // clang-format on
+}
+
+// The declaration's encoding and the extension lines, which no field's
+// element holds, are read from the places the XML reading found them: the
+// same as the import's reading of the whole text.
+void PadXmlFieldsTest::outsideFieldsReadWhereTheyStand()
+{
+    QFETCH(QString, file);
+    const QByteArray bytes = fileBytes(testData(file));
+    const PadDocument shown = PadXmlFields::read(PadXmlFile::read(bytes), PadDocument::initial());
+    PadDocument imported = PadDocument::initial();
+    Pad::readOutsideFields(imported, TextFile::decode(bytes));
+    QCOMPARE(shown.codage, imported.codage);
+    QCOMPARE(shown.memoText("Memo9"), imported.memoText("Memo9"));
+    if (file.endsWith(u"xml-extensions.xml"))
+        QVERIFY(shown.memoText("Memo9").contains(u"<Ma_Note>"));
 }
 
 // Text typed at the end of a shown value and saved rewrites only that
