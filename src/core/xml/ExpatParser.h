@@ -6,9 +6,12 @@
 
 #include <expat.h>
 
+#include <exception>
+
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace ExpatSupport {
 /// Between a namespace, a name and a prefix in the names expat gives: "uri\1local\1prefix".
@@ -62,6 +65,14 @@ public:
         return QByteArrayView(context + offset - back, std::min<qsizetype>(count + back, size - offset + back));
     }
 
+    /// Rethrows what a sink threw during the last piece: an exception must not
+    /// unwind through expat's own frames, which would leave its memory behind.
+    void rethrowPending()
+    {
+        if (m_pending)
+            std::rethrow_exception(std::exchange(m_pending, nullptr));
+    }
+
     /// Stops the reading with a fault at the current event.
     void stop(const QString &what, const QString &detail)
     {
@@ -79,6 +90,19 @@ private:
     };
 
     static ExpatParser &of(void *data) { return *static_cast<ExpatParser *>(data); }
+
+    /// Runs a sink's call; what it throws stops the parser and waits for rethrowPending().
+    template <typename Call> void guarded(Call &&call)
+    {
+        if (m_pending)
+            return;
+        try {
+            call();
+        } catch (...) {
+            m_pending = std::current_exception();
+            XML_StopParser(m_parser, XML_FALSE);
+        }
+    }
 
     /// The name as written: "prefix:local" from expat's triplet.
     const QString &nameOf(const char *given)
@@ -116,8 +140,8 @@ private:
         const bool selfClosing = slash >= 0 && tag[slash] == '/';
         const QString &qualified = self.nameOf(name);
         self.m_open.append({qualified, selfClosing, start + count});
-        self.m_sink.startElement(
-            {qualified, start, start + count, int(XML_GetCurrentLineNumber(self.m_parser)), selfClosing});
+        const int line = int(XML_GetCurrentLineNumber(self.m_parser));
+        self.guarded([&] { self.m_sink.startElement({qualified, start, start + count, line, selfClosing}); });
     }
 
     static void onEnd(void *data, const XML_Char *)
@@ -125,16 +149,21 @@ private:
         ExpatParser &self = of(data);
         const Open top = self.m_open.takeLast();
         if (top.selfClosing) {
-            self.m_sink.endElement(top.tagEnd, top.tagEnd);
+            self.guarded([&] { self.m_sink.endElement(top.tagEnd, top.tagEnd); });
         } else {
             const qsizetype start = XML_GetCurrentByteIndex(self.m_parser);
-            self.m_sink.endElement(start, start + XML_GetCurrentByteCount(self.m_parser));
+            const qsizetype end = start + XML_GetCurrentByteCount(self.m_parser);
+            self.guarded([&] { self.m_sink.endElement(start, end); });
         }
         if (self.m_open.isEmpty())
             self.m_reading.m_rootClosed = true;
     }
 
-    static void onText(void *data, const XML_Char *text, int size) { of(data).m_sink.characters({text, size}); }
+    static void onText(void *data, const XML_Char *text, int size)
+    {
+        ExpatParser &self = of(data);
+        self.guarded([&] { self.m_sink.characters({text, size}); });
+    }
 
     static void onDeclaration(void *data, const XML_Char *, const XML_Char *encoding, int)
     {
@@ -182,6 +211,7 @@ private:
     XmlSink &m_sink;
     XmlReading::Mode m_mode;
     XML_Parser m_parser;
+    std::exception_ptr m_pending;
     QList<Open> m_open;
     /// Found by the name's text without making a string of it.
     struct NameHash {

@@ -76,10 +76,12 @@ bool XmlReading::feed(const char *data, qsizetype size, bool last)
         const int piece = int(std::min<qsizetype>(size, 1 << 30));
         const bool final = last && piece == size;
         if (XML_Parse(parser, data, piece, final) != XML_STATUS_OK) {
+            m_parser->rethrowPending();
             if (!m_fault)
                 describeError();
             return false;
         }
+        m_parser->rethrowPending();
         data += piece;
         size -= piece;
         if (final)
