@@ -3,7 +3,6 @@
 #include "core/format/FieldPaths.h"
 #include "core/format/PadDocument.h"
 #include "core/legacy/PadWriter.h"
-#include "core/text/TextFile.h"
 #include "core/xml/PadXml.h"
 
 #include <algorithm>
@@ -218,10 +217,7 @@ QList<Finding> checkDocument(const PadDocument &document, const QDate &today)
     return checkDocument(document, today, std::nullopt);
 }
 
-PadXml writtenSheet(const PadDocument &document)
-{
-    return PadXml::fromBytes(TextFile::encode(TextFile::joinLines(Pad::Result(document))), XmlReading::Mode::Strict);
-}
+PadXml writtenSheet(const PadDocument &document) { return PadXml::fromLines(Pad::Result(document)); }
 
 QList<Finding> checkDocument(const PadDocument &document, const QDate &today, std::optional<SheetPart> part)
 {

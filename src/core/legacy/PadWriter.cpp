@@ -95,7 +95,11 @@ void writeSection(const PadDocument &document, std::span<const SectionRow> rows,
 
 QString emptyElementForm(const QString &line)
 {
-    const qsizetype gt = line.indexOf(QLatin1StringView("></"));
+    // A ">" at a time, found by Qt's vectorised search: most lines hold none, or one.
+    const QStringView view(line);
+    qsizetype gt = view.indexOf(u'>');
+    while (gt >= 0 && !view.sliced(gt + 1).startsWith(QLatin1StringView("</")))
+        gt = view.indexOf(u'>', gt + 1);
     if (gt < 0)
         return line;
     const qsizetype open = line.lastIndexOf(u'<', gt);

@@ -9,6 +9,7 @@
 #include <QIODevice>
 #include <QList>
 #include <QSet>
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <cctype>
@@ -302,6 +303,52 @@ PadXml PadXml::fromDevice(QIODevice &device)
     xml.m_problem = tokenizer.fault();
     if (xml.m_problem && isBareAmpersand(*xml.m_problem) && !device.isSequential() && device.seek(start))
         return fromBytes(device.readAll());
+    return xml;
+}
+
+PadXml PadXml::fromLines(const QStringList &lines)
+{
+    const auto asBytes = [&] {
+        return fromBytes(TextFile::encode(TextFile::joinLines(lines)), XmlReading::Mode::Strict);
+    };
+    // The bytes read the text's own characters in the encodings the writer declares, which expat reads
+    // itself or by a one-byte map: in UTF-8 the reading sees the same. A fault is told from the bytes.
+    const std::optional<QString> name = lines.isEmpty() ? std::nullopt : TextFile::declaredEncoding(lines.first());
+    const bool utf8 = name && name->compare(u"UTF-8", Qt::CaseInsensitive) == 0;
+    const bool windows1252 = name && (name->compare(u"windows-1252", Qt::CaseInsensitive) == 0 ||
+                                      name->compare(u"cp1252", Qt::CaseInsensitive) == 0);
+    if (!utf8 && !windows1252)
+        return asBytes();
+    PadXml xml;
+    Reading reading(xml);
+    XmlReading tokenizer(reading, XmlReading::Mode::Strict);
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    constexpr qsizetype kBlock = 1 << 16;
+    QByteArray block(kBlock, Qt::Uninitialized);
+    qsizetype used = 0;
+    const auto flush = [&](bool last) {
+        const QByteArrayView written(block.constData(), used);
+        // U+0080 to U+009F, C2 80 to C2 9F in UTF-8: Windows-1252 writes some as bytes it has no character for.
+        for (const char *at = written.data(), *end = at + written.size();
+             windows1252 && (at = static_cast<const char *>(std::memchr(at, '\xC2', end - at))); ++at) {
+            if (at + 1 < end && static_cast<unsigned char>(at[1]) < 0xA0)
+                return false;
+        }
+        used = 0;
+        return tokenizer.readUtf8(written, last);
+    };
+    for (const QString &line : lines) {
+        const qsizetype needed = encoder.requiredSpace(line.size()) + 1;
+        if (used + needed > block.size() && used > 0 && !flush(false))
+            return asBytes();
+        if (needed > block.size())
+            block.resize(needed);
+        char *out = encoder.appendToBuffer(block.data() + used, line);
+        *out++ = '\n';
+        used = out - block.constData();
+    }
+    if (!flush(true))
+        return asBytes();
     return xml;
 }
 

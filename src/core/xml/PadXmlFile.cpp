@@ -34,6 +34,8 @@ public:
         m_reading = &reading;
         // The encoding is known once the declaration is read, before the first element.
         reading.read(m_bytes);
+        if (m_refusal)
+            throw KivroError(*m_refusal);
         if (reading.fault())
             throw KivroError(reading.fault()->message);
         if (!m_codec)
@@ -47,16 +49,21 @@ public:
 
     void startElement(const XmlTag &tag) override
     {
+        if (m_refusal)
+            return;
         if (!m_codec)
             m_codec.emplace(m_reading->encoding(), m_reading->markSize());
         PadXmlElement element;
         if (m_open.empty()) {
             if (tag.name != kRoot) {
-                throw KivroError(QStringLiteral("Ce n'est pas un fichier PAD (ligne %1, colonne %2) : l'élément "
-                                                "racine est « %3 » et non « %4 »")
-                                     .arg(tag.line)
-                                     .arg(columnOf(tag.start))
-                                     .arg(tag.name, kRoot));
+                // Thrown once the reading stopped: not through expat's frames, which would keep its parser.
+                m_refusal = QStringLiteral("Ce n'est pas un fichier PAD (ligne %1, colonne %2) : l'élément "
+                                           "racine est « %3 » et non « %4 »")
+                                .arg(tag.line)
+                                .arg(columnOf(tag.start))
+                                .arg(tag.name, kRoot);
+                m_reading->stop();
+                return;
             }
             element.path = kRoot;
         } else {
@@ -90,7 +97,7 @@ public:
 
     void characters(QByteArrayView utf8) override
     {
-        if (m_open.empty())
+        if (m_open.empty() || m_refusal)
             return;
         Open &top = m_open.back();
         if (!top.text) {
@@ -105,6 +112,8 @@ public:
 
     void endElement(qsizetype contentEnd, qsizetype end) override
     {
+        if (m_open.empty())
+            return;
         Open top = std::move(m_open.back());
         m_open.pop_back();
         const QByteArray &text = m_text[m_open.size()];
@@ -163,6 +172,7 @@ private:
     const QByteArray &m_bytes;
     XmlReading::Mode m_mode;
     XmlReading *m_reading = nullptr;
+    std::optional<QString> m_refusal;
     std::optional<PadXmlCodec> m_codec;
     QList<PadXmlElement> m_elements;
     std::vector<Open> m_open;
