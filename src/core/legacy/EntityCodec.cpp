@@ -171,11 +171,33 @@ QString EncodeEntites(const QString &text)
         out = begin + written;
         room = begin + size;
     };
+    // Characters that pass as they are take one comparison and a table look-up each.
+    static const std::array<bool, 256> passes = [] {
+        std::array<bool, 256> table;
+        for (int c = 0; c < 256; ++c)
+            table[c] = !entities[c].name && (c >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r');
+        return table;
+    }();
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = in[i];
+        char16_t c = in[i];
+        if (out) {
+            while ((c > 0xFF && c < 0xD800) || (c <= 0xFF && passes[c])) {
+                *out++ = c;
+                if (++i == n)
+                    break;
+                c = in[i];
+            }
+        } else {
+            while ((c > 0xFF && c < 0xD800) || (c <= 0xFF && passes[c])) {
+                if (++i == n)
+                    break;
+                c = in[i];
+            }
+        }
+        if (i == n)
+            break;
         const Slot slot = c < entities.size() ? entities[c] : Slot{nullptr, 1};
-        const bool plain = !slot.name && ((c >= 0x20 && c < 0xD800) || isXmlUnit(view, i));
-        if (plain) {
+        if (!slot.name && isXmlUnit(view, i)) {
             if (out)
                 *out++ = c;
             continue;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -130,15 +131,15 @@ public:
     void characters(QByteArrayView utf8) override
     {
         if (!m_open.isEmpty() && m_open.last().keep)
-            m_open.last().text += utf8;
+            m_open.last().text.append(utf8.data(), size_t(utf8.size()));
     }
 
     void endElement(qsizetype, qsizetype) override
     {
         Open &top = m_open.last();
         // The bytes go as soon as their text is made.
-        const QByteArray text = std::exchange(top.text, QByteArray());
-        finish(top.keep ? QString::fromUtf8(text) : QString());
+        const std::string text = std::move(top.text);
+        finish(top.keep ? QString::fromUtf8(text.data(), qsizetype(text.size())) : QString());
     }
 
     /// The elements of a file, in document order.
@@ -217,7 +218,7 @@ private:
         bool keep;        // its text is kept
         bool elsewhere;   // kept as a field's element out of its place
         int line;
-        QByteArray text; // UTF-8, while read: its own, not its children's
+        std::string text; // UTF-8, while read: its own, not its children's; a piece costs no call to Qt
         QSet<QString> children;
     };
 
