@@ -3,6 +3,7 @@
 #include "core/format/FieldPaths.h"
 #include "core/format/PadDocument.h"
 #include "core/legacy/PadWriter.h"
+#include "core/text/TextFile.h"
 #include "core/xml/PadXml.h"
 
 #include <algorithm>
@@ -217,7 +218,14 @@ QList<Finding> checkDocument(const PadDocument &document, const QDate &today)
     return checkDocument(document, today, std::nullopt);
 }
 
-PadXml writtenSheet(const PadDocument &document) { return PadXml::fromLines(Pad::Result(document)); }
+PadXml writtenSheet(const PadDocument &document)
+{
+    // The letters the writer writes as references read as the letters: the same reading, cheaper.
+    if (std::optional<PadXml> read = PadXml::fromLines(Pad::resultAsRead(document)))
+        return *std::move(read);
+    // A fault is told as the bytes written give it.
+    return PadXml::fromBytes(TextFile::encode(TextFile::joinLines(Pad::Result(document))), XmlReading::Mode::Strict);
+}
 
 QList<Finding> checkDocument(const PadDocument &document, const QDate &today, std::optional<SheetPart> part)
 {

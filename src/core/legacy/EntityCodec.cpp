@@ -137,20 +137,29 @@ QString xmlCharacters(const QString &text)
     return text;
 }
 
-QString EncodeEntites(const QString &text)
+namespace {
+
+/// Every encoded character is below U+0100: one slot each, with its length.
+struct Slot {
+    const char16_t *name;
+    qsizetype size;
+};
+using Slots = std::array<Slot, 256>;
+
+/// The entities of the characters below `below`.
+Slots entitiesBelow(char16_t below)
 {
-    // Every encoded character is below U+0100: one slot each, with its length.
-    struct Slot {
-        const char16_t *name;
-        qsizetype size;
-    };
-    static const std::array<Slot, 256> entities = [] {
-        std::array<Slot, 256> table;
-        table.fill({nullptr, 1});
-        for (const Entity &entity : kEncoded)
+    Slots table;
+    table.fill({nullptr, 1});
+    for (const Entity &entity : kEncoded) {
+        if (entity.character < below)
             table[entity.character] = {entity.name, qsizetype(std::char_traits<char16_t>::length(entity.name))};
-        return table;
-    }();
+    }
+    return table;
+}
+
+QString encoded(const QString &text, const Slots &entities)
+{
     const QStringView view(text);
     const qsizetype n = view.size();
     const char16_t *in = view.utf16();
@@ -172,23 +181,20 @@ QString EncodeEntites(const QString &text)
         room = begin + size;
     };
     // Characters that pass as they are take one comparison and a table look-up each.
-    static const std::array<bool, 256> passes = [] {
-        std::array<bool, 256> table;
-        for (int c = 0; c < 256; ++c)
-            table[c] = !entities[c].name && (c >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r');
-        return table;
-    }();
+    const auto passes = [&](char16_t c) {
+        return c > 0xFF ? c < 0xD800 : !entities[c].name && (c >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r');
+    };
     for (qsizetype i = 0; i < n; ++i) {
         char16_t c = in[i];
         if (out) {
-            while ((c > 0xFF && c < 0xD800) || (c <= 0xFF && passes[c])) {
+            while (passes(c)) {
                 *out++ = c;
                 if (++i == n)
                     break;
                 c = in[i];
             }
         } else {
-            while ((c > 0xFF && c < 0xD800) || (c <= 0xFF && passes[c])) {
+            while (passes(c)) {
                 if (++i == n)
                     break;
                 c = in[i];
@@ -212,6 +218,20 @@ QString EncodeEntites(const QString &text)
         return text;
     result.truncate(out - reinterpret_cast<const char16_t *>(result.constData()));
     return result;
+}
+
+} // namespace
+
+QString EncodeEntites(const QString &text)
+{
+    static const Slots entities = entitiesBelow(0x100);
+    return encoded(text, entities);
+}
+
+QString encodeMarkup(const QString &text)
+{
+    static const Slots entities = entitiesBelow(0x80);
+    return encoded(text, entities);
 }
 
 QString DecodeEntites(const QString &text)

@@ -307,11 +307,8 @@ PadXml PadXml::fromDevice(QIODevice &device)
     return xml;
 }
 
-PadXml PadXml::fromLines(const QStringList &lines)
+std::optional<PadXml> PadXml::fromLines(const QStringList &lines)
 {
-    const auto asBytes = [&] {
-        return fromBytes(TextFile::encode(TextFile::joinLines(lines)), XmlReading::Mode::Strict);
-    };
     // The bytes read the text's own characters in the encodings the writer declares, which expat reads
     // itself or by a one-byte map: in UTF-8 the reading sees the same. A fault is told from the bytes.
     const std::optional<QString> name = lines.isEmpty() ? std::nullopt : TextFile::declaredEncoding(lines.first());
@@ -319,7 +316,7 @@ PadXml PadXml::fromLines(const QStringList &lines)
     const bool windows1252 = name && (name->compare(u"windows-1252", Qt::CaseInsensitive) == 0 ||
                                       name->compare(u"cp1252", Qt::CaseInsensitive) == 0);
     if (!utf8 && !windows1252)
-        return asBytes();
+        return std::nullopt;
     PadXml xml;
     Reading reading(xml);
     XmlReading tokenizer(reading, XmlReading::Mode::Strict);
@@ -341,7 +338,7 @@ PadXml PadXml::fromLines(const QStringList &lines)
     for (const QString &line : lines) {
         const qsizetype needed = encoder.requiredSpace(line.size()) + 1;
         if (used + needed > block.size() && used > 0 && !flush(false))
-            return asBytes();
+            return std::nullopt;
         if (needed > block.size())
             block.resize(needed);
         char *out = encoder.appendToBuffer(block.data() + used, line);
@@ -349,7 +346,7 @@ PadXml PadXml::fromLines(const QStringList &lines)
         used = out - block.constData();
     }
     if (!flush(true))
-        return asBytes();
+        return std::nullopt;
     return xml;
 }
 
