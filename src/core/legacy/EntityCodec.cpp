@@ -185,23 +185,15 @@ QString encoded(const QString &text, const Slots &entities)
         return c > 0xFF ? c < 0xD800 : !entities[c].name && (c >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r');
     };
     for (qsizetype i = 0; i < n; ++i) {
-        char16_t c = in[i];
-        if (out) {
-            while (passes(c)) {
-                *out++ = c;
-                if (++i == n)
-                    break;
-                c = in[i];
-            }
-        } else {
-            while (passes(c)) {
-                if (++i == n)
-                    break;
-                c = in[i];
-            }
-        }
+        // A run of characters that pass, copied whole once something changed.
+        const qsizetype from = i;
+        while (i < n && passes(in[i]))
+            ++i;
+        if (out)
+            out = std::copy(in + from, in + i, out);
         if (i == n)
             break;
+        const char16_t c = in[i];
         const Slot slot = c < entities.size() ? entities[c] : Slot{nullptr, 1};
         if (!slot.name && isXmlUnit(view, i)) {
             if (out)
