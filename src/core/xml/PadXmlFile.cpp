@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -90,7 +91,7 @@ public:
         // One buffer per depth, kept from element to element: a leaf's text costs no allocation of its own.
         if (m_text.size() <= m_open.size())
             m_text.emplace_back();
-        m_text[m_open.size()].resize(0);
+        m_text[m_open.size()].clear();
         m_open.push_back({m_elements.size(), std::move(indent)});
         m_elements.append(std::move(element));
     }
@@ -105,7 +106,7 @@ public:
                                    [](char c) { return c != ' ' && c != '\t' && c != '\n' && c != '\r'; });
         }
         if (!m_elements[top.index].hasChildren) {
-            m_text[m_open.size() - 1].append(utf8);
+            m_text[m_open.size() - 1].append(utf8.data(), size_t(utf8.size()));
             top.chars = true;
         }
     }
@@ -116,7 +117,7 @@ public:
             return;
         Open top = std::move(m_open.back());
         m_open.pop_back();
-        const QByteArray &text = m_text[m_open.size()];
+        const std::string &text = m_text[m_open.size()];
         PadXmlElement &element = m_elements[top.index];
         if (!element.hasChildren && m_sampled < kStyleSample) {
             const QByteArrayView content =
@@ -130,7 +131,7 @@ public:
         element.end = end;
         element.mixed = element.hasChildren && top.text;
         if (!element.hasChildren)
-            element.value = top.chars ? QString::fromUtf8(text) : QString();
+            element.value = top.chars ? QString::fromUtf8(text.data(), qsizetype(text.size())) : QString();
     }
 
 private:
@@ -176,7 +177,7 @@ private:
     std::optional<PadXmlCodec> m_codec;
     QList<PadXmlElement> m_elements;
     std::vector<Open> m_open;
-    std::vector<QByteArray> m_text; // UTF-8, the text of the element open at each depth
+    std::vector<std::string> m_text; // UTF-8, the text of the element open at each depth
     PathCache m_paths;
     PadXmlStyle::Sampler m_sampler;
     qsizetype m_sampled = 0;
