@@ -113,6 +113,21 @@ QString ownText(const PadXmlFile &file, const PadXmlElement &element)
     return QString::fromUtf8(sink.m_text);
 }
 
+/// How many times the byte stands between the two: counted in blocks a byte-wide counter holds, which the
+/// compiler makes vector operations.
+qsizetype countByte(const char *from, const char *to, char byte)
+{
+    qsizetype count = 0;
+    while (to - from >= 255) {
+        unsigned char block = 0;
+        for (int k = 0; k < 255; ++k)
+            block += from[k] == byte;
+        count += block;
+        from += 255;
+    }
+    return count + std::count(from, to, byte);
+}
+
 bool isBareAmpersand(const PadXml::Problem &problem)
 {
     return problem.message.endsWith(QStringLiteral("« & » seul ; écrire « &amp; »"));
@@ -185,7 +200,7 @@ private:
                 // ASCII line ends, counted a block at a time: CR LF and LF end at LF, a lone CR ends one too.
                 const char *from = m_bytes.constData() + m_at;
                 const char *to = m_bytes.constData() + offset;
-                m_line += int(std::count(from, to, '\n'));
+                m_line += int(countByte(from, to, '\n'));
                 for (const char *cr = from; (cr = static_cast<const char *>(std::memchr(cr, '\r', to - cr))); ++cr) {
                     if (cr + 1 >= m_bytes.constData() + m_bytes.size() || cr[1] != '\n')
                         ++m_line;
@@ -259,9 +274,14 @@ private:
         // Trimmed where it stands: a long text is not copied.
         QString text = std::move(value);
         const QStringView kept = trimmedView(text);
-        const qsizetype lead = kept.isEmpty() ? 0 : kept.data() - text.constData();
-        text.truncate(lead + kept.size());
-        text.remove(0, lead);
+        if (kept.size() != text.size() && !text.isDetached()) {
+            // A file's own text: the kept part copied once.
+            text = kept.toString();
+        } else {
+            const qsizetype lead = kept.isEmpty() ? 0 : kept.data() - text.constData();
+            text.truncate(lead + kept.size());
+            text.remove(0, lead);
+        }
         Element read{element.path, std::move(text), element.line};
         if (element.elsewhere)
             m_xml.m_elsewhere.insert(PadFormat::shortName(element.path), std::move(read));
