@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
+#include <QStringEncoder>
 
 namespace {
 
@@ -113,7 +114,20 @@ int show(const QString &path, bool json)
     const XmlElementNames names(file);
     // A long file repeats a few paths: each is named once.
     QHash<QString, std::pair<QString, FieldKind>> shown;
-    QString listing;
+    // Written as UTF-8 as it is made, in one block: the listing is about as large as the file.
+    QByteArray listing;
+    if (!json)
+        listing.reserve(file.bytes().size() + file.bytes().size() / 8);
+    // Each text alone, as toUtf8() encodes it.
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const auto append = [&](QStringView text) {
+        const qsizetype need = listing.size() + utf8.requiredSpace(text.size());
+        if (need > listing.capacity())
+            listing.reserve(std::max(need, 2 * listing.capacity()));
+        const qsizetype at = listing.size();
+        listing.resize(need);
+        listing.truncate(utf8.appendToBuffer(listing.data() + at, text) - listing.constData());
+    };
     QHash<QString, QStringList> values;
     for (const PadXmlElement &element : file.elements()) {
         if (!names.holdsValue(element.path))
@@ -126,8 +140,12 @@ int show(const QString &path, bool json)
         const QString value = element.value.isNull() ? QString::fromLatin1("") : element.value;
         if (json)
             values[found->first].append(value);
-        else
-            listing += found->first + u'\t' + FieldValues::oneLine(value, found->second) + u'\n';
+        else {
+            append(found->first);
+            listing += '\t';
+            append(FieldValues::oneLine(value, found->second));
+            listing += '\n';
+        }
     }
     if (!json) {
         Console::out(listing);

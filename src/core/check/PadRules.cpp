@@ -220,6 +220,10 @@ QList<Finding> checkDocument(const PadDocument &document, const QDate &today)
 
 PadXml writtenSheet(const PadDocument &document)
 {
+    // The letters the writer writes as references read as the letters: the same reading, cheaper.
+    if (std::optional<PadXml> read = PadXml::fromLines(Pad::resultAsRead(document)))
+        return *std::move(read);
+    // A fault is told as the bytes written give it.
     return PadXml::fromBytes(TextFile::encode(TextFile::joinLines(Pad::Result(document))), XmlReading::Mode::Strict);
 }
 

@@ -169,8 +169,19 @@ QStringList recommended(const RuleInput &in) { return required(in); }
 
 QStringList latin1(const RuleInput &in)
 {
+    // Most values are Latin-1 whole: a block at a time, without a branch a character.
+    const ushort *units = in.value.utf16();
+    const qsizetype length = in.value.size();
+    qsizetype first = 0;
+    for (; first + 32 <= length; first += 32) {
+        ushort high = 0;
+        for (int k = 0; k < 32; ++k)
+            high |= units[first + k] & 0xFF00;
+        if (high)
+            break;
+    }
     QStringList found;
-    for (qsizetype i = 0; i < in.value.size() && found.size() < 3; ++i) {
+    for (qsizetype i = first; i < in.value.size() && found.size() < 3; ++i) {
         if (in.value[i].unicode() <= 0xFF)
             continue;
         const qsizetype size = in.value[i].isHighSurrogate() && i + 1 < in.value.size() ? 2 : 1;

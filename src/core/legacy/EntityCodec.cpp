@@ -2,7 +2,9 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 namespace {
 
@@ -135,30 +137,93 @@ QString xmlCharacters(const QString &text)
     return text;
 }
 
+namespace {
+
+/// Every encoded character is below U+0100: one slot each, with its length.
+struct Slot {
+    const char16_t *name;
+    qsizetype size;
+};
+using Slots = std::array<Slot, 256>;
+
+/// The entities of the characters below `below`.
+Slots entitiesBelow(char16_t below)
+{
+    Slots table;
+    table.fill({nullptr, 1});
+    for (const Entity &entity : kEncoded) {
+        if (entity.character < below)
+            table[entity.character] = {entity.name, qsizetype(std::char_traits<char16_t>::length(entity.name))};
+    }
+    return table;
+}
+
+QString encoded(const QString &text, const Slots &entities)
+{
+    const QStringView view(text);
+    const qsizetype n = view.size();
+    const char16_t *in = view.utf16();
+    // Written in place in one pass, grown when entities outgrow the room: a call a character costs
+    // more than the whole writing.
+    QString result;
+    char16_t *out = nullptr;
+    char16_t *room = nullptr;
+    // Room for the rest written plain, and a quarter more for entities.
+    const auto grow = [&](qsizetype at) {
+        const qsizetype written = out ? out - reinterpret_cast<const char16_t *>(result.constData()) : at;
+        const qsizetype rest = n - at;
+        const qsizetype size = std::max(written + 6 + rest + rest / 4 + 16, result.size() + result.size() / 2);
+        result.resize(size);
+        char16_t *begin = reinterpret_cast<char16_t *>(result.data());
+        if (!out)
+            std::copy_n(in, at, begin);
+        out = begin + written;
+        room = begin + size;
+    };
+    // Characters that pass as they are take one comparison and a table look-up each.
+    const auto passes = [&](char16_t c) {
+        return c > 0xFF ? c < 0xD800 : !entities[c].name && (c >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r');
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        // A run of characters that pass, copied whole once something changed.
+        const qsizetype from = i;
+        while (i < n && passes(in[i]))
+            ++i;
+        if (out)
+            out = std::copy(in + from, in + i, out);
+        if (i == n)
+            break;
+        const char16_t c = in[i];
+        const Slot slot = c < entities.size() ? entities[c] : Slot{nullptr, 1};
+        if (!slot.name && isXmlUnit(view, i)) {
+            if (out)
+                *out++ = c;
+            continue;
+        }
+        // Nothing written until the first change: a value with none is shared, not copied.
+        if (!out || room - out < 6 + (n - i))
+            grow(i);
+        if (slot.name)
+            out = std::copy_n(slot.name, slot.size, out);
+    }
+    if (!out)
+        return text;
+    result.truncate(out - reinterpret_cast<const char16_t *>(result.constData()));
+    return result;
+}
+
+} // namespace
+
 QString EncodeEntites(const QString &text)
 {
-    // Every encoded character is below U+0100: one slot each.
-    static const auto entities = [] {
-        std::array<const char16_t *, 256> table{};
-        for (const Entity &entity : kEncoded)
-            table[entity.character] = entity.name;
-        return table;
-    }();
-    const QStringView view(text);
-    QString result;
-    result.reserve(text.size() + text.size() / 8);
-    for (qsizetype i = 0; i < view.size(); ++i) {
-        // Not even a character reference could carry these.
-        if (!isXmlUnit(view, i))
-            continue;
-        const QChar c = view[i];
-        const char16_t *entity = c.unicode() < entities.size() ? entities[c.unicode()] : nullptr;
-        if (entity)
-            result += QStringView(entity);
-        else
-            result += c;
-    }
-    return result;
+    static const Slots entities = entitiesBelow(0x100);
+    return encoded(text, entities);
+}
+
+QString encodeMarkup(const QString &text)
+{
+    static const Slots entities = entitiesBelow(0x80);
+    return encoded(text, entities);
 }
 
 QString DecodeEntites(const QString &text)

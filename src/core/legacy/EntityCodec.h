@@ -7,6 +7,9 @@
 /// characters XML has no place for (see xmlCharacters). Every other
 /// character passes unchanged; an "&" is always encoded.
 QString EncodeEntites(const QString &text);
+/// EncodeEntites with the accented letters left as they are: the same
+/// text once read as XML, for a reading of what the writer writes.
+QString encodeMarkup(const QString &text);
 
 /// The text without the characters XML 1.0 cannot hold, not even as a
 /// character reference: C0 controls but tab, LF and CR, U+FFFE, U+FFFF and

@@ -23,11 +23,25 @@ QString tag(QLatin1StringView prefix, QLatin1StringView element, QLatin1StringVi
 
 QString elementLine(int indent, QLatin1StringView element, const QString &value)
 {
-    const QLatin1StringView open("<"), close(">");
-    return indented(indent, tag(open, element, close) + value + tag(QLatin1StringView("</"), element, close));
+    // Made in one allocation: a long value is copied once.
+    QString line;
+    line.reserve(indent + 2 * element.size() + 5 + value.size());
+    line.fill(u' ', indent);
+    line += u'<';
+    line += element;
+    line += u'>';
+    line += value;
+    line += QLatin1StringView("</");
+    line += element;
+    line += u'>';
+    return line;
 }
 
-void writeMemoBlock(QStringList &lines, int indent, QLatin1StringView element, const QStringList &memoLines)
+/// How a value is written: EncodeEntites, or encodeMarkup for a reading.
+using Encode = QString (*)(const QString &);
+
+void writeMemoBlock(QStringList &lines, int indent, QLatin1StringView element, const QStringList &memoLines,
+                    Encode encode)
 {
     if (memoLines.isEmpty()) {
         lines << indented(indent, tag(QLatin1StringView("<"), element, QLatin1StringView(" />")));
@@ -36,44 +50,53 @@ void writeMemoBlock(QStringList &lines, int indent, QLatin1StringView element, c
     lines << indented(indent, tag(QLatin1StringView("<"), element, QLatin1StringView(">")));
     for (const QString &line : memoLines) {
         // Trimmed once encoded: a line of characters XML cannot hold is blank.
-        const QString text = trimText(EncodeEntites(line));
-        lines << (text.isEmpty() ? QString() : indented(indent, text + u' '));
+        const QString text = trimText(encode(line));
+        if (text.isEmpty()) {
+            lines << QString();
+            continue;
+        }
+        QString written;
+        written.reserve(indent + text.size() + 1);
+        written.fill(u' ', indent);
+        written += text;
+        written += u' ';
+        lines << written;
     }
     lines << indented(indent, tag(QLatin1StringView("</"), element, QLatin1StringView(">")));
 }
 
-void writeField(const PadDocument &document, const SectionRow &row, SectionForm form, QStringList &lines)
+void writeField(const PadDocument &document, const SectionRow &row, SectionForm form, QStringList &lines, Encode encode)
 {
     const QLatin1StringView element(FieldTable::find(row.field)->element);
     const FieldDef &field = *FieldTable::find(rowField(row, form));
     switch (field.kind) {
     case FieldKind::Edit:
-        lines << elementLine(row.indent, element, EncodeEntites(document.text(field.name)));
+        lines << elementLine(row.indent, element, encode(document.text(field.name)));
         break;
     case FieldKind::Combo:
         lines << elementLine(
             row.indent, element,
-            EncodeEntites(form == SectionForm::Files ? document.text(field.name) : document.plainValue(field)));
+            encode(form == SectionForm::Files ? document.text(field.name) : document.plainValue(field)));
         break;
     case FieldKind::CheckBox:
         lines << elementLine(row.indent, element,
                              document.isChecked(field.name) ? QStringLiteral("Y") : QStringLiteral("N"));
         break;
     case FieldKind::CheckList:
-        lines << elementLine(row.indent, element, EncodeEntites(document.plainValue(field)));
+        lines << elementLine(row.indent, element, encode(document.plainValue(field)));
         break;
     case FieldKind::RadioGroup:
         if (const QLatin1StringView value = expiryCriterion(document.criterion); !value.isEmpty())
             lines << elementLine(row.indent, element, QString(value));
         break;
     case FieldKind::Memo:
-        writeMemoBlock(lines, row.indent, element, document.lines(field.name));
+        writeMemoBlock(lines, row.indent, element, document.lines(field.name), encode);
         break;
     }
 }
 
 void writeSection(const PadDocument &document, std::span<const SectionRow> rows, QStringList &lines,
-                  SectionForm form = SectionForm::Document)
+                  SectionForm form = SectionForm::Document, Encode encode = EncodeEntites)
 {
     for (const SectionRow &row : rows) {
         if (row.onlyWhen && !document.isChecked(row.onlyWhen))
@@ -85,7 +108,7 @@ void writeSection(const PadDocument &document, std::span<const SectionRow> rows,
                 continue;
         }
         if (row.field)
-            writeField(document, row, form, lines);
+            writeField(document, row, form, lines, encode);
         else
             lines << indented(row.indent, QString::fromLatin1(row.literal));
     }
@@ -95,7 +118,11 @@ void writeSection(const PadDocument &document, std::span<const SectionRow> rows,
 
 QString emptyElementForm(const QString &line)
 {
-    const qsizetype gt = line.indexOf(QLatin1StringView("></"));
+    // A ">" at a time, found by Qt's vectorised search: most lines hold none, or one.
+    const QStringView view(line);
+    qsizetype gt = view.indexOf(u'>');
+    while (gt >= 0 && !view.sliced(gt + 1).startsWith(QLatin1StringView("</")))
+        gt = view.indexOf(u'>', gt + 1);
     if (gt < 0)
         return line;
     const qsizetype open = line.lastIndexOf(u'<', gt);
@@ -164,19 +191,17 @@ void BalisesVides(QStringList &lines)
 
 namespace {
 
-void appendProgramSections(const PadDocument &document, QStringList &lines, SectionForm form)
+void appendProgramSections(const PadDocument &document, QStringList &lines, SectionForm form,
+                           Encode encode = EncodeEntites)
 {
-    Onglet2(document, lines, form);
-    Onglet3(document, lines);
-    Onglet4(document, lines);
-    Onglet5(document, lines);
-    Onglet6(document, lines);
+    writeSection(document, PadSections::programInfo(), lines, form, encode);
+    for (const auto rows : {PadSections::programDescriptions(), PadSections::webInfo(), PadSections::permissions(),
+                            PadSections::associations()})
+        writeSection(document, rows, lines, SectionForm::Document, encode);
     Onglet7(document, lines);
 }
 
-} // namespace
-
-QStringList Result(const PadDocument &document)
+QStringList written(const PadDocument &document, Encode encode)
 {
     QStringList lines;
     lines << QLatin1StringView("<?xml version=\"1.0\" encoding=") + document.codage + QLatin1StringView("?>")
@@ -184,12 +209,18 @@ QStringList Result(const PadDocument &document)
           << QStringLiteral("  <MASTER_PAD_VERSION>1.15</MASTER_PAD_VERSION>") << QStringLiteral("  <MASTER_PAD_INFO>")
           << QString(kPadInfo) << QStringLiteral("  </MASTER_PAD_INFO>")
           << QStringLiteral("</MASTER_PAD_VERSION_INFO>");
-    Onglet1(document, lines);
-    appendProgramSections(document, lines, SectionForm::Document);
+    writeSection(document, PadSections::companyInfo(), lines, SectionForm::Document, encode);
+    appendProgramSections(document, lines, SectionForm::Document, encode);
     lines << QStringLiteral("</XML_DIZ_INFO>");
     BalisesVides(lines);
     return lines;
 }
+
+} // namespace
+
+QStringList Result(const PadDocument &document) { return written(document, EncodeEntites); }
+
+QStringList resultAsRead(const PadDocument &document) { return written(document, encodeMarkup); }
 
 QStringList programPart(const PadDocument &document)
 {

@@ -40,6 +40,9 @@ void BalisesVides(QStringList &lines);
 
 /// The whole PAD XML document, declaration first, empty elements in their short form.
 QStringList Result(const PadDocument &document);
+/// Result with the accented letters written as themselves, not as character
+/// references: the same text once read as XML, and cheaper to read.
+QStringList resultAsRead(const PadDocument &document);
 /// The lines of the program file (.pml): Onglet2 to Onglet7, in the files' form.
 QStringList programPart(const PadDocument &document);
 /// The lines of the publisher file (.cml): Onglet1, in the files' form.

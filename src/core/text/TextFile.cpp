@@ -295,6 +295,14 @@ QByteArray encode(const QString &text)
     return text.toUtf8();
 }
 
+std::optional<QString> declaredEncoding(QStringView text)
+{
+    const std::optional<DeclaredName> declared = declaredName(text);
+    if (!declared)
+        return std::nullopt;
+    return text.sliced(declared->start, declared->length).toString();
+}
+
 QStringList splitLines(const QString &text)
 {
     QStringList lines;

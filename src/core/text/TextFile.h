@@ -52,6 +52,10 @@ std::optional<QByteArray> encodeExactly(const QString &text, QByteArrayView enco
 /// match what they declare, and decode() gives the text back.
 QByteArray encode(const QString &text);
 
+/// The encoding name the XML declaration that opens the text gives, as
+/// written, the one encode() goes by; nothing without one.
+std::optional<QString> declaredEncoding(QStringView text);
+
 /// Splits at CR LF, CR or LF; a line end at the very end adds no empty line.
 QStringList splitLines(const QString &text);
 

@@ -9,10 +9,12 @@
 #include <QIODevice>
 #include <QList>
 #include <QSet>
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -111,6 +113,21 @@ QString ownText(const PadXmlFile &file, const PadXmlElement &element)
     return QString::fromUtf8(sink.m_text);
 }
 
+/// How many times the byte stands between the two: counted in blocks a byte-wide counter holds, which the
+/// compiler makes vector operations.
+qsizetype countByte(const char *from, const char *to, char byte)
+{
+    qsizetype count = 0;
+    while (to - from >= 255) {
+        unsigned char block = 0;
+        for (int k = 0; k < 255; ++k)
+            block += from[k] == byte;
+        count += block;
+        from += 255;
+    }
+    return count + std::count(from, to, byte);
+}
+
 bool isBareAmpersand(const PadXml::Problem &problem)
 {
     return problem.message.endsWith(QStringLiteral("« & » seul ; écrire « &amp; »"));
@@ -129,15 +146,15 @@ public:
     void characters(QByteArrayView utf8) override
     {
         if (!m_open.isEmpty() && m_open.last().keep)
-            m_open.last().text += utf8;
+            m_open.last().text.append(utf8.data(), size_t(utf8.size()));
     }
 
     void endElement(qsizetype, qsizetype) override
     {
         Open &top = m_open.last();
         // The bytes go as soon as their text is made.
-        const QByteArray text = std::exchange(top.text, QByteArray());
-        finish(top.keep ? QString::fromUtf8(text) : QString());
+        const std::string text = std::move(top.text);
+        finish(top.keep ? QString::fromUtf8(text.data(), qsizetype(text.size())) : QString());
     }
 
     /// The elements of a file, in document order.
@@ -183,7 +200,7 @@ private:
                 // ASCII line ends, counted a block at a time: CR LF and LF end at LF, a lone CR ends one too.
                 const char *from = m_bytes.constData() + m_at;
                 const char *to = m_bytes.constData() + offset;
-                m_line += int(std::count(from, to, '\n'));
+                m_line += int(countByte(from, to, '\n'));
                 for (const char *cr = from; (cr = static_cast<const char *>(std::memchr(cr, '\r', to - cr))); ++cr) {
                     if (cr + 1 >= m_bytes.constData() + m_bytes.size() || cr[1] != '\n')
                         ++m_line;
@@ -216,7 +233,7 @@ private:
         bool keep;        // its text is kept
         bool elsewhere;   // kept as a field's element out of its place
         int line;
-        QByteArray text; // UTF-8, while read: its own, not its children's
+        std::string text; // UTF-8, while read: its own, not its children's; a piece costs no call to Qt
         QSet<QString> children;
     };
 
@@ -257,9 +274,14 @@ private:
         // Trimmed where it stands: a long text is not copied.
         QString text = std::move(value);
         const QStringView kept = trimmedView(text);
-        const qsizetype lead = kept.isEmpty() ? 0 : kept.data() - text.constData();
-        text.truncate(lead + kept.size());
-        text.remove(0, lead);
+        if (kept.size() != text.size() && !text.isDetached()) {
+            // A file's own text: the kept part copied once.
+            text = kept.toString();
+        } else {
+            const qsizetype lead = kept.isEmpty() ? 0 : kept.data() - text.constData();
+            text.truncate(lead + kept.size());
+            text.remove(0, lead);
+        }
         Element read{element.path, std::move(text), element.line};
         if (element.elsewhere)
             m_xml.m_elsewhere.insert(PadFormat::shortName(element.path), std::move(read));
@@ -302,6 +324,49 @@ PadXml PadXml::fromDevice(QIODevice &device)
     xml.m_problem = tokenizer.fault();
     if (xml.m_problem && isBareAmpersand(*xml.m_problem) && !device.isSequential() && device.seek(start))
         return fromBytes(device.readAll());
+    return xml;
+}
+
+std::optional<PadXml> PadXml::fromLines(const QStringList &lines)
+{
+    // The bytes read the text's own characters in the encodings the writer declares, which expat reads
+    // itself or by a one-byte map: in UTF-8 the reading sees the same. A fault is told from the bytes.
+    const std::optional<QString> name = lines.isEmpty() ? std::nullopt : TextFile::declaredEncoding(lines.first());
+    const bool utf8 = name && name->compare(u"UTF-8", Qt::CaseInsensitive) == 0;
+    const bool windows1252 = name && (name->compare(u"windows-1252", Qt::CaseInsensitive) == 0 ||
+                                      name->compare(u"cp1252", Qt::CaseInsensitive) == 0);
+    if (!utf8 && !windows1252)
+        return std::nullopt;
+    PadXml xml;
+    Reading reading(xml);
+    XmlReading tokenizer(reading, XmlReading::Mode::Strict);
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    constexpr qsizetype kBlock = 1 << 16;
+    QByteArray block(kBlock, Qt::Uninitialized);
+    qsizetype used = 0;
+    const auto flush = [&](bool last) {
+        const QByteArrayView written(block.constData(), used);
+        // U+0080 to U+009F, C2 80 to C2 9F in UTF-8: Windows-1252 writes some as bytes it has no character for.
+        for (const char *at = written.data(), *end = at + written.size();
+             windows1252 && (at = static_cast<const char *>(std::memchr(at, '\xC2', end - at))); ++at) {
+            if (at + 1 < end && static_cast<unsigned char>(at[1]) < 0xA0)
+                return false;
+        }
+        used = 0;
+        return tokenizer.readUtf8(written, last);
+    };
+    for (const QString &line : lines) {
+        const qsizetype needed = encoder.requiredSpace(line.size()) + 1;
+        if (used + needed > block.size() && used > 0 && !flush(false))
+            return std::nullopt;
+        if (needed > block.size())
+            block.resize(needed);
+        char *out = encoder.appendToBuffer(block.data() + used, line);
+        *out++ = '\n';
+        used = out - block.constData();
+    }
+    if (!flush(true))
+        return std::nullopt;
     return xml;
 }
 

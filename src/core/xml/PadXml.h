@@ -42,6 +42,12 @@ public:
     static PadXml fromDevice(QIODevice &device);
     /// A document decoded, in the encoding its declaration names.
     static PadXml fromText(const QString &text);
+    /// The lines of a document as written, read Strict as their bytes
+    /// (TextFile::encode of the lines joined) would read, in the same one
+    /// reading: handed over as UTF-8 a block at a time where that reads the
+    /// same characters, without the whole text nor its bytes made. Nothing
+    /// for a declaration of another encoding or at a fault: the bytes tell.
+    static std::optional<PadXml> fromLines(const QStringList &lines);
     /// A file already read, without reading its bytes again.
     static PadXml of(const PadXmlFile &file);
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
         m_reading = &reading;
         // The encoding is known once the declaration is read, before the first element.
         reading.read(m_bytes);
+        if (m_refusal)
+            throw KivroError(*m_refusal);
         if (reading.fault())
             throw KivroError(reading.fault()->message);
         if (!m_codec)
@@ -47,16 +50,21 @@ public:
 
     void startElement(const XmlTag &tag) override
     {
+        if (m_refusal)
+            return;
         if (!m_codec)
             m_codec.emplace(m_reading->encoding(), m_reading->markSize());
         PadXmlElement element;
         if (m_open.empty()) {
             if (tag.name != kRoot) {
-                throw KivroError(QStringLiteral("Ce n'est pas un fichier PAD (ligne %1, colonne %2) : l'élément "
-                                                "racine est « %3 » et non « %4 »")
-                                     .arg(tag.line)
-                                     .arg(columnOf(tag.start))
-                                     .arg(tag.name, kRoot));
+                // Thrown once the reading stopped: not through expat's frames, which would keep its parser.
+                m_refusal = QStringLiteral("Ce n'est pas un fichier PAD (ligne %1, colonne %2) : l'élément "
+                                           "racine est « %3 » et non « %4 »")
+                                .arg(tag.line)
+                                .arg(columnOf(tag.start))
+                                .arg(tag.name, kRoot);
+                m_reading->stop();
+                return;
             }
             element.path = kRoot;
         } else {
@@ -83,14 +91,14 @@ public:
         // One buffer per depth, kept from element to element: a leaf's text costs no allocation of its own.
         if (m_text.size() <= m_open.size())
             m_text.emplace_back();
-        m_text[m_open.size()].resize(0);
+        m_text[m_open.size()].clear();
         m_open.push_back({m_elements.size(), std::move(indent)});
         m_elements.append(std::move(element));
     }
 
     void characters(QByteArrayView utf8) override
     {
-        if (m_open.empty())
+        if (m_open.empty() || m_refusal)
             return;
         Open &top = m_open.back();
         if (!top.text) {
@@ -98,16 +106,18 @@ public:
                                    [](char c) { return c != ' ' && c != '\t' && c != '\n' && c != '\r'; });
         }
         if (!m_elements[top.index].hasChildren) {
-            m_text[m_open.size() - 1].append(utf8);
+            m_text[m_open.size() - 1].append(utf8.data(), size_t(utf8.size()));
             top.chars = true;
         }
     }
 
     void endElement(qsizetype contentEnd, qsizetype end) override
     {
+        if (m_open.empty())
+            return;
         Open top = std::move(m_open.back());
         m_open.pop_back();
-        const QByteArray &text = m_text[m_open.size()];
+        const std::string &text = m_text[m_open.size()];
         PadXmlElement &element = m_elements[top.index];
         if (!element.hasChildren && m_sampled < kStyleSample) {
             const QByteArrayView content =
@@ -121,7 +131,7 @@ public:
         element.end = end;
         element.mixed = element.hasChildren && top.text;
         if (!element.hasChildren)
-            element.value = top.chars ? QString::fromUtf8(text) : QString();
+            element.value = top.chars ? QString::fromUtf8(text.data(), qsizetype(text.size())) : QString();
     }
 
 private:
@@ -163,10 +173,11 @@ private:
     const QByteArray &m_bytes;
     XmlReading::Mode m_mode;
     XmlReading *m_reading = nullptr;
+    std::optional<QString> m_refusal;
     std::optional<PadXmlCodec> m_codec;
     QList<PadXmlElement> m_elements;
     std::vector<Open> m_open;
-    std::vector<QByteArray> m_text; // UTF-8, the text of the element open at each depth
+    std::vector<std::string> m_text; // UTF-8, the text of the element open at each depth
     PathCache m_paths;
     PadXmlStyle::Sampler m_sampler;
     qsizetype m_sampled = 0;

@@ -46,6 +46,18 @@ bool XmlReading::read(QIODevice &device)
     }
 }
 
+void XmlReading::stop() { XML_StopParser(m_parser->handle(), XML_FALSE); }
+
+bool XmlReading::readUtf8(QByteArrayView utf8, bool last)
+{
+    if (!m_started) {
+        m_started = true;
+        ++g_runs;
+        XML_SetEncoding(m_parser->handle(), "UTF-8");
+    }
+    return feed(utf8.data(), utf8.size(), last);
+}
+
 bool XmlReading::feed(const char *data, qsizetype size, bool last)
 {
     if (!m_started) {

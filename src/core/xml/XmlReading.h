@@ -66,6 +66,12 @@ public:
     /// Reads the device from its place to its end a block at a time; false at
     /// the first fault or when the device fails.
     bool read(QIODevice &device);
+    /// Reads UTF-8 text in pieces, the last one with `last`, whatever its
+    /// declaration names: text made here, not a file's bytes.
+    bool readUtf8(QByteArrayView utf8, bool last);
+
+    /// Stops the reading after the event the sink is told: a refusal of its own.
+    void stop();
 
     const std::optional<XmlFault> &fault() const { return m_fault; }
     /// Whether the root's end tag was read.

@@ -207,6 +207,14 @@ void PadXmlTest::sheetReadWithoutWriting_data()
     PadDocument declaration = PadDocument::initial();
     declaration.codage = QStringLiteral("\"UTF 8\"");
     QTest::newRow("declaration") << declaration;
+    // Letters written as references, a C1 control Windows-1252 writes as a byte it has no character for.
+    for (const char *codage : {"\"Windows-1252\"", "\"UTF-8\"", "\"ISO-8859-1\""}) {
+        PadDocument letters = PadDocument::initial();
+        letters.codage = QString::fromLatin1(codage);
+        letters.setText("Edit1", QStringLiteral("Société à l'été \u0081 \u0090 ü"));
+        letters.setLines("Memo4", {QStringLiteral("Çà et là, « crème »")});
+        QTest::newRow(qPrintable(QStringLiteral("letters in %1").arg(letters.codage))) << letters;
+    }
 }
 
 // What the check reads of a sheet is what the reading reads of the writer's document.
