@@ -35,8 +35,6 @@ public:
         m_reading = &reading;
         // The encoding is known once the declaration is read, before the first element.
         reading.read(m_bytes);
-        if (m_refusal)
-            throw KivroError(*m_refusal);
         if (reading.fault())
             throw KivroError(reading.fault()->message);
         if (!m_codec)
@@ -50,21 +48,16 @@ public:
 
     void startElement(const XmlTag &tag) override
     {
-        if (m_refusal)
-            return;
         if (!m_codec)
             m_codec.emplace(m_reading->encoding(), m_reading->markSize());
         PadXmlElement element;
         if (m_open.empty()) {
             if (tag.name != kRoot) {
-                // Thrown once the reading stopped: not through expat's frames, which would keep its parser.
-                m_refusal = QStringLiteral("Ce n'est pas un fichier PAD (ligne %1, colonne %2) : l'élément "
-                                           "racine est « %3 » et non « %4 »")
-                                .arg(tag.line)
-                                .arg(columnOf(tag.start))
-                                .arg(tag.name, kRoot);
-                m_reading->stop();
-                return;
+                throw KivroError(QStringLiteral("Ce n'est pas un fichier PAD (ligne %1, colonne %2) : l'élément "
+                                                "racine est « %3 » et non « %4 »")
+                                     .arg(tag.line)
+                                     .arg(columnOf(tag.start))
+                                     .arg(tag.name, kRoot));
             }
             element.path = kRoot;
         } else {
@@ -98,7 +91,7 @@ public:
 
     void characters(QByteArrayView utf8) override
     {
-        if (m_open.empty() || m_refusal)
+        if (m_open.empty())
             return;
         Open &top = m_open.back();
         if (!top.text) {
@@ -113,8 +106,6 @@ public:
 
     void endElement(qsizetype contentEnd, qsizetype end) override
     {
-        if (m_open.empty())
-            return;
         Open top = std::move(m_open.back());
         m_open.pop_back();
         const std::string &text = m_text[m_open.size()];
@@ -173,7 +164,6 @@ private:
     const QByteArray &m_bytes;
     XmlReading::Mode m_mode;
     XmlReading *m_reading = nullptr;
-    std::optional<QString> m_refusal;
     std::optional<PadXmlCodec> m_codec;
     QList<PadXmlElement> m_elements;
     std::vector<Open> m_open;

@@ -46,8 +46,6 @@ bool XmlReading::read(QIODevice &device)
     }
 }
 
-void XmlReading::stop() { XML_StopParser(m_parser->handle(), XML_FALSE); }
-
 bool XmlReading::readUtf8(QByteArrayView utf8, bool last)
 {
     if (!m_started) {

@@ -70,9 +70,6 @@ public:
     /// declaration names: text made here, not a file's bytes.
     bool readUtf8(QByteArrayView utf8, bool last);
 
-    /// Stops the reading after the event the sink is told: a refusal of its own.
-    void stop();
-
     const std::optional<XmlFault> &fault() const { return m_fault; }
     /// Whether the root's end tag was read.
     bool rootClosed() const { return m_rootClosed; }
