@@ -230,14 +230,7 @@ QStringList systems(const RuleInput &in)
     const NameIndex &known = indexOf(in);
     Unknown unknown;
     for (const QStringView part : QStringView(in.value).tokenize(u',')) {
-        QStringView rest = trimmedView(part);
-        while (!rest.isEmpty()) {
-            const qsizetype length = known.longestAt(rest);
-            if (length == 0)
-                break;
-            rest = trimmedView(rest.sliced(length));
-        }
-        if (!rest.isEmpty())
+        if (const QStringView rest = known.takeNames(part, [](QStringView) {}); !rest.isEmpty())
             unknown.add(rest);
     }
     return unknown.messages(

@@ -6,6 +6,8 @@
 // validated with the 3.02 lists, as every 1.x to 3.x document is.
 #include "core/convert/PadVersionTable.h"
 
+#include "core/format/PadSystems.h"
+
 #include "core/format/PadFormat.h"
 
 #include <QSet>
@@ -103,12 +105,6 @@ const Category kClasses[] = {
 };
 // clang-format on
 
-const QStringList &systemsOf(bool v4)
-{
-    return PadFormat::values(
-        *PadFormat::find(QStringView(u"Program_Info/Program_OS_Support"), v4 ? PadVersion::V4 : PadVersion::V3));
-}
-
 QString quoted(const QString &value) { return QStringLiteral("« %1 »").arg(value); }
 
 QString noEqual(const QString &element, const QString &value, Target to, const QString &written)
@@ -176,8 +172,8 @@ Family familyOf(Target target)
 Mapped systems(const QString &value, Family from, Target to)
 {
     const bool toV4 = to == Target::V40;
-    const QStringList &wanted = systemsOf(toV4);
-    const QStringList &had = systemsOf(from == Family::V4);
+    const QStringList &wanted = PadSystems::systems(toV4 ? PadVersion::V4 : PadVersion::V3);
+    const QStringList &had = PadSystems::systems(from == Family::V4 ? PadVersion::V4 : PadVersion::V3);
     QSet<QString> known(wanted.begin(), wanted.end());
     known.unite(QSet<QString>(had.begin(), had.end()));
     for (const System &system : kTo4)

@@ -85,15 +85,7 @@ Reading read(QStringView value, PadVersion version)
     for (const QStringView part : value.tokenize(u',')) {
         const QStringView name = trimmedView(part);
         QStringList names;
-        QStringView rest = name;
-        while (!rest.isEmpty()) {
-            const qsizetype length = known.longestAt(rest);
-            if (length == 0)
-                break;
-            names << rest.first(length).toString();
-            rest = trimmedView(rest.sliced(length));
-        }
-        if (rest.isEmpty())
+        if (known.takeNames(name, [&](QStringView listed) { names << listed.toString(); }).isEmpty())
             reading.listed << names;
         else if (const QStringList former = formerNames(name, version); !former.isEmpty())
             reading.listed << former;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/TextFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +27,21 @@ public:
     QStringList nearest(QStringView value, int count) const;
     /// The length of the longest name `text` starts with, followed by its end, a space or a comma; 0 for none.
     qsizetype longestAt(QStringView text) const;
+    /// Splits a part of a list value as validators do: the longest name at
+    /// its start, then the next after the spaces, each given to `each`; what
+    /// is left once no name stands there, trimmed (empty when all are names).
+    template <typename Each> QStringView takeNames(QStringView part, Each &&each) const
+    {
+        QStringView rest = trimmedView(part);
+        while (!rest.isEmpty()) {
+            const qsizetype length = longestAt(rest);
+            if (length == 0)
+                break;
+            each(rest.first(length));
+            rest = trimmedView(rest.sliced(length));
+        }
+        return rest;
+    }
 
 private:
     struct Node {
