@@ -185,7 +185,7 @@ QString DocumentSession::enterSource()
 {
     // A PAD XML file shows itself as saving will write it.
     if (m_model.padFile()) {
-        m_sourceShown = TextFile::decode(padFileBytes());
+        m_sourceShown = m_model.writtenPadFile().text();
     } else {
         m_lines = Pad::Result(m_model.document());
         m_sourceShown = TextFile::joinLines(m_lines);

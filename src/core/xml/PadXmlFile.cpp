@@ -5,6 +5,8 @@
 #include "core/xml/PathCache.h"
 #include "core/xml/XmlReading.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 
 #include <string>
@@ -187,6 +189,12 @@ PadXmlFile PadXmlFile::read(QByteArray bytes, XmlReading::Mode mode)
     file.m_elements = std::move(elements);
     file.m_style = std::move(style);
     return file;
+}
+
+QString PadXmlFile::text() const
+{
+    QStringDecoder decoder(m_codec.name().constData());
+    return decoder(QByteArrayView(m_bytes).sliced(m_codec.markSize()));
 }
 
 QString PadXmlFile::version() const

@@ -49,6 +49,8 @@ public:
     QString version() const;
     /// The encoding the bytes are read and written in ("UTF-8", "windows-1252").
     QByteArray encodingName() const { return m_codec.name(); }
+    /// The file's text in that encoding, without its byte order mark.
+    QString text() const;
     const PadXmlCodec &codec() const { return m_codec; }
 
     /// The first element, in document order, that `path` names: a whole path

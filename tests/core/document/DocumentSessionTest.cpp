@@ -49,6 +49,7 @@ private slots:
     void sourceWrittenInItsDeclaredEncoding_data();
     void sourceWrittenInItsDeclaredEncoding();
     void sourceCharacterTheEncodingLacks();
+    void sourceShowsWhatTheFieldsRead();
     void illFormedSourceStillAsksToClose_data();
     void illFormedSourceStillAsksToClose();
     void unwritableFileOffersAnotherName_data();
@@ -137,6 +138,16 @@ void DocumentSessionTest::sourceWrittenInItsDeclaredEncoding()
     const PadXmlFile read = PadXmlFile::read(written);
     QCOMPARE(read.value(u"Notes_Internes"), QStringLiteral("Société"));
     QCOMPARE(m_model->text(field("Edit1")), QStringLiteral("Société"));
+}
+
+// The Source page decodes the file as the fields read it: a UTF-8 byte order
+// mark before a windows-1252 declaration reads by the declaration.
+void DocumentSessionTest::sourceShowsWhatTheFieldsRead()
+{
+    open(QByteArray("\xEF\xBB\xBF") + padFile("windows-1252"));
+    const QString shown = m_session->enterSource();
+    QVERIFY(shown.startsWith(u"<?xml"));
+    QVERIFY(shown.contains(QStringLiteral("<Company_Name>%1</Company_Name>").arg(m_model->text(field("Edit1")))));
 }
 
 // A character the encoding lacks goes as a character reference, as a field writes it.
