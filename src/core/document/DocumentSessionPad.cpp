@@ -84,9 +84,8 @@ QString withReferences(const QString &text, QByteArrayView encoding)
 /// declaration now names, with the file's byte order mark and line ends.
 QByteArray sourceBytes(const QString &text, const PadXmlFile &file)
 {
-    const TextFile::DecodedText original = TextFile::decodeDetailed(file.bytes());
     QString withEnds = text;
-    if (original.text.contains(QLatin1StringView("\r\n")))
+    if (file.text().contains(QLatin1StringView("\r\n")))
         withEnds.replace(u'\n', QLatin1StringView("\r\n"));
     const QByteArray encoding = declaredEncoding(withEnds).value_or(file.encodingName());
     std::optional<QByteArray> bytes = TextFile::encodeExactly(withReferences(withEnds, encoding), encoding);
@@ -94,7 +93,7 @@ QByteArray sourceBytes(const QString &text, const PadXmlFile &file)
         throw KivroError(
             QStringLiteral("Page Source : Kivro ne sait pas écrire l'encodage %1.").arg(QString::fromLatin1(encoding)));
     // UTF-16 and UTF-32 come with their mark; UTF-8 keeps the file's.
-    if (original.byteOrderMark > 0 && encoding.compare("UTF-8", Qt::CaseInsensitive) == 0)
+    if (file.hasByteOrderMark() && encoding.compare("UTF-8", Qt::CaseInsensitive) == 0)
         bytes->prepend("\xEF\xBB\xBF");
     return *bytes;
 }

@@ -51,6 +51,8 @@ public:
     QByteArray encodingName() const { return m_codec.name(); }
     /// The file's text in that encoding, without its byte order mark.
     QString text() const;
+    /// Whether a byte order mark stands before the text.
+    bool hasByteOrderMark() const { return m_codec.markSize() > 0; }
     const PadXmlCodec &codec() const { return m_codec; }
 
     /// The first element, in document order, that `path` names: a whole path
