@@ -1,8 +1,8 @@
 // kivro-pad in the three PAD versions: export --pad-version and convert.
 #include "FilledDocument.h"
+#include "FormatFields.h"
 #include "KivroPad.h"
 #include "PadTree.h"
-#include "SpecFields.h"
 #include "TestDir.h"
 #include "core/xml/PadXmlFile.h"
 
@@ -20,11 +20,11 @@ namespace {
 
 const QString kVersion4 = QStringLiteral("31-smplayer-appvisor-pad40-41langs-fr.xml");
 
-/// The elements whose expression, in the specification `spec`, rejects the document's value.
-QStringList rejected(const QByteArray &bytes, const QString &spec)
+/// The elements whose expression, in the format's description `description`, rejects the document's value.
+QStringList rejected(const QByteArray &bytes, const QString &description)
 {
     const auto tree = PadTree::parse(bytes);
-    return tree ? specRejected(*tree, spec) : QStringList{QStringLiteral("(not well-formed)")};
+    return tree ? formatRejected(*tree, description) : QStringList{QStringLiteral("(not well-formed)")};
 }
 
 } // namespace
@@ -32,7 +32,7 @@ QStringList rejected(const QByteArray &bytes, const QString &spec)
 void VersionCommandsTest::exportInEachVersion_data()
 {
     QTest::addColumn<QStringList>("version"); // the --pad-version words, none for the default
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("declared");
     QTest::addColumn<QStringList>("rejected");
     // 1.x has no category class, which the 3.02 expression asks for all the same.
@@ -49,7 +49,7 @@ void VersionCommandsTest::exportInEachVersion_data()
 void VersionCommandsTest::exportInEachVersion()
 {
     QFETCH(QStringList, version);
-    QFETCH(QString, spec);
+    QFETCH(QString, description);
     QFETCH(QString, declared);
     QFETCH(QStringList, rejected);
     TestDir dir;
@@ -64,7 +64,7 @@ void VersionCommandsTest::exportInEachVersion()
     QCOMPARE(toFile.status, 0);
     const QByteArray written = fileBytes(QStringLiteral("pad.xml"));
     QCOMPARE(PadXmlFile::read(written).version(), declared);
-    QCOMPARE(::rejected(written, spec), rejected);
+    QCOMPARE(::rejected(written, description), rejected);
     // Standard output gets the same bytes; the systems of 4.0 are named where they changed.
     const PadRun toOutput = runKivroPad(QStringList{"export", "prog.pml", "soc.cml"} + version);
     QCOMPARE(toOutput.status, 0);

@@ -2,7 +2,7 @@
 // descriptions, PAD 3.02 (common-repository/pad-article, include/pad_spec.xml)
 // and 4.0 (tandemcommander/tandemcommander-web,
 // specs/006-pad-v4-compliance/contracts/pad-4.0-spec.reference.xml), kept in
-// tests/data/spec; 1.15 as real 1.15 files write it. 3.11 documents are
+// tests/data/format; 1.15 as real 1.15 files write it. 3.11 documents are
 // validated with the 3.02 lists, as every 1.x to 3.x document is.
 #include "core/convert/PadVersionTable.h"
 

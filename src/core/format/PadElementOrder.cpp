@@ -15,7 +15,7 @@ struct BlockOrder {
 };
 
 // clang-format off
-// 2.x to 3.x follow the 3.02 description, 4.x the 4.0 one (tests/data/spec);
+// 2.x to 3.x follow the 3.02 description, 4.x the 4.0 one (tests/data/format);
 // 1.x the shape of real 1.15 files. Elements a description lacks but real
 // files of the version hold stand where those files put them.
 const BlockOrder kBlocks[] = {

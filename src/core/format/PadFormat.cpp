@@ -17,7 +17,7 @@ constexpr int Both = V3 | V4;
 // include/pad_spec.xml, commit c6d3073) and the PAD 4.0 one
 // (tandemcommander/tandemcommander-web,
 // specs/006-pad-v4-compliance/contracts/pad-4.0-spec.reference.xml, commit
-// 7d9e1ee), both kept in tests/data/spec/. A row holds for the versions whose
+// 7d9e1ee), both kept in tests/data/format/. A row holds for the versions whose
 // description has that expression; fields whose expression is empty take any
 // value and have no row. The French texts say what the expression asks for.
 // clang-format off

@@ -3,8 +3,8 @@
 // version's expressions, every language block with the English ones)
 // against Kivro's check of its bytes: a field the expression rejects is a
 // Kivro error, a field it accepts is none.
+#include "FormatFields.h"
 #include "PadTree.h"
-#include "SpecFields.h"
 #include "TestDir.h"
 #include "TestFiles.h"
 #include "core/check/PadRules.h"
@@ -43,9 +43,9 @@ const Disagreement kDisagreements[] = {
 QSet<QString> rejected(const PadTree &tree)
 {
     const QString version = tree.value(QStringLiteral("MASTER_PAD_VERSION_INFO/MASTER_PAD_VERSION"));
-    const QString spec = version.startsWith(u'4') ? QStringLiteral("4.0") : QStringLiteral("3.02");
-    const auto fields = specFields(spec);
-    const QStringList top = specRejected(tree, spec);
+    const QString description = version.startsWith(u'4') ? QStringLiteral("4.0") : QStringLiteral("3.02");
+    const auto fields = formatFields(description);
+    const QStringList top = formatRejected(tree, description);
     QSet<QString> names(top.begin(), top.end());
     const PadTree::Node *descriptions = tree.find(QStringLiteral("Program_Descriptions"));
     if (!descriptions)
@@ -53,12 +53,12 @@ QSet<QString> rejected(const PadTree &tree)
     for (const auto &language : descriptions->children) {
         if (language->name == u"English")
             continue;
-        for (const SpecField &field : fields) {
+        for (const DescribedField &field : fields) {
             if (!field.path.startsWith(QLatin1StringView("Program_Descriptions/English/")))
                 continue;
             const QString path = QString(field.path).replace(QLatin1StringView("English"), language->name);
-            if (!specAccepts(field, tree.value(path)))
-                names.insert(specElementName(path));
+            if (!formatAccepts(field, tree.value(path)))
+                names.insert(formatElementName(path));
         }
     }
     return names;

@@ -3,8 +3,8 @@
 #include "core/convert/PadConversion.h"
 #include "CorpusFiles.h"
 #include "FilledDocument.h"
+#include "FormatFields.h"
 #include "PadTree.h"
-#include "SpecFields.h"
 #include "TestFiles.h"
 #include "core/legacy/PadWriter.h"
 #include "core/xml/PadXmlFile.h"
@@ -241,16 +241,16 @@ void PadConversionTest::corpus()
         QVERIFY2(placed(element.path) || extension, qPrintable(element.path));
     }
     // The systems are the target's, or named.
-    const SpecField *os = nullptr;
-    const std::vector<SpecField> fields =
-        specFields(target == Target::V40 ? QStringLiteral("4.0") : QStringLiteral("3.02"));
-    for (const SpecField &field : fields) {
+    const DescribedField *os = nullptr;
+    const std::vector<DescribedField> fields =
+        formatFields(target == Target::V40 ? QStringLiteral("4.0") : QStringLiteral("3.02"));
+    for (const DescribedField &field : fields) {
         if (field.path == u"Program_Info/Program_OS_Support")
             os = &field;
     }
     QVERIFY(os);
     const QString systems = after.value(u"Program_OS_Support");
-    if (!systems.isEmpty() && !specAccepts(*os, systems))
+    if (!systems.isEmpty() && !formatAccepts(*os, systems))
         QVERIFY(std::any_of(result.notes.begin(), result.notes.end(),
                             [](const QString &note) { return note.contains(u"laissé tel quel"); }));
 }
@@ -295,7 +295,7 @@ void PadConversionTest::exportedVersions_data()
 {
     QTest::addColumn<QStringList>("sheet"); // fields set on the sheet every rule accepts
     QTest::addColumn<Target>("target");
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("description");
     QTest::addColumn<QStringList>("failing"); // what the expressions reject, each with its reason
     QTest::addColumn<QStringList>("notes");
     const QStringList category{"ComboBox5=Utilities"};
@@ -321,7 +321,7 @@ void PadConversionTest::exportedVersions()
     // A well-filled sheet, exported in each version, passes that version's expressions.
     QFETCH(QStringList, sheet);
     QFETCH(Target, target);
-    QFETCH(QString, spec);
+    QFETCH(QString, description);
     QFETCH(QStringList, failing);
     QFETCH(QStringList, notes);
     PadDocument document = filled();
@@ -332,7 +332,7 @@ void PadConversionTest::exportedVersions()
     const PadConversion::Result result = PadConversion::exportDocument(QStringLiteral("pad.xml"), document, target);
     const auto tree = PadTree::parse(result.bytes);
     QVERIFY(tree);
-    QCOMPARE(specRejected(*tree, spec), failing);
+    QCOMPARE(formatRejected(*tree, description), failing);
     QCOMPARE(result.notes, notes);
     // The class chosen on the sheet wins over the one its 1.x category comes to.
     if (target != Target::V115 && sheet.size() > 1)

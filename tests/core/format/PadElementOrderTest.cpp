@@ -24,8 +24,8 @@ void PadElementOrderTest::followsTheDescription_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<Family>("family");
-    QTest::newRow("3.02 for 2.x and 3.x") << "spec/pad_spec_3.02.xml" << Family::V2;
-    QTest::newRow("4.0") << "spec/pad_spec_4.0.xml" << Family::V4;
+    QTest::newRow("3.02 for 2.x and 3.x") << "format/pad-3.02.xml" << Family::V2;
+    QTest::newRow("4.0") << "format/pad-4.0.xml" << Family::V4;
 }
 
 // Every field of the description is placed at its path, and the fields of

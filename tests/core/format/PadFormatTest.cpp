@@ -1,9 +1,9 @@
 // The format's own expressions, read from its machine-readable descriptions
-// (tests/data/spec), against Kivro's verdict: a field the expression rejects
+// (tests/data/format), against Kivro's verdict: a field the expression rejects
 // is an error, a field it accepts is none.
 #include "core/format/PadFormat.h"
+#include "FormatFields.h"
 #include "PadTree.h"
-#include "SpecFields.h"
 #include "core/check/PadRules.h"
 
 #include <QSet>
@@ -12,13 +12,13 @@
 class PadFormatTest : public QObject {
     Q_OBJECT
 private slots:
-    void tableIsTheSpecification_data();
-    void tableIsTheSpecification();
+    void tableIsTheDescription_data();
+    void tableIsTheDescription();
     void verdicts_data();
     void verdicts();
     void versionDecides_data();
     void versionDecides();
-    void listsAreTheSpecification();
+    void listsAreTheDescription();
 };
 
 namespace {
@@ -36,14 +36,14 @@ QSet<QString> errors(const QList<Finding> &findings)
     return names;
 }
 
-QString specFile(PadVersion version)
+QString descriptionFile(PadVersion version)
 {
     return version == PadVersion::V4 ? QStringLiteral("4.0") : QStringLiteral("3.02");
 }
 
 } // namespace
 
-void PadFormatTest::tableIsTheSpecification_data()
+void PadFormatTest::tableIsTheDescription_data()
 {
     QTest::addColumn<int>("version");
     QTest::newRow("3.02") << int(PadVersion::V3);
@@ -51,12 +51,12 @@ void PadFormatTest::tableIsTheSpecification_data()
 }
 
 // Each expression is the format's own, character for character; a field whose expression is empty takes anything.
-void PadFormatTest::tableIsTheSpecification()
+void PadFormatTest::tableIsTheDescription()
 {
     QFETCH(int, version);
-    const auto fields = specFields(specFile(PadVersion(version)));
+    const auto fields = formatFields(descriptionFile(PadVersion(version)));
     QSet<QString> paths;
-    for (const SpecField &field : fields) {
+    for (const DescribedField &field : fields) {
         paths.insert(field.path);
         const FormatField *row = PadFormat::find(field.path, PadVersion(version));
         if (field.regex.isEmpty()) {
@@ -171,7 +171,7 @@ void PadFormatTest::verdicts_data()
     };
     for (const PadVersion version : {PadVersion::V3, PadVersion::V4}) {
         for (const auto &[label, value] : values)
-            QTest::addRow("%s: %s", qPrintable(specFile(version)), label) << int(version) << value;
+            QTest::addRow("%s: %s", qPrintable(descriptionFile(version)), label) << int(version) << value;
     }
 }
 
@@ -181,11 +181,11 @@ void PadFormatTest::verdicts()
 {
     QFETCH(int, version);
     QFETCH(QString, value);
-    const auto fields = specFields(specFile(PadVersion(version)));
+    const auto fields = formatFields(descriptionFile(PadVersion(version)));
     PadTree tree;
-    tree.set(QStringLiteral("MASTER_PAD_VERSION_INFO/MASTER_PAD_VERSION"), specFile(PadVersion(version)));
-    std::vector<SpecField> checked;
-    for (const SpecField &field : fields) {
+    tree.set(QStringLiteral("MASTER_PAD_VERSION_INFO/MASTER_PAD_VERSION"), descriptionFile(PadVersion(version)));
+    std::vector<DescribedField> checked;
+    for (const DescribedField &field : fields) {
         if (field.path.endsWith(QLatin1StringView("/MASTER_PAD_VERSION")))
             continue;
         tree.set(field.path, value);
@@ -199,9 +199,9 @@ void PadFormatTest::verdicts()
     }
     const QSet<QString> found = errors(PadRules::checkBytes(tree.toXml(), kToday));
     QStringList disagreements;
-    for (const SpecField &field : checked) {
-        const bool rejected = !specAccepts(field, value);
-        if (rejected != found.contains(specElementName(field.path)))
+    for (const DescribedField &field : checked) {
+        const bool rejected = !formatAccepts(field, value);
+        if (rejected != found.contains(formatElementName(field.path)))
             disagreements << QStringLiteral("%1: the expression %2, Kivro %3")
                                  .arg(field.path, rejected ? QStringLiteral("rejects") : QStringLiteral("accepts"),
                                       rejected ? QStringLiteral("accepts") : QStringLiteral("rejects"));
@@ -249,7 +249,7 @@ void PadFormatTest::versionDecides()
 
 // The lists the checks name values from are the expressions' own: the currency list is exactly the
 // format's, and each version has its own system and language lists.
-void PadFormatTest::listsAreTheSpecification()
+void PadFormatTest::listsAreTheDescription()
 {
     const auto values = [](const char *path, PadVersion version) {
         return PadFormat::values(*PadFormat::find(QString::fromLatin1(path), version));
