@@ -4,8 +4,8 @@
 #include "cli/FieldValues.h"
 #include "core/document/SheetModel.h"
 #include "core/format/FieldPaths.h"
-#include "core/format/PadElementOrder.h"
 #include "core/format/PadFormat.h"
+#include "core/format/PadSchema.h"
 #include "core/xml/PadXmlFile.h"
 
 #include <QSet>
@@ -54,7 +54,7 @@ XmlElementNames::XmlElementNames(const PadXmlFile &file) : m_file(file)
     }
     QStringList valued;
     for (const QString &path : std::as_const(m_paths)) {
-        if (leaves.value(path) && !PadElementOrder::isBlock(path))
+        if (leaves.value(path) && !PadSchema::isBlock(path))
             valued.append(path);
     }
     // The ends of the paths that hold a value, counted by their number of names.
@@ -95,11 +95,11 @@ QString XmlElementNames::pathOf(const QString &name) const
         return matches.first();
     if (block)
         throw holdsElements(name);
-    const PadElementOrder::Family family = PadElementOrder::family(m_file.version());
-    const QString path = name.isEmpty() ? QString() : PadElementOrder::canonicalPath(name, family);
-    if (path.isEmpty() || PadElementOrder::siblings(path, family).isEmpty())
+    const PadSchema::Family family = PadSchema::family(m_file.version());
+    const QString path = name.isEmpty() ? QString() : PadSchema::canonicalPath(name, family);
+    if (path.isEmpty() || PadSchema::siblings(path, family).isEmpty())
         throw CommandError::usage(QStringLiteral("élément inconnu : %1").arg(name));
-    if (PadElementOrder::isBlock(path))
+    if (PadSchema::isBlock(path))
         throw holdsElements(name);
     return path;
 }

@@ -4,7 +4,7 @@
 #include "KivroPad.h"
 #include "PadXmlChecks.h"
 #include "TestDir.h"
-#include "core/format/PadElementOrder.h"
+#include "core/format/PadSchema.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -372,7 +372,7 @@ void XmlCommandsTest::showListsEveryElement()
     // One line per element holding a value.
     qsizetype valued = 0;
     for (const PadXmlElement &element : read.elements())
-        valued += element.hasChildren || PadElementOrder::isBlock(element.path) ? 0 : 1;
+        valued += element.hasChildren || PadSchema::isBlock(element.path) ? 0 : 1;
     QCOMPARE(run.out.count('\n'), valued);
 }
 

@@ -10,7 +10,7 @@
 namespace PadConversion {
 namespace {
 
-using PadElementOrder::Family;
+using PadSchema::Family;
 using PadVersionTable::Mapped;
 using PadVersionTable::Target;
 
@@ -41,7 +41,7 @@ QString excerpt(const QString &value)
 /// Converts a file read: its elements are not read again.
 Result convertFile(PadXmlFile file, Target target)
 {
-    const Family from = PadElementOrder::family(file.version());
+    const Family from = PadSchema::family(file.version());
     const Family to = PadVersionTable::familyOf(target);
     Result result;
 
@@ -68,7 +68,7 @@ Result convertFile(PadXmlFile file, Target target)
     QList<int> kept(elements.size(), 0); // children that stay
     for (qsizetype i = elements.size() - 1; i >= 0; --i) {
         const PadXmlElement &element = elements[i];
-        const bool placed = PadElementOrder::inFamily(element.path, to) || !PadElementOrder::isKnown(element.path);
+        const bool placed = PadSchema::inFamily(element.path, to) || !PadSchema::isKnown(element.path);
         going[i] = !placed && (!element.hasChildren || kept[i] == 0);
         if (!going[i] && element.parent >= 0)
             ++kept[element.parent];
@@ -107,7 +107,7 @@ Result exportDocument(const QString &path, const PadDocument &document, Target t
             continue;
         const QString where = QLatin1StringView("XML_DIZ_INFO/") + FieldPaths::pathOf(field);
         const QString value = document.plainValue(field).trimmed();
-        if (!value.isEmpty() && PadElementOrder::inFamily(where, PadVersionTable::familyOf(target)))
+        if (!value.isEmpty() && PadSchema::inFamily(where, PadVersionTable::familyOf(target)))
             file.setValue(where, value);
     }
     return convertFile(std::move(file), target);

@@ -18,7 +18,7 @@
 namespace PadVersionTable {
 namespace {
 
-using PadElementOrder::Family;
+using PadSchema::Family;
 
 /// A system of one list and the one that stands for it in the other.
 struct System {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/format/PadElementOrder.h"
+#include "core/format/PadSchema.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +18,7 @@ QString versionText(Target target);
 /// The target a --pad-version argument names ("1.15", "3.11", "4.0", "4"); none for another.
 std::optional<Target> targetOf(QStringView text);
 /// Where the target puts its elements.
-PadElementOrder::Family familyOf(Target target);
+PadSchema::Family familyOf(Target target);
 
 /// A value said in the target version, and what could not be said as it was:
 /// one French line per value changed for want of an equal or left as it was.
@@ -31,7 +31,7 @@ struct Mapped {
 /// renamed where the target names the same system otherwise, the nearest
 /// system of the target where it has none (said in a note), names that no
 /// version knows left as they are (said too). Separated by commas.
-Mapped systems(const QString &value, PadElementOrder::Family from, Target to);
+Mapped systems(const QString &value, PadSchema::Family from, Target to);
 /// Program_Language: "Tegulu" up to 3.x, "Telugu" in 4.0.
 Mapped languages(const QString &value, Target to);
 /// The 2.0 and later Program_Category_Class that stands for a 1.x

@@ -66,7 +66,7 @@ public:
     /// it (readBack()). Only its content changes, written in the file's
     /// encoding and style (PadXmlStyle); "<X/>" becomes "<X>value</X>". A
     /// missing element is added where the file's version puts it
-    /// (PadElementOrder), with the blocks it needs, indented and ended like
+    /// (PadSchema), with the blocks it needs, indented and ended like
     /// the file. A value that reads as the one there changes nothing.
     /// Throws KivroError and changes nothing for an element that holds others
     /// or that the format knows as a block, one whose path stands twice in

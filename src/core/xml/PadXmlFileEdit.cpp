@@ -1,5 +1,5 @@
 // Changing a PAD XML file: one element's text replaced, or a missing element added.
-#include "core/format/PadElementOrder.h"
+#include "core/format/PadSchema.h"
 #include "core/xml/PadXmlFile.h"
 
 #include "core/text/KivroError.h"
@@ -112,10 +112,10 @@ void PadXmlFile::setValue(QStringView path, const QString &value)
     const QString wanted = readBack(value);
     const qsizetype index = find(path);
     if (index < 0) {
-        const QString whole = PadElementOrder::canonicalPath(path, PadElementOrder::family(version()));
+        const QString whole = PadSchema::canonicalPath(path, PadSchema::family(version()));
         if (whole.isEmpty())
             throw KivroError(QStringLiteral("Élément inconnu : %1 (donner son chemin depuis XML_DIZ_INFO)").arg(path));
-        if (PadElementOrder::isBlock(whole))
+        if (PadSchema::isBlock(whole))
             throw holdsElements(whole);
         // Absent reads as empty already.
         if (!wanted.isEmpty())
@@ -124,7 +124,7 @@ void PadXmlFile::setValue(QStringView path, const QString &value)
     }
     const PadXmlElement &element = m_elements[index];
     // An empty block stays one: text in it would make a field of it.
-    if (element.hasChildren || PadElementOrder::isBlock(element.path))
+    if (element.hasChildren || PadSchema::isBlock(element.path))
         throw holdsElements(element.path);
     if (element.value == wanted)
         return;
@@ -191,8 +191,7 @@ void PadXmlFile::insert(const QString &path, const QString &value, const QString
         }
         return found;
     };
-    const QStringList order =
-        PadElementOrder::siblings(block.path + u'/' + missing.first(), PadElementOrder::family(version()));
+    const QStringList order = PadSchema::siblings(block.path + u'/' + missing.first(), PadSchema::family(version()));
     const qsizetype position = order.indexOf(missing.first());
     qsizetype after = -1, before = -1;
     for (qsizetype k = position - 1; position >= 0 && k >= 0 && after < 0; --k)

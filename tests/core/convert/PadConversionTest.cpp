@@ -152,17 +152,15 @@ void PadConversionTest::removes_data()
         << document("4.0", "\t\t<AppID>app-0123456789ab</AppID>\n\t\t<Program_Name>X</Program_Name>\n") << Target::V311
         << document("3.11", "\t\t<Program_Name>X</Program_Name>\n")
         << QStringList{"Program_Info/AppID : « app-0123456789ab » n'a pas de place en PAD 3.11 ; retiré"};
-    QTest::newRow("a 4.0 block, an empty field unnamed")
-        << document("4.0", "\t\t<Program_Name>X</Program_Name>\n",
-                    "\t<NewsFeed>\n\t\t<NewsFeed_Feed_URL>http://x.com/f.rss</NewsFeed_Feed_URL>\n"
-                    "\t\t<NewsFeed_Type/>\n\t</NewsFeed>\n")
-        << Target::V115 << document("1.15", "\t\t<Program_Name>X</Program_Name>\n")
-        << QStringList{"NewsFeed/NewsFeed_Feed_URL : « http://x.com/f.rss » n'a pas de place en PAD 1.15 ; retiré"};
-    QTest::newRow("1.x fields leave for 3.11, a no unnamed")
-        << document("1.15", "\t\t<Program_Name>X</Program_Name><Includes_DirectX>N</Includes_DirectX>\n"
-                            "\t\t<Includes_JAVA_VM>Y</Includes_JAVA_VM>\n")
-        << Target::V311 << document("3.11", "\t\t<Program_Name>X</Program_Name>\n")
-        << QStringList{"Program_Info/Includes_JAVA_VM : « Y » n'a pas de place en PAD 3.11 ; retiré"};
+    const QByteArray feed = "\t<NewsFeed>\n\t\t<NewsFeed_Feed_URL>http://x.com/f.rss</NewsFeed_Feed_URL>\n"
+                            "\t\t<NewsFeed_Type/>\n\t</NewsFeed>\n";
+    QTest::newRow("an extension block travels whole")
+        << document("4.0", "\t\t<Program_Name>X</Program_Name>\n", feed) << Target::V115
+        << document("1.15", "\t\t<Program_Name>X</Program_Name>\n", feed) << QStringList{};
+    const QByteArray includes = "\t\t<Program_Name>X</Program_Name><Includes_DirectX>N</Includes_DirectX>\n"
+                                "\t\t<Includes_JAVA_VM>Y</Includes_JAVA_VM>\n";
+    QTest::newRow("1.x fields later files still carry stay")
+        << document("1.15", includes) << Target::V311 << document("3.11", includes) << QStringList{};
     const QByteArray site = "\t<Simtel>\n\t\t<Simtel_Category>dos</Simtel_Category>\n\t</Simtel>\n";
     QTest::newRow("a site's own block stays")
         << document("1.15", "\t\t<Program_Name>X</Program_Name>\n", site) << Target::V311
@@ -218,7 +216,7 @@ void PadConversionTest::corpus()
         if (has.contains(it.key())) {
             QCOMPARE(has.value(it.key()), it.value());
         } else {
-            QVERIFY2(!PadElementOrder::inFamily(it.key(), PadVersionTable::familyOf(target)), qPrintable(it.key()));
+            QVERIFY2(!PadSchema::inFamily(it.key(), PadVersionTable::familyOf(target)), qPrintable(it.key()));
             // Every value but a "no" is named.
             if (!it.value().trimmed().isEmpty() && it.value().trimmed() != u"N") {
                 const QString named = it.key().sliced(it.key().indexOf(u'/') + 1) + QStringLiteral(" : ");
@@ -230,13 +228,13 @@ void PadConversionTest::corpus()
     }
     // A block the target lacks stays only for a site's extension it holds.
     const auto placed = [&](const QString &path) {
-        return PadElementOrder::inFamily(path, PadVersionTable::familyOf(target)) || !PadElementOrder::isKnown(path);
+        return PadSchema::inFamily(path, PadVersionTable::familyOf(target)) || !PadSchema::isKnown(path);
     };
     for (const PadXmlElement &element : after.elements()) {
         const bool extension =
             element.hasChildren &&
             std::any_of(after.elements().begin(), after.elements().end(), [&](const PadXmlElement &child) {
-                return child.path.startsWith(element.path + u'/') && !PadElementOrder::isKnown(child.path);
+                return child.path.startsWith(element.path + u'/') && !PadSchema::isKnown(child.path);
             });
         QVERIFY2(placed(element.path) || extension, qPrintable(element.path));
     }
@@ -275,8 +273,7 @@ void PadConversionTest::roundTrip()
     const QMap<QString, QString> had = values(before);
     const QMap<QString, QString> has = values(back);
     for (auto it = had.begin(); it != had.end(); ++it) {
-        if (!PadElementOrder::inFamily(it.key(), PadElementOrder::Family::V2) ||
-            it.key().endsWith(u"Program_OS_Support"))
+        if (!PadSchema::inFamily(it.key(), PadSchema::Family::V2) || it.key().endsWith(u"Program_OS_Support"))
             continue;
         QCOMPARE(has.value(it.key()), it.value());
     }
@@ -285,8 +282,8 @@ void PadConversionTest::roundTrip()
     const QStringList again = back.value(u"Program_OS_Support").split(u',');
     for (const QString &name : names) {
         const QString trimmed = name.trimmed();
-        const bool in40 = PadVersionTable::systems(trimmed, PadElementOrder::Family::V4, Target::V40).value == trimmed;
-        if (in40 && PadVersionTable::systems(trimmed, PadElementOrder::Family::V4, Target::V311).notes.isEmpty())
+        const bool in40 = PadVersionTable::systems(trimmed, PadSchema::Family::V4, Target::V40).value == trimmed;
+        if (in40 && PadVersionTable::systems(trimmed, PadSchema::Family::V4, Target::V311).notes.isEmpty())
             QVERIFY2(again.contains(trimmed), qPrintable(trimmed));
     }
 }

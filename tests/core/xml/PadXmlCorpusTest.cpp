@@ -5,7 +5,7 @@
 #include "TestDir.h"
 #include "TestFiles.h"
 #include "core/format/FieldTable.h"
-#include "core/format/PadElementOrder.h"
+#include "core/format/PadSchema.h"
 #include "core/text/KivroError.h"
 #include "core/xml/PadXmlFile.h"
 
@@ -82,7 +82,7 @@ void PadXmlCorpusTest::everyField()
         const QByteArray before = file.bytes();
         const bool twice = std::count_if(original.begin(), original.end(),
                                          [&](const PadXmlElement &element) { return element.path == path; }) > 1;
-        if (twice || PadElementOrder::isBlock(path)) {
+        if (twice || PadSchema::isBlock(path)) {
             QVERIFY_THROWS_EXCEPTION(KivroError, file.setValue(path, newValue(i)));
             QCOMPARE(file.bytes(), before);
             continue;
@@ -116,7 +116,7 @@ void PadXmlCorpusTest::missingFields()
     QFETCH(QByteArray, bytes);
     const PadXmlFile original = PadXmlFile::read(bytes);
     PadXmlFile all = original;
-    const PadElementOrder::Family family = PadElementOrder::family(original.version());
+    const PadSchema::Family family = PadSchema::family(original.version());
     for (const FieldDef &field : FieldTable::fields()) {
         if (!field.element)
             continue;
@@ -128,7 +128,7 @@ void PadXmlCorpusTest::missingFields()
         file.setValue(path, QStringLiteral("Kivro"));
         const PadXmlFile fresh = PadXmlFile::read(file.bytes());
         QCOMPARE(fresh.value(path), QStringLiteral("Kivro"));
-        const QString whole = PadElementOrder::canonicalPath(path, family);
+        const QString whole = PadSchema::canonicalPath(path, family);
         QCOMPARE(fresh.elements()[fresh.find(path)].path, whole);
         const QString differs = firstDifference(fresh.elements(), file.elements());
         QVERIFY2(differs.isEmpty(), qPrintable(path + QStringLiteral(": ") + differs));

@@ -1,15 +1,15 @@
 // Where each version of the format puts its elements, against the format's
 // own descriptions.
-#include "core/format/PadElementOrder.h"
+#include "core/format/PadSchema.h"
 #include "TestDir.h"
 #include "TestFiles.h"
 
 #include <QTest>
 #include <QXmlStreamReader>
 
-using PadElementOrder::Family;
+using PadSchema::Family;
 
-class PadElementOrderTest : public QObject {
+class PadSchemaTest : public QObject {
     Q_OBJECT
 private slots:
     void followsTheDescription_data();
@@ -18,9 +18,9 @@ private slots:
     void canonicalPaths();
 };
 
-Q_DECLARE_METATYPE(PadElementOrder::Family)
+Q_DECLARE_METATYPE(PadSchema::Family)
 
-void PadElementOrderTest::followsTheDescription_data()
+void PadSchemaTest::followsTheDescription_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<Family>("family");
@@ -30,7 +30,7 @@ void PadElementOrderTest::followsTheDescription_data()
 
 // Every field of the description is placed at its path, and the fields of
 // one block come in the description's order.
-void PadElementOrderTest::followsTheDescription()
+void PadSchemaTest::followsTheDescription()
 {
     QFETCH(QString, file);
     QFETCH(Family, family);
@@ -46,8 +46,8 @@ void PadElementOrderTest::followsTheDescription()
         const QString &path = paths[i];
         const QString parent = path.section(u'/', 0, -2);
         const QString named = path.section(u'/', -2);
-        QCOMPARE(PadElementOrder::canonicalPath(named, family), path);
-        const QStringList siblings = PadElementOrder::siblings(path, family);
+        QCOMPARE(PadSchema::canonicalPath(named, family), path);
+        const QStringList siblings = PadSchema::siblings(path, family);
         QVERIFY2(siblings.contains(path.section(u'/', -1)), qPrintable(path));
         if (i > 0 && paths[i - 1].section(u'/', 0, -2) == parent) {
             const qsizetype before = siblings.indexOf(paths[i - 1].section(u'/', -1));
@@ -57,7 +57,7 @@ void PadElementOrderTest::followsTheDescription()
     }
 }
 
-void PadElementOrderTest::canonicalPaths_data()
+void PadSchemaTest::canonicalPaths_data()
 {
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("version");
@@ -74,13 +74,13 @@ void PadElementOrderTest::canonicalPaths_data()
     // clang-format on
 }
 
-void PadElementOrderTest::canonicalPaths()
+void PadSchemaTest::canonicalPaths()
 {
     QFETCH(QString, query);
     QFETCH(QString, version);
     QFETCH(QString, path);
-    QCOMPARE(PadElementOrder::canonicalPath(query, PadElementOrder::family(version)), path);
+    QCOMPARE(PadSchema::canonicalPath(query, PadSchema::family(version)), path);
 }
 
-QTEST_GUILESS_MAIN(PadElementOrderTest)
-#include "PadElementOrderTest.moc"
+QTEST_GUILESS_MAIN(PadSchemaTest)
+#include "PadSchemaTest.moc"

@@ -1,17 +1,20 @@
-#include "core/format/PadElementOrder.h"
+#include "core/format/PadSchema.h"
 
 #include <algorithm>
+#include <vector>
 
-namespace PadElementOrder {
+namespace PadSchema {
 namespace {
 
 constexpr unsigned kV1 = 1, kV2 = 2, kV4 = 4, kAll = kV1 | kV2 | kV4;
 
-/// The children of one block in the families of `families`, separated by spaces.
+/// The children of one block in the families of `families`, separated by
+/// spaces: "~Name" for a legacy element, "+Name" for an extension block.
 struct BlockOrder {
     unsigned families;
     const char *parent; ///< from the root; "*" stands for any one name (a language block)
     const char *children;
+    Origin origin = Origin::Standard; ///< what the block's unmarked children are to its families
 };
 
 // clang-format off
@@ -19,20 +22,20 @@ struct BlockOrder {
 // 1.x the shape of real 1.15 files. Elements a description lacks but real
 // files of the version hold stand where those files put them.
 const BlockOrder kBlocks[] = {
-    {kAll, "XML_DIZ_INFO", "MASTER_PAD_VERSION_INFO Company_Info Program_Info Program_Descriptions Web_Info Permissions Press_Release NewsFeed Affiliates ASP AFAS RUSH ES YASKIFO"},
+    {kAll, "XML_DIZ_INFO", "MASTER_PAD_VERSION_INFO Company_Info Program_Info Program_Descriptions Web_Info Permissions +Press_Release +NewsFeed +Affiliates +ASP +AFAS +RUSH +ES +YASKIFO"},
     {kV1, "XML_DIZ_INFO/MASTER_PAD_VERSION_INFO", "MASTER_PAD_VERSION MASTER_PAD_INFO"},
     {kV2, "XML_DIZ_INFO/MASTER_PAD_VERSION_INFO", "MASTER_PAD_VERSION MASTER_PAD_EDITOR MASTER_PAD_INFO"},
-    {kV4, "XML_DIZ_INFO/MASTER_PAD_VERSION_INFO", "MASTER_PAD_VERSION MASTER_PAD_EDITOR MASTER_PAD_EDITOR_URL MASTER_PAD_INFO CERTIFIED CERTIFICATE_ID CERTIFICATE_LICENSE"},
+    {kV4, "XML_DIZ_INFO/MASTER_PAD_VERSION_INFO", "MASTER_PAD_VERSION MASTER_PAD_EDITOR ~MASTER_PAD_EDITOR_URL MASTER_PAD_INFO CERTIFIED CERTIFICATE_ID CERTIFICATE_LICENSE"},
     {kV1 | kV2, "XML_DIZ_INFO/Company_Info", "Company_Name Address_1 Address_2 City_Town State_Province Zip_Postal_Code Country Company_WebSite_URL Contact_Info Support_Info"},
     {kV4, "XML_DIZ_INFO/Company_Info", "PublisherID BrandID Company_Name Address_1 Address_2 City_Town State_Province Zip_Postal_Code Country Company_WebSite_URL Contact_Info Support_Info GooglePlusPage LinkedinPage TwitterCompanyPage FacebookCompanyPage CompanyStorePage"},
     {kV1 | kV2, "XML_DIZ_INFO/Company_Info/Contact_Info", "Author_First_Name Author_Last_Name Author_Email Contact_First_Name Contact_Last_Name Contact_Email"},
-    {kV4, "XML_DIZ_INFO/Company_Info/Contact_Info", "Author_First_Name Author_Last_Name Author_Email Contact_First_Name Contact_Last_Name Contact_Email Contact_Phone"},
+    {kV4, "XML_DIZ_INFO/Company_Info/Contact_Info", "Author_First_Name Author_Last_Name Author_Email Contact_First_Name Contact_Last_Name Contact_Email ~Contact_Phone"},
     {kAll, "XML_DIZ_INFO/Company_Info/Support_Info", "Sales_Email Support_Email General_Email Sales_Phone Support_Phone General_Phone Fax_Phone"},
     {kV1, "XML_DIZ_INFO/Program_Info", "Program_Name Program_Version Program_Release_Month Program_Release_Day Program_Release_Year Program_Cost_Dollars Program_Cost_Other_Code Program_Cost_Other Program_Type Program_Release_Status Program_Install_Support Program_OS_Support Program_Language Program_Change_Info Program_Specific_Category Program_Categories Program_System_Requirements File_Info Expire_Info Includes_JAVA_VM Includes_VB_Runtime Includes_DirectX"},
-    {kV2, "XML_DIZ_INFO/Program_Info", "Program_Name Program_Version Program_Release_Month Program_Release_Day Program_Release_Year Program_Cost_Dollars Program_Cost_Other_Code Program_Cost_Other Program_Type Program_Release_Status Program_Install_Support Program_OS_Support Program_Language File_Info Expire_Info Program_Change_Info Program_Category_Class Program_Specific_Category Program_System_Requirements"},
-    {kV4, "XML_DIZ_INFO/Program_Info", "AppID Program_Name Program_Version Program_Release_Month Program_Release_Day Program_Release_Year Program_Cost_Dollars Program_Cost_Other_Code Program_Cost_Other Program_Type Program_Release_Status Program_Install_Support Program_OS_Support Program_Language File_Info Expire_Info Program_Change_Info Program_Category_Class Program_Specific_Category Program_System_Requirements FacebookProductPage GooglePlusProductPage"},
+    {kV2, "XML_DIZ_INFO/Program_Info", "Program_Name Program_Version Program_Release_Month Program_Release_Day Program_Release_Year Program_Cost_Dollars Program_Cost_Other_Code Program_Cost_Other Program_Type Program_Release_Status Program_Install_Support Program_OS_Support Program_Language File_Info Expire_Info Program_Change_Info Program_Category_Class Program_Specific_Category Program_System_Requirements ~Includes_JAVA_VM ~Includes_VB_Runtime ~Includes_DirectX"},
+    {kV4, "XML_DIZ_INFO/Program_Info", "AppID Program_Name Program_Version Program_Release_Month Program_Release_Day Program_Release_Year Program_Cost_Dollars Program_Cost_Other_Code Program_Cost_Other Program_Type Program_Release_Status Program_Install_Support Program_OS_Support Program_Language File_Info Expire_Info Program_Change_Info Program_Category_Class Program_Specific_Category Program_System_Requirements FacebookProductPage GooglePlusProductPage ~Includes_JAVA_VM ~Includes_VB_Runtime ~Includes_DirectX"},
     {kV1, "XML_DIZ_INFO/Program_Info/File_Info", "Filename_Versioned Filename_Previous Filename_Generic Filename_Long File_Size_Bytes File_Size_K File_Size_MB"},
-    {kV2 | kV4, "XML_DIZ_INFO/Program_Info/File_Info", "File_Size_Bytes File_Size_K File_Size_MB"},
+    {kV2 | kV4, "XML_DIZ_INFO/Program_Info/File_Info", "~Filename_Versioned ~Filename_Previous ~Filename_Generic ~Filename_Long File_Size_Bytes File_Size_K File_Size_MB"},
     {kAll, "XML_DIZ_INFO/Program_Info/Expire_Info", "Has_Expire_Info Expire_Count Expire_Based_On Expire_Other_Info Expire_Month Expire_Day Expire_Year"},
     {kAll, "XML_DIZ_INFO/Program_Descriptions", "English"},
     {kAll, "XML_DIZ_INFO/Program_Descriptions/*", "Keywords Char_Desc_45 Char_Desc_80 Char_Desc_250 Char_Desc_450 Char_Desc_2000"},
@@ -41,14 +44,14 @@ const BlockOrder kBlocks[] = {
     {kV4, "XML_DIZ_INFO/Web_Info/Application_URLs", "Application_Info_URL Application_Order_URL Application_Screenshot_URL Application_Icon_URL Application_XML_File_URL Video_Link_1_URL Video_Link_2_URL"},
     {kAll, "XML_DIZ_INFO/Web_Info/Download_URLs", "Primary_Download_URL Secondary_Download_URL Additional_Download_URL_1 Additional_Download_URL_2"},
     {kAll, "XML_DIZ_INFO/Permissions", "Distribution_Permissions EULA"},
-    {kV4, "XML_DIZ_INFO/Press_Release", "Keywords Headline Summary Press_Release Press_Release_Plain Related_URL"},
-    {kV4, "XML_DIZ_INFO/NewsFeed", "NewsFeed_Feed_URL NewsFeed_Type NewsFeed_Title NewsFeed_Keywords NewsFeed_Description_70 NewsFeed_Description_250"},
-    {kV4, "XML_DIZ_INFO/Affiliates", "Affiliates_ShareIt_Order_Page Affiliates_ShareIt_Vendor_ID Affiliates_ShareIt_Product_ID Affiliates_ShareIt_Maximum_Commission_Rate Affiliates_PayPro_Order_Page Affiliates_PayPro_Vendor_ID Affiliates_PayPro_Product_ID Affiliates_PayPro_Maximum_Commission_Rate"},
-    {kAll, "XML_DIZ_INFO/ASP", "ASP_FORM ASP_Member ASP_Member_Number"},
-    {kAll, "XML_DIZ_INFO/AFAS", "AFAS_FORM AFAS_Member AFAS_Member_Number"},
-    {kAll, "XML_DIZ_INFO/RUSH", "RUSH_FORM RUSH_Member RUSH_Member_Number"},
-    {kAll, "XML_DIZ_INFO/ES", "ES_FORM ES_Member ES_Member_Number"},
-    {kAll, "XML_DIZ_INFO/YASKIFO", "YASKIFO_AUTHOR_ACCOUNT YASKIFO_GLOBAL_PURCHASE_LINK YASKIFO_PRODUCT_ID YASKIFO_PRODUCT_AFFILIATE_RATE YASKIFO_DIRECT_PURCHASE_LINK"},
+    {kAll, "XML_DIZ_INFO/Press_Release", "Keywords Headline Summary Press_Release Press_Release_Plain Related_URL", Origin::Extension},
+    {kAll, "XML_DIZ_INFO/NewsFeed", "NewsFeed_Feed_URL NewsFeed_Type NewsFeed_Title NewsFeed_Keywords NewsFeed_Description_70 NewsFeed_Description_250", Origin::Extension},
+    {kAll, "XML_DIZ_INFO/Affiliates", "Affiliates_ShareIt_Order_Page Affiliates_ShareIt_Vendor_ID Affiliates_ShareIt_Product_ID Affiliates_ShareIt_Maximum_Commission_Rate Affiliates_PayPro_Order_Page Affiliates_PayPro_Vendor_ID Affiliates_PayPro_Product_ID Affiliates_PayPro_Maximum_Commission_Rate", Origin::Extension},
+    {kAll, "XML_DIZ_INFO/ASP", "ASP_FORM ASP_Member ASP_Member_Number", Origin::Extension},
+    {kAll, "XML_DIZ_INFO/AFAS", "AFAS_FORM AFAS_Member AFAS_Member_Number", Origin::Extension},
+    {kAll, "XML_DIZ_INFO/RUSH", "RUSH_FORM RUSH_Member RUSH_Member_Number", Origin::Extension},
+    {kAll, "XML_DIZ_INFO/ES", "ES_FORM ES_Member ES_Member_Number", Origin::Extension},
+    {kAll, "XML_DIZ_INFO/YASKIFO", "YASKIFO_AUTHOR_ACCOUNT YASKIFO_GLOBAL_PURCHASE_LINK YASKIFO_PRODUCT_ID YASKIFO_PRODUCT_AFFILIATE_RATE YASKIFO_DIRECT_PURCHASE_LINK", Origin::Extension},
 };
 // clang-format on
 
@@ -95,13 +98,61 @@ bool matches(QLatin1StringView pattern, QStringView path)
     return w == want.end() && h == have.end();
 }
 
-bool hasChild(const BlockOrder &block, QStringView name)
+/// A child as the row gives it, without its mark.
+QLatin1StringView nameOf(QLatin1StringView child)
+{
+    return child.startsWith(QLatin1Char('~')) || child.startsWith(QLatin1Char('+')) ? child.sliced(1) : child;
+}
+
+/// What the child named `name` is to the row's families; none when the row has no such child.
+std::optional<Origin> childOrigin(const BlockOrder &block, QStringView name)
 {
     for (const QLatin1StringView child : QLatin1StringView(block.children).tokenize(QLatin1Char(' '))) {
-        if (child == name)
-            return true;
+        if (nameOf(child) != name)
+            continue;
+        if (child.startsWith(QLatin1Char('~')))
+            return Origin::Legacy;
+        return child.startsWith(QLatin1Char('+')) ? Origin::Extension : block.origin;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool hasChild(const BlockOrder &block, QStringView name) { return childOrigin(block, name).has_value(); }
+
+QStringList childNames(const BlockOrder &block)
+{
+    QStringList names;
+    for (const QLatin1StringView child : QLatin1StringView(block.children).tokenize(QLatin1Char(' ')))
+        names.append(nameOf(child));
+    return names;
+}
+
+/// The name folded for comparison: lower case, without the separators that misspellings drop or add.
+QString folded(QStringView name)
+{
+    QString out;
+    for (const QChar c : name) {
+        if (c != u'_' && c != u'-' && c != u' ')
+            out += c.toLower();
+    }
+    return out;
+}
+
+int editDistance(QStringView a, QStringView b)
+{
+    std::vector<int> row(size_t(b.size()) + 1);
+    for (size_t j = 0; j < row.size(); ++j)
+        row[j] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int above = row[size_t(j)];
+            row[size_t(j)] = std::min({above + 1, row[size_t(j - 1)] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
 }
 
 /// The block's path for a query whose leading names (all but the element's
@@ -151,7 +202,7 @@ QStringList siblings(QStringView path, Family family)
     for (const Family *f = searchOrder(family); f != searchOrder(family) + 3; ++f) {
         for (const BlockOrder &block : kBlocks) {
             if ((block.families & bit(*f)) && matches(QLatin1StringView(block.parent), parent) && hasChild(block, name))
-                return QString::fromLatin1(block.children).split(u' ');
+                return childNames(block);
         }
     }
     return {};
@@ -187,31 +238,80 @@ bool isBlock(QStringView path)
     return false;
 }
 
-bool inFamily(QStringView path, Family family)
+QString familyName(Family family)
+{
+    switch (family) {
+    case Family::V1:
+        return QStringLiteral("1.x");
+    case Family::V2:
+        return QStringLiteral("3.x");
+    case Family::V4:
+        break;
+    }
+    return QStringLiteral("4.0");
+}
+
+std::optional<Origin> originOf(QStringView path, Family family)
 {
     if (path == kRoot)
-        return true;
+        return Origin::Standard;
     const qsizetype slash = path.lastIndexOf(u'/');
     if (slash < 0)
-        return false;
+        return std::nullopt;
     const QStringView parent = path.first(slash);
     const QStringView name = path.sliced(slash + 1);
+    std::optional<Origin> origin;
     // Any language has its description block.
-    const bool listed = parent == QLatin1StringView("XML_DIZ_INFO/Program_Descriptions") ||
-                        std::any_of(std::begin(kBlocks), std::end(kBlocks), [&](const BlockOrder &block) {
-                            return (block.families & bit(family)) && matches(QLatin1StringView(block.parent), parent) &&
-                                   hasChild(block, name);
-                        });
-    if (!listed || !isBlock(path))
-        return listed;
-    return std::any_of(std::begin(kBlocks), std::end(kBlocks), [&](const BlockOrder &block) {
+    if (parent == QLatin1StringView("XML_DIZ_INFO/Program_Descriptions"))
+        origin = Origin::Standard;
+    for (const BlockOrder &block : kBlocks) {
+        if (!origin && (block.families & bit(family)) && matches(QLatin1StringView(block.parent), parent))
+            origin = childOrigin(block, name);
+    }
+    if (!origin || !isBlock(path))
+        return origin;
+    const bool hasChildren = std::any_of(std::begin(kBlocks), std::end(kBlocks), [&](const BlockOrder &block) {
         return (block.families & bit(family)) && matches(QLatin1StringView(block.parent), path);
     });
+    return hasChildren ? origin : std::nullopt;
 }
+
+bool inFamily(QStringView path, Family family) { return originOf(path, family).has_value(); }
 
 bool isKnown(QStringView path)
 {
     return inFamily(path, Family::V1) || inFamily(path, Family::V2) || inFamily(path, Family::V4);
 }
 
-} // namespace PadElementOrder
+bool canAdd(QStringView path, Family family)
+{
+    const std::optional<Origin> origin = originOf(path, family);
+    return origin && *origin != Origin::Legacy;
+}
+
+QString nearestName(QStringView path, Family family)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash < 0)
+        return {};
+    const QStringView parent = path.first(slash);
+    const QString name = folded(path.sliced(slash + 1));
+    QString best;
+    int bestDistance = 0;
+    for (const BlockOrder &block : kBlocks) {
+        if (!(block.families & bit(family)) || !matches(QLatin1StringView(block.parent), parent))
+            continue;
+        for (const QString &child : childNames(block)) {
+            const int distance = editDistance(name, folded(child));
+            // A slip of a letter or two, more in a long name; the first of equals wins.
+            const int allowed = std::max<int>(1, int(child.size()) / 5);
+            if (distance <= allowed && (best.isEmpty() || distance < bestDistance)) {
+                best = child;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace PadSchema
