@@ -49,6 +49,19 @@ public:
     void setLanguages(const QList<LanguageItem> &languages);
     void setLanguageTicked(qsizetype index, bool ticked);
 
+    /// The blocks of the languages beyond French and English, in order.
+    const QList<DescriptionBlock> &otherDescriptions() const { return m_otherDescriptions; }
+    /// Sets one text of a block (its place in DescriptionLanguages); marks the program part changed.
+    void setDescriptionText(qsizetype block, int field, const QString &text);
+    /// Adds a language's block after the others, empty or with the texts of
+    /// `copy`; marks the program part changed. Nothing for a language the
+    /// document has (French and English are always there).
+    void addLanguage(const QString &language, const QStringList &copy = {});
+    /// Takes a block out, with its texts; marks the program part changed.
+    void removeLanguage(qsizetype block);
+    /// The texts of a language's block, French and English included; empty when there is none.
+    QStringList descriptionTexts(const QString &language) const;
+
     /// The expiry criterion's index, -1 for none; an index without a choice selects none.
     int criterion() const { return m_criterion; }
     void setCriterion(int index);
@@ -114,11 +127,16 @@ signals:
     void edited(const FieldDef &field);
     /// The choices of a combo changed.
     void itemsChanged(const FieldDef &field);
+    /// A language's block was added or removed, or the blocks replaced.
+    void languagesChanged();
+    /// One text of a language's block changed, whoever changed it.
+    void descriptionChanged(qsizetype block, int field);
 
 private:
     static qsizetype row(const FieldDef &field) { return FieldTable::indexOf(field); }
     /// Marks the field's part changed, then tells the views.
     void report(const FieldDef &field, bool marks = true);
+    void setOtherDescriptions(const QList<DescriptionBlock> &blocks);
     static QStringList ticked(const QList<LanguageItem> &languages);
     /// Shows the file's fields and makes it the document, as read.
     void takePadFile(const QString &path, PadXmlFile file);
@@ -128,6 +146,7 @@ private:
     std::vector<bool> m_checks;
     std::vector<QStringList> m_items;
     QList<LanguageItem> m_languages;
+    QList<DescriptionBlock> m_otherDescriptions;
     int m_criterion = -1;
     qsizetype m_criterionChoices = 0;
 

@@ -3,11 +3,13 @@
 #include "core/format/FieldTable.h"
 #include "core/format/PadDocument.h"
 #include "core/format/PadSections.h"
+#include "core/format/PadValueLists.h"
 #include "core/legacy/EntityCodec.h"
 #include "core/legacy/ExtensionText.h"
 #include "core/legacy/PadValueSource.h"
 #include "core/text/TextFile.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -295,6 +297,41 @@ void LitOnglet2(PadDocument &document, const TagIndex &text)
 void LitOnglet3(PadDocument &document, const TagIndex &text)
 {
     readSection(document, PadSections::programDescriptions(), TagValues(text));
+    readOtherDescriptions(document, text);
+}
+
+void readOtherDescriptions(PadDocument &document, const TagIndex &text)
+{
+    document.otherDescriptions.clear();
+    qsizetype from = 0;
+    qsizetype to = TagIndex::npos;
+    if (text.find(u"<Program_Descriptions>", 0, TagIndex::npos, &from) < 0)
+        return;
+    if (const qsizetype end = text.find(u"</Program_Descriptions>", from); end >= 0)
+        to = end;
+    // Every language the format names whose block stands there, in the text's order.
+    QList<std::pair<qsizetype, QString>> found;
+    for (const char *language : PadValueLists::languages()) {
+        const QLatin1StringView name(language);
+        if (name == QLatin1StringView("English") || name == QLatin1StringView("French") ||
+            !DescriptionLanguages::isLanguage(QString(name)))
+            continue;
+        if (const qsizetype at = text.find(u'<' + QString(name) + u'>', from, to); at >= 0)
+            found.append({at, QString(name)});
+    }
+    std::sort(found.begin(), found.end());
+    for (const auto &[at, language] : std::as_const(found)) {
+        DescriptionBlock block{language};
+        const QString scope = u'<' + language + u'>';
+        for (int field = 0; field < DescriptionLanguages::kFieldCount; ++field) {
+            const QString tag = u'<' + DescriptionLanguages::fieldName(field) + u'>';
+            QString value = Contenu(text, tag, scope);
+            if (DescriptionLanguages::isMemo(field))
+                value = Formate(TextFile::splitLines(value)).join(u'\n');
+            block.texts[field] = value;
+        }
+        document.otherDescriptions.append(block);
+    }
 }
 
 void LitOnglet4(PadDocument &document, const TagIndex &text)
@@ -393,6 +430,7 @@ void importText(PadDocument &document, const QString &text)
     // holding a line end get CR LF when they are taken out.
     const TagIndex index(text);
     readSections(document, TagValues(index));
+    readOtherDescriptions(document, index);
     readOutsideFields(document, text);
 }
 

@@ -157,6 +157,18 @@ void PadXmlFile::setValue(QStringView path, const QString &value)
     rewritten.value = wanted;
 }
 
+void PadXmlFile::add(QStringView path, const QString &value)
+{
+    if (findExact(path) >= 0)
+        throw KivroError(QStringLiteral("L'élément %1 figure déjà dans le fichier").arg(path));
+    const QString whole = PadSchema::canonicalPath(path, PadSchema::family(version()));
+    if (whole.isEmpty())
+        throw KivroError(QStringLiteral("Élément inconnu : %1 (donner son chemin depuis XML_DIZ_INFO)").arg(path));
+    if (PadSchema::isBlock(whole))
+        throw holdsElements(whole);
+    insert(whole, value, readBack(value));
+}
+
 void PadXmlFile::insert(const QString &path, const QString &value, const QString &wanted)
 {
     // The deepest block of the path the file has; the rest is written new.
