@@ -159,6 +159,7 @@ void TMainForm::start(const QStringList &files)
     m_sheet = new TZuzuva(m_platform);
     connect(m_sheet, &TZuzuva::saveStateChanged, this, &TMainForm::Valide);
     connect(&m_sheet->session(), &DocumentSession::statusChanged, this, &TMainForm::showDocumentStatus);
+    showDocumentStatus(QString());
     m_sheetWindow = m_mdiArea->addSubWindow(m_sheet, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_sheetWindow->setObjectName(QStringLiteral("SheetWindow"));
     m_sheetWindow->setSystemMenu(nullptr);
@@ -212,6 +213,10 @@ void TMainForm::showDocumentStatus(const QString &text)
 {
     m_documentStatus = text;
     m_panels[0]->setText(text);
+    // An open PAD XML file keeps its version; the sheet's own files are written as 1.15.
+    const PadXmlFile *file = m_sheet->model().padFile();
+    const QString version = file ? file->version() : QStringLiteral("1.15");
+    m_padVersion->setText(version.isEmpty() ? tr("PAD, version non indiquée") : tr("PAD %1").arg(version));
 }
 
 bool TMainForm::event(QEvent *event)

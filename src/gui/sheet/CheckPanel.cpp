@@ -1,5 +1,7 @@
 #include "gui/sheet/CheckPanel.h"
 
+#include "core/format/DescriptionBlock.h"
+
 #include "gui/widgets/PlainText.h"
 
 #include <QApplication>
@@ -41,16 +43,21 @@ void CheckPanel::setFindings(const QList<Finding> &findings)
                           [](const Finding &finding) { return finding.severity == Severity::Error; });
     QList<QTreeWidgetItem *> rows;
     for (const Finding &finding : std::as_const(ordered)) {
-        auto *row = new QTreeWidgetItem({finding.page, finding.label, finding.message});
+        // A text of a language beyond French and English has no given name: its element names its box.
+        const bool otherLanguage = finding.field.isEmpty() && finding.element.count(u'/') == 1 &&
+                                   DescriptionLanguages::fieldIndex(finding.element.section(u'/', 1)) >= 0;
+        const QString page = otherLanguage && finding.page.isEmpty()
+                                 ? QStringLiteral("Descriptions > ") + finding.element.section(u'/', 0, 0)
+                                 : finding.page;
+        auto *row = new QTreeWidgetItem({page, finding.label, finding.message});
         const bool isError = finding.severity == Severity::Error;
         row->setIcon(0, isError ? error : warning);
         // The icon's meaning for screen readers and tooltips.
         row->setToolTip(0, PadRules::severityName(finding.severity));
-        row->setData(0, Qt::AccessibleTextRole,
-                     PadRules::severityName(finding.severity) + QStringLiteral(", ") + finding.page);
+        row->setData(0, Qt::AccessibleTextRole, PadRules::severityName(finding.severity) + QStringLiteral(", ") + page);
         // The message quotes the field's text, which may look like HTML.
         row->setToolTip(2, plainToolTip(finding.message));
-        row->setData(0, Qt::UserRole, finding.field);
+        row->setData(0, Qt::UserRole, otherLanguage ? finding.element : finding.field);
         rows.append(row);
     }
     m_list->addTopLevelItems(rows);

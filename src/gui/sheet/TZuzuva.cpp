@@ -1,6 +1,7 @@
 #include "gui/sheet/TZuzuva.h"
 
 #include "gui/platform/CommandGuard.h"
+#include "gui/sheet/LanguagePages.h"
 #include "gui/sheet/SheetBuilder.h"
 #include "gui/widgets/Memo.h"
 #include "gui/widgets/RadioGroup.h"
@@ -109,6 +110,11 @@ QWidget *TZuzuva::control(const char *name) const
     const QString key = QString::fromLatin1(name);
     if (QWidget *widget = m_controls.value(key))
         return widget;
+    // A text of a language beyond French and English: "German/Keywords".
+    if (key.contains(u'/')) {
+        ensurePage("TabSheet3");
+        return m_languagePages->control(key);
+    }
     // On a page not built yet: the field's page, a language page's, or for
     // any other name every page.
     if (const FieldDef *field = fieldOfControl(name)) {
@@ -293,6 +299,15 @@ void TZuzuva::connectSourcePage()
 
 void TZuzuva::showField(const QString &name)
 {
+    // A text of a language beyond French and English: "German/Keywords".
+    if (name.contains(u'/')) {
+        PageControl1->setCurrentWidget(page("TabSheet3"));
+        if (QWidget *box = m_languagePages->control(name)) {
+            tabs("PageControl2")->setCurrentWidget(box->parentWidget());
+            box->setFocus();
+        }
+        return;
+    }
     const FieldDef *field = FieldTable::find(name.toLatin1().constData());
     if (!field)
         return;

@@ -348,6 +348,7 @@ void SheetTest::memoLimitCountsLineBreaksAsTwo()
 {
     Memo *memo = m_sheet->memo("Memo4");
     QCOMPARE(memo->maxLength(), 250);
+    m_sheet->tabs("PageControl2")->setCurrentWidget(m_sheet->page("TabSheet8"));
     memo->setFocus();
     QTest::keyClicks(memo, QString(247, u'a'));
     QTest::keyClick(memo, Qt::Key_Return);
