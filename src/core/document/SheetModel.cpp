@@ -1,6 +1,7 @@
 #include "core/document/SheetModel.h"
 
 #include "core/document/PadXmlFields.h"
+#include "core/format/PadValueLists.h"
 #include "core/legacy/PadReader.h"
 #include "core/legacy/PadWriter.h"
 #include "core/text/TextFile.h"
@@ -88,6 +89,25 @@ qsizetype SheetModel::countedLength(const FieldDef &memo) const
 {
     const QString &text = memoText(memo);
     return text.size() + text.count(u'\n');
+}
+
+QString SheetModel::plainValue(const FieldDef &field) const
+{
+    switch (field.kind) {
+    case FieldKind::Edit:
+        return text(field);
+    case FieldKind::Combo:
+        return PadValueLists::formatValue(QLatin1StringView(field.element), text(field));
+    case FieldKind::Memo:
+        return linesOf(memoText(field)).join(u'\n');
+    case FieldKind::CheckBox:
+        return isChecked(field) ? QStringLiteral("Y") : QStringLiteral("N");
+    case FieldKind::CheckList:
+        return ticked(m_languages).join(u',');
+    case FieldKind::RadioGroup:
+        return QString(expiryCriterion(m_criterion));
+    }
+    return {};
 }
 
 void SheetModel::setChecked(const FieldDef &field, bool checked)

@@ -36,6 +36,8 @@ public:
     /// empty last line. Set, CR LF and CR become LF.
     const QString &memoText(const FieldDef &field) const { return m_values.at(row(field)); }
     void setMemoText(const FieldDef &field, const QString &text);
+    /// The field's value as the document written holds it (PadDocument::plainValue).
+    QString plainValue(const FieldDef &field) const;
     /// A memo's length as its counter shows it: each line break counts two.
     qsizetype countedLength(const FieldDef &memo) const;
 

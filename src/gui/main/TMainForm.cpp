@@ -1,5 +1,7 @@
 #include "gui/main/TMainForm.h"
 
+#include "gui/sheet/FieldMarks.h"
+
 #include "core/convert/PadConversion.h"
 #include "core/document/SheetModel.h"
 #include "core/files/FileNames.h"
@@ -160,6 +162,16 @@ void TMainForm::start(const QStringList &files)
     connect(m_sheet, &TZuzuva::saveStateChanged, this, &TMainForm::Valide);
     connect(&m_sheet->session(), &DocumentSession::statusChanged, this, &TMainForm::showDocumentStatus);
     showDocumentStatus(QString());
+    // The panel, when open, follows the check while typing.
+    connect(&m_sheet->marks(), &FieldMarks::findingsChanged, this,
+            [this](const QStringList &fields, const QList<Finding> &findings) {
+                if (m_checkPanel->isHidden())
+                    return;
+                m_checkPanel->updateFindings(fields, findings);
+                m_checkCount->setText(CheckPanel::summary(m_checkPanel->findings()));
+                m_checkPanel->setWindowTitle(QStringLiteral("Vérification : ") +
+                                             CheckPanel::summary(m_checkPanel->findings()));
+            });
     m_sheetWindow = m_mdiArea->addSubWindow(m_sheet, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_sheetWindow->setObjectName(QStringLiteral("SheetWindow"));
     m_sheetWindow->setSystemMenu(nullptr);

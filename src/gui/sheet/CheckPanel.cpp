@@ -32,8 +32,45 @@ CheckPanel::CheckPanel(QWidget *parent) : QDockWidget(QStringLiteral("Vérificat
             [this](QTreeWidgetItem *item) { emit fieldRequested(item->data(0, Qt::UserRole).toString()); });
 }
 
+void CheckPanel::updateFindings(const QStringList &fields, const QList<Finding> &findings)
+{
+    QList<Finding> kept;
+    qsizetype at = -1;
+    for (const Finding &finding : std::as_const(m_findings)) {
+        if (fields.contains(finding.field)) {
+            at = at < 0 ? kept.size() : at;
+            continue;
+        }
+        kept.append(finding);
+    }
+    if (at < 0 && findings.isEmpty())
+        return;
+    // In the place of the field's former findings, else in sheet order among the others.
+    if (at < 0) {
+        const qsizetype row =
+            findings.isEmpty() ? -1 : FieldTable::indexOf(*FieldTable::find(qPrintable(findings.constFirst().field)));
+        at = kept.size();
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            const FieldDef *other = FieldTable::find(qPrintable(kept[i].field));
+            if (other && FieldTable::indexOf(*other) > row) {
+                at = i;
+                break;
+            }
+        }
+    }
+    for (qsizetype i = 0; i < findings.size(); ++i)
+        kept.insert(at + i, findings[i]);
+    if (kept == m_findings)
+        return;
+    const int current = m_list->indexOfTopLevelItem(m_list->currentItem());
+    setFindings(kept);
+    if (current >= 0 && current < m_list->topLevelItemCount())
+        m_list->setCurrentItem(m_list->topLevelItem(current));
+}
+
 void CheckPanel::setFindings(const QList<Finding> &findings)
 {
+    m_findings = findings;
     m_list->clear();
     const QIcon error = style()->standardIcon(QStyle::SP_MessageBoxCritical);
     const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);

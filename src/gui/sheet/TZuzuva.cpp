@@ -1,6 +1,7 @@
 #include "gui/sheet/TZuzuva.h"
 
 #include "gui/platform/CommandGuard.h"
+#include "gui/sheet/FieldMarks.h"
 #include "gui/sheet/LanguagePages.h"
 #include "gui/sheet/SheetBuilder.h"
 #include "gui/widgets/Memo.h"
@@ -94,6 +95,7 @@ TZuzuva::TZuzuva(Platform &platform, QWidget *parent)
     setProperty("helpContext", 7);
 
     SheetBuilder(*this).build();
+    m_marks = new FieldMarks(*this);
     connectSourcePage();
     connect(&m_model, &SheetModel::edited, this,
             [this](const FieldDef &field) { runGuarded(m_platform, this, [&] { reportChange(field); }); });

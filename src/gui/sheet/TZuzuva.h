@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class FieldMarks;
 class LanguagePages;
 class Memo;
 class Platform;
@@ -64,6 +65,10 @@ public:
     QToolButton *button(const char *name) const;
     QLabel *label(const char *name) const;
     QWidget *control(const char *name) const;
+    /// The control if its page was built, nullptr otherwise; nothing is built.
+    QWidget *builtControl(const char *name) const { return m_controls.value(QString::fromLatin1(name)); }
+    /// The marks of the check while typing.
+    FieldMarks &marks() const { return *m_marks; }
     QTabWidget *tabs(const char *name) const;
     QListWidget *checkList(const char *name) const;
     RadioGroup *radioGroup(const char *name) const;
@@ -220,6 +225,7 @@ private:
     friend class SheetBuilder;
     friend class LanguagePages;
     LanguagePages *m_languagePages = nullptr; // once "Descriptions" is built
+    FieldMarks *m_marks = nullptr;
     QTabWidget *PageControl1 = nullptr;
     // State shared by the sheet's operations.
     QStringList &Lignes = m_session.lines();
