@@ -249,13 +249,20 @@ void write(PadXmlFile &file, const PadDocument &read, const PadDocument &current
     file = std::move(changed);
 }
 
+bool isUnshown(const PadXmlFile &file, qsizetype index)
+{
+    const QList<PadXmlElement> &elements = file.elements();
+    const PadXmlElement &element = elements.at(index);
+    return !element.hasChildren && !FieldPaths::fieldAt(underRoot(element.path)) &&
+           !inOtherDescription(elements, element);
+}
+
 qsizetype unshownCount(const PadXmlFile &file)
 {
-    const auto &elements = file.elements();
-    return std::count_if(elements.cbegin(), elements.cend(), [&](const PadXmlElement &element) {
-        return !element.hasChildren && !FieldPaths::fieldAt(underRoot(element.path)) &&
-               !inOtherDescription(elements, element);
-    });
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < file.elements().size(); ++i)
+        count += isUnshown(file, i) ? 1 : 0;
+    return count;
 }
 
 QStringList renderedLines(const PadXmlFile &file)

@@ -348,6 +348,38 @@ void SheetModel::takePadFile(const QString &path, PadXmlFile file)
 {
     show(PadXmlFields::read(file, document()));
     m_padFile = OpenPadFile{path, std::move(file), document()};
+    emit padFileChanged();
+}
+
+void SheetModel::closePadFile()
+{
+    m_padFile.reset();
+    emit padFileChanged();
+}
+
+void SheetModel::setElementValue(qsizetype index, const QString &value)
+{
+    PadXmlFile &file = m_padFile->file;
+    const QByteArray before = file.bytes();
+    file.setValue(file.elements().at(index).path, value);
+    if (file.bytes() == before)
+        return;
+    programChanged = true;
+    emit elementValueChanged(index);
+}
+
+void SheetModel::addElement(const QString &path, const QString &value)
+{
+    m_padFile->file.add(path, value);
+    programChanged = true;
+    emit padFileChanged();
+}
+
+void SheetModel::removeElement(qsizetype index)
+{
+    m_padFile->file.remove({index});
+    programChanged = true;
+    emit padFileChanged();
 }
 
 void SheetModel::openPadFile(const QString &path, PadXmlFile file)
@@ -367,6 +399,7 @@ void SheetModel::padFileSaved(const QString &path, PadXmlFile written)
 {
     m_padFile = OpenPadFile{path, std::move(written), document()};
     programChanged = publisherChanged = false;
+    emit padFileChanged();
 }
 
 void SheetModel::editPadFile(PadXmlFile edited)

@@ -117,7 +117,15 @@ public:
     /// the program part is changed, whether or not a field took the edit.
     void editPadFile(PadXmlFile edited);
     /// The document is no PAD XML file any more; the values stay.
-    void closePadFile() { m_padFile.reset(); }
+    void closePadFile();
+
+    // The file's elements no field shows, changed in the file itself.
+    /// Gives the element at `index` of padFile()->elements() the value. Throws KivroError as PadXmlFile::setValue.
+    void setElementValue(qsizetype index, const QString &value);
+    /// Adds the element at `path` (from the root), where the format puts it. Throws KivroError as PadXmlFile::add.
+    void addElement(const QString &path, const QString &value = {});
+    /// Takes the element at `index` out, with what it holds.
+    void removeElement(qsizetype index);
 
     /// The lines a memo whose text is `text` gives: a final empty line does not count.
     static QStringList linesOf(const QString &text);
@@ -133,6 +141,10 @@ signals:
     void languagesChanged();
     /// One text of a language's block changed, whoever changed it.
     void descriptionChanged(qsizetype block, int field);
+    /// The PAD XML file's elements changed: another file, a save, an element added or taken out.
+    void padFileChanged();
+    /// The value of the element at this index of padFile()->elements() changed.
+    void elementValueChanged(qsizetype index);
 
 private:
     static qsizetype row(const FieldDef &field) { return FieldTable::indexOf(field); }

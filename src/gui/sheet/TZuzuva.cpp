@@ -3,6 +3,7 @@
 #include "gui/platform/CommandGuard.h"
 #include "gui/sheet/FieldMarks.h"
 #include "gui/sheet/LanguagePages.h"
+#include "gui/sheet/OtherElementsPage.h"
 #include "gui/sheet/SheetBuilder.h"
 #include "gui/widgets/Memo.h"
 #include "gui/widgets/RadioGroup.h"
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <cstring>
 
@@ -106,6 +108,22 @@ TZuzuva::TZuzuva(Platform &platform, QWidget *parent)
 }
 
 TZuzuva::~TZuzuva() { FormDestroy(); }
+
+void TZuzuva::buildOtherElements()
+{
+    if (m_otherElements)
+        return;
+    m_otherElements = new OtherElementsPage(*this);
+    auto *layout = new QVBoxLayout(m_controls.value(QStringLiteral("PageOtherElements")));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_otherElements);
+}
+
+OtherElementsPage *TZuzuva::otherElements() const
+{
+    const_cast<TZuzuva *>(this)->buildOtherElements();
+    return m_otherElements;
+}
 
 QWidget *TZuzuva::control(const char *name) const
 {

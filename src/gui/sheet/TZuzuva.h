@@ -19,6 +19,7 @@
 #include <optional>
 
 class FieldMarks;
+class OtherElementsPage;
 class LanguagePages;
 class Memo;
 class Platform;
@@ -67,6 +68,10 @@ public:
     QWidget *control(const char *name) const;
     /// The control if its page was built, nullptr otherwise; nothing is built.
     QWidget *builtControl(const char *name) const { return m_controls.value(QString::fromLatin1(name)); }
+    /// The page "Autres éléments", built on first use.
+    OtherElementsPage *otherElements() const;
+    /// Makes the content of "Autres éléments".
+    void buildOtherElements();
     /// The marks of the check while typing.
     FieldMarks &marks() const { return *m_marks; }
     QTabWidget *tabs(const char *name) const;
@@ -226,6 +231,7 @@ private:
     friend class LanguagePages;
     LanguagePages *m_languagePages = nullptr; // once "Descriptions" is built
     FieldMarks *m_marks = nullptr;
+    OtherElementsPage *m_otherElements = nullptr;
     QTabWidget *PageControl1 = nullptr;
     // State shared by the sheet's operations.
     QStringList &Lignes = m_session.lines();
