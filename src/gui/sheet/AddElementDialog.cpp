@@ -1,10 +1,10 @@
 #include "gui/sheet/AddElementDialog.h"
 
+#include "gui/widgets/ChoiceDialogLayout.h"
+
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPushButton>
 
 AddElementDialog::AddElementDialog(const QStringList &offered, QWidget *parent)
     : QDialog(parent), m_offered(offered), m_choices(new QComboBox(this))
@@ -21,15 +21,7 @@ AddElementDialog::AddElementDialog(const QStringList &offered, QWidget *parent)
     form->addRow(label, m_choices);
     m_choices->setVisible(!offered.isEmpty());
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
-    buttons->button(QDialogButtonBox::Ok)->setEnabled(!offered.isEmpty());
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
+    layOutChoiceDialog(this, form, !offered.isEmpty());
 }
 
 QString AddElementDialog::chosen() const { return m_offered.value(m_choices->currentIndex()); }

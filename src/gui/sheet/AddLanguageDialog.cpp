@@ -1,10 +1,10 @@
 #include "gui/sheet/AddLanguageDialog.h"
 
+#include "gui/widgets/ChoiceDialogLayout.h"
+
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPushButton>
 
 AddLanguageDialog::AddLanguageDialog(const QStringList &offered, const QStringList &existing, QWidget *parent)
     : QDialog(parent), m_languages(new QComboBox(this)), m_copies(new QComboBox(this))
@@ -25,16 +25,7 @@ AddLanguageDialog::AddLanguageDialog(const QStringList &offered, const QStringLi
     copyLabel->setBuddy(m_copies);
     form->addRow(copyLabel, m_copies);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
-    buttons->button(QDialogButtonBox::Ok)->setEnabled(!offered.isEmpty());
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
+    layOutChoiceDialog(this, form, !offered.isEmpty());
 }
 
 QString AddLanguageDialog::language() const { return m_languages->currentText(); }

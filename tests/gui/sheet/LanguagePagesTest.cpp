@@ -73,14 +73,7 @@ private slots:
     void statusBarShowsVersion();
 
 private:
-    QString open(const QString &corpusFile)
-    {
-        const QString file = path(QStringLiteral("pad.xml"));
-        putFile(file, fileBytes(testData(QStringLiteral("corpus/") + corpusFile)));
-        m_platform->answerOpenDialog(FileDialogResult{true, file, 4});
-        trigger("OpenItem");
-        return file;
-    }
+    QString open(const QString &corpusFile) { return openCorpusFile(corpusFile); }
     TZuzuva *sheet() { return form()->sheet(); }
     QTabWidget *languages()
     {

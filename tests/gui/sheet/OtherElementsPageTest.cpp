@@ -32,14 +32,7 @@ private slots:
     void programFilePointsToExtensions();
 
 private:
-    QString open(const QString &corpusFile)
-    {
-        const QString file = path(QStringLiteral("pad.xml"));
-        putFile(file, fileBytes(testData(QStringLiteral("corpus/") + corpusFile)));
-        m_platform->answerOpenDialog(FileDialogResult{true, file, 4});
-        trigger("OpenItem");
-        return file;
-    }
+    QString open(const QString &corpusFile) { return openCorpusFile(corpusFile); }
     OtherElementsPage *page()
     {
         TZuzuva *sheet = form()->sheet();
