@@ -163,15 +163,6 @@ void TMainForm::buildStatusBar()
     // the check panel's title says it too.
     m_checkCount->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addPermanentWidget(m_checkCount);
-    m_padVersion = new QLabel;
-    m_padVersion->setObjectName(QStringLiteral("PadVersion"));
-    m_padVersion->setTextFormat(Qt::PlainText);
-    m_padVersion->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_padVersion->setAccessibleName(tr("Version PAD du document"));
-    // Like the count, it never widens the window.
-    m_padVersion->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_padVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    bar->addPermanentWidget(m_padVersion);
     setStatusBar(bar);
 }
 

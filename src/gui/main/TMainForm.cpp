@@ -225,10 +225,14 @@ void TMainForm::showDocumentStatus(const QString &text)
 {
     m_documentStatus = text;
     m_panels[0]->setText(text);
-    // An open PAD XML file keeps its version; the sheet's own files are written as 1.15.
+    // The second panel, which hints leave alone, names the document's PAD version: an
+    // open PAD XML file's own, 1.15 for the sheet's own files, as they are written.
     const PadXmlFile *file = m_sheet->model().padFile();
     const QString version = file ? file->version() : QStringLiteral("1.15");
-    m_padVersion->setText(version.isEmpty() ? tr("PAD, version non indiquée") : tr("PAD %1").arg(version));
+    m_panels[1]->setText(version.isEmpty() ? QStringLiteral("?") : version);
+    m_panels[1]->setToolTip(version.isEmpty() ? tr("Version PAD du document : non indiquée")
+                                              : tr("Version PAD du document : %1").arg(version));
+    m_panels[1]->setAccessibleName(tr("Version PAD du document"));
 }
 
 bool TMainForm::event(QEvent *event)

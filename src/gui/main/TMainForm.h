@@ -106,7 +106,6 @@ private:
     QLabel *m_panels[2] = {nullptr, nullptr};
     CheckPanel *m_checkPanel = nullptr;
     QLabel *m_checkCount = nullptr;
-    QLabel *m_padVersion = nullptr; // the document's PAD version
     QList<QAction *> m_recentActions;
     int m_openFilterIndex = 1;
     QString m_documentStatus;

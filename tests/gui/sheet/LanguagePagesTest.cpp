@@ -274,11 +274,11 @@ void LanguagePagesTest::statusBarShowsVersion_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("new sheet") << QString() << "PAD 1.15";
+    QTest::newRow("new sheet") << QString() << "1.15";
     QTest::newRow("3.10") << "21-emphasize-pad310-en-de-fr-es.xml"
-                          << "PAD 3.10";
+                          << "3.10";
     QTest::newRow("4.0") << "31-smplayer-appvisor-pad40-41langs-fr.xml"
-                         << "PAD 4.0";
+                         << "4.0";
 }
 
 void LanguagePagesTest::statusBarShowsVersion()
@@ -287,11 +287,12 @@ void LanguagePagesTest::statusBarShowsVersion()
     QFETCH(QString, shown);
     if (!file.isEmpty())
         open(file);
-    auto *version = form()->findChild<QLabel *>(QStringLiteral("PadVersion"));
-    QVERIFY(version);
+    QLabel *version = form()->statusPanel(1);
     QCOMPARE(version->text(), shown);
+    QCOMPARE(version->accessibleName(), QStringLiteral("Version PAD du document"));
+    QVERIFY(version->toolTip().endsWith(shown));
     sheet()->Nouveau();
-    QCOMPARE(version->text(), QStringLiteral("PAD 1.15"));
+    QCOMPARE(version->text(), QStringLiteral("1.15"));
 }
 
 QTEST_MAIN(LanguagePagesTest)
