@@ -1,5 +1,6 @@
 #include "core/check/LiveCheck.h"
 
+#include "core/format/DescriptionBlock.h"
 #include "core/format/FieldPaths.h"
 #include "core/legacy/EntityCodec.h"
 #include "core/xml/PadXml.h"
@@ -74,6 +75,14 @@ QString escaped(const QString &value)
     return out;
 }
 
+QString declaration(const QString &version)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<XML_DIZ_INFO>\n"
+                          "<MASTER_PAD_VERSION_INFO><MASTER_PAD_VERSION>%1</MASTER_PAD_VERSION>"
+                          "</MASTER_PAD_VERSION_INFO>\n")
+        .arg(escaped(version));
+}
+
 /// A document of the fields alone, each at the path the writer gives it,
 /// those of one block in one element of it, as validators read them.
 QByteArray documentOf(const QList<const FieldDef *> &fields, const LiveCheck::Values &values, const QString &version)
@@ -85,10 +94,7 @@ QByteArray documentOf(const QList<const FieldDef *> &fields, const LiveCheck::Va
     }
     // Sorted, the fields of one block stand together.
     std::sort(paths.begin(), paths.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<XML_DIZ_INFO>\n"
-                                  "<MASTER_PAD_VERSION_INFO><MASTER_PAD_VERSION>%1</MASTER_PAD_VERSION>"
-                                  "</MASTER_PAD_VERSION_INFO>\n")
-                       .arg(escaped(version));
+    QString text = declaration(version);
     QStringList open;
     const auto closeTo = [&](qsizetype depth) {
         while (open.size() > depth)
@@ -129,6 +135,19 @@ QList<Finding> check(const FieldDef &field, const Values &values, const QString 
     QList<Finding> findings = PadRules::check(xml, today);
     const QString name = QString::fromLatin1(field.name);
     findings.removeIf([&](const Finding &finding) { return finding.field != name; });
+    return findings;
+}
+
+QList<Finding> checkDescription(const QString &language, int field, const QString &text, const QString &version,
+                                const QDate &today)
+{
+    const QString name = DescriptionLanguages::fieldName(field);
+    const QString document = declaration(version) + QStringLiteral("<Program_Descriptions><%1><%2>%3</%2></%1>"
+                                                                   "</Program_Descriptions>\n</XML_DIZ_INFO>\n")
+                                                        .arg(language, name, escaped(text));
+    QList<Finding> findings = PadRules::check(PadXml::fromBytes(document.toUtf8()), today);
+    const QString element = language + u'/' + name;
+    findings.removeIf([&](const Finding &finding) { return finding.element != element; });
     return findings;
 }
 

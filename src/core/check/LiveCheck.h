@@ -24,4 +24,9 @@ QList<const FieldDef *> tiedTo(const FieldDef &field);
 /// (MASTER_PAD_VERSION, "1.15" for the sheet's own files).
 QList<Finding> check(const FieldDef &field, const Values &values, const QString &version, const QDate &today);
 
+/// The findings of one text of a language's block beyond French and English
+/// ("German", its place in DescriptionLanguages), as the whole check gives them.
+QList<Finding> checkDescription(const QString &language, int field, const QString &text, const QString &version,
+                                const QDate &today);
+
 } // namespace LiveCheck

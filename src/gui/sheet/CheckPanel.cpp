@@ -32,12 +32,26 @@ CheckPanel::CheckPanel(QWidget *parent) : QDockWidget(QStringLiteral("Vérificat
             [this](QTreeWidgetItem *item) { emit fieldRequested(item->data(0, Qt::UserRole).toString()); });
 }
 
+namespace {
+
+/// The field a finding is of: its control, or for another language's text its element.
+QString fieldOf(const Finding &finding) { return finding.field.isEmpty() ? finding.element : finding.field; }
+
+/// A finding's place in sheet order; the other languages' texts come after the table's fields.
+qsizetype rowOf(const Finding &finding)
+{
+    const FieldDef *field = finding.field.isEmpty() ? nullptr : FieldTable::find(qPrintable(finding.field));
+    return field ? FieldTable::indexOf(*field) : qsizetype(FieldTable::fields().size());
+}
+
+} // namespace
+
 void CheckPanel::updateFindings(const QStringList &fields, const QList<Finding> &findings)
 {
     QList<Finding> kept;
     qsizetype at = -1;
     for (const Finding &finding : std::as_const(m_findings)) {
-        if (fields.contains(finding.field)) {
+        if (fields.contains(fieldOf(finding))) {
             at = at < 0 ? kept.size() : at;
             continue;
         }
@@ -47,16 +61,9 @@ void CheckPanel::updateFindings(const QStringList &fields, const QList<Finding> 
         return;
     // In the place of the field's former findings, else in sheet order among the others.
     if (at < 0) {
-        const qsizetype row =
-            findings.isEmpty() ? -1 : FieldTable::indexOf(*FieldTable::find(qPrintable(findings.constFirst().field)));
-        at = kept.size();
-        for (qsizetype i = 0; i < kept.size(); ++i) {
-            const FieldDef *other = FieldTable::find(qPrintable(kept[i].field));
-            if (other && FieldTable::indexOf(*other) > row) {
-                at = i;
-                break;
-            }
-        }
+        const qsizetype row = rowOf(findings.constFirst());
+        at = std::find_if(kept.cbegin(), kept.cend(), [&](const Finding &other) { return rowOf(other) > row; }) -
+             kept.cbegin();
     }
     for (qsizetype i = 0; i < findings.size(); ++i)
         kept.insert(at + i, findings[i]);

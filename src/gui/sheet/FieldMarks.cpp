@@ -29,19 +29,39 @@ QWidget *typedInto(QWidget *control)
 FieldMarks::FieldMarks(TZuzuva &sheet) : QObject(&sheet), m_sheet(sheet)
 {
     connect(&sheet.model(), &SheetModel::valueChanged, this, &FieldMarks::recheck);
+    connect(&sheet.model(), &SheetModel::descriptionChanged, this, &FieldMarks::recheckDescription);
 }
 
-QLabel *FieldMarks::mark(const FieldDef &field) const
+QLabel *FieldMarks::mark(const QString &field) const
 {
-    QLabel *mark = m_marks.value(&field);
+    QLabel *mark = m_marks.value(field);
     return mark && !mark->isHidden() ? mark : nullptr;
+}
+
+QString FieldMarks::version() const
+{
+    const PadXmlFile *file = m_sheet.model().padFile();
+    return file ? file->version() : QStringLiteral("1.15");
+}
+
+void FieldMarks::recheckDescription(qsizetype block, int field)
+{
+    const DescriptionBlock &changed = m_sheet.model().otherDescriptions().at(block);
+    const QString name = changed.language + u'/' + DescriptionLanguages::fieldName(field);
+    QWidget *control = m_sheet.builtControl(qPrintable(name));
+    if (!control)
+        return;
+    const QList<Finding> findings = LiveCheck::checkDescription(changed.language, field, changed.texts.at(field),
+                                                                version(), m_sheet.platform().now().date());
+    if (findings != m_findings.value(name))
+        show(name, control, findings);
+    emit findingsChanged({name}, findings);
 }
 
 void FieldMarks::recheck(const FieldDef &field)
 {
     const SheetModel &model = m_sheet.model();
-    const PadXmlFile *file = model.padFile();
-    const QString version = file ? file->version() : QStringLiteral("1.15");
+    const QString version = this->version();
     const QDate today = m_sheet.platform().now().date();
     const LiveCheck::Values values = [&model](const FieldDef &each) { return model.plainValue(each); };
     QStringList fields;
@@ -57,18 +77,19 @@ void FieldMarks::recheck(const FieldDef &field)
         const QList<Finding> findings = LiveCheck::check(*tied, values, version, today);
         fields << QString::fromLatin1(tied->name);
         found += findings;
-        if (findings != m_findings.value(tied))
-            show(*tied, control, findings);
+        const QString name = QString::fromLatin1(tied->name);
+        if (findings != m_findings.value(name))
+            show(name, control, findings);
     }
     if (!fields.isEmpty())
         emit findingsChanged(fields, found);
 }
 
-void FieldMarks::show(const FieldDef &field, QWidget *control, const QList<Finding> &findings)
+void FieldMarks::show(const QString &field, QWidget *control, const QList<Finding> &findings)
 {
-    m_findings.insert(&field, findings);
+    m_findings.insert(field, findings);
     QWidget *box = typedInto(control);
-    QLabel *mark = m_marks.value(&field);
+    QLabel *mark = m_marks.value(field);
     if (findings.isEmpty()) {
         if (mark)
             mark->hide();
@@ -79,12 +100,12 @@ void FieldMarks::show(const FieldDef &field, QWidget *control, const QList<Findi
     }
     if (!mark) {
         mark = new QLabel(box);
-        mark->setObjectName(QStringLiteral("Mark") + QString::fromLatin1(field.name));
+        mark->setObjectName(QStringLiteral("Mark") + field);
         mark->setFixedSize(kMarkSize, kMarkSize);
         mark->setCursor(Qt::ArrowCursor);
         // Never a stop of the tab key: the field keeps the focus.
         mark->setFocusPolicy(Qt::NoFocus);
-        m_marks.insert(&field, mark);
+        m_marks.insert(field, mark);
         box->installEventFilter(this);
     }
     const bool error = PadRules::errorCount(findings) > 0;

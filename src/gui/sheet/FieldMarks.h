@@ -21,10 +21,13 @@ class FieldMarks : public QObject {
 public:
     explicit FieldMarks(TZuzuva &sheet);
 
-    /// The findings the last check gave the field.
-    QList<Finding> findings(const FieldDef &field) const { return m_findings.value(&field); }
+    /// The findings the last check gave the field (a control's name,
+    /// "Edit19", or a text of another language's block, "German/Keywords").
+    QList<Finding> findings(const QString &field) const { return m_findings.value(field); }
+    QList<Finding> findings(const FieldDef &field) const { return findings(QString::fromLatin1(field.name)); }
     /// The mark of a field, nullptr while it has none.
-    QLabel *mark(const FieldDef &field) const;
+    QLabel *mark(const QString &field) const;
+    QLabel *mark(const FieldDef &field) const { return mark(QString::fromLatin1(field.name)); }
 
 signals:
     /// The findings of these fields (control names) are now these.
@@ -33,11 +36,15 @@ signals:
 private:
     /// Checks the fields a change of `field` concerns, those on a page built.
     void recheck(const FieldDef &field);
-    void show(const FieldDef &field, QWidget *control, const QList<Finding> &findings);
+    /// Checks a text of another language's block.
+    void recheckDescription(qsizetype block, int field);
+    void show(const QString &field, QWidget *control, const QList<Finding> &findings);
     bool eventFilter(QObject *watched, QEvent *event) override;
     static void place(QWidget *control, QLabel *mark);
 
     TZuzuva &m_sheet;
-    QHash<const FieldDef *, QList<Finding>> m_findings;
-    QHash<const FieldDef *, QLabel *> m_marks;
+    QString version() const;
+
+    QHash<QString, QList<Finding>> m_findings; // by field name
+    QHash<QString, QLabel *> m_marks;
 };

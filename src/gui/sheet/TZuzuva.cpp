@@ -150,6 +150,14 @@ QWidget *TZuzuva::control(const char *name) const
     return m_controls.value(key);
 }
 
+QWidget *TZuzuva::builtControl(const char *name) const
+{
+    const QString key = QString::fromUtf8(name);
+    if (key.contains(u'/'))
+        return m_languagePages ? m_languagePages->control(key) : nullptr;
+    return m_controls.value(key);
+}
+
 bool TZuzuva::isPageBuilt(const char *page) const
 {
     const int index = pageIndex(page);

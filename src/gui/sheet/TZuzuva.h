@@ -67,7 +67,7 @@ public:
     QLabel *label(const char *name) const;
     QWidget *control(const char *name) const;
     /// The control if its page was built, nullptr otherwise; nothing is built.
-    QWidget *builtControl(const char *name) const { return m_controls.value(QString::fromLatin1(name)); }
+    QWidget *builtControl(const char *name) const;
     /// The page "Autres éléments", built on first use.
     OtherElementsPage *otherElements() const;
     /// Makes the content of "Autres éléments".

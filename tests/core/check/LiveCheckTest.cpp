@@ -24,6 +24,8 @@ class LiveCheckTest : public QObject {
 private slots:
     void sameAsWholeCheck_data();
     void sameAsWholeCheck();
+    void otherLanguageAsWholeCheck_data();
+    void otherLanguageAsWholeCheck();
     void tiedFields_data();
     void tiedFields();
 };
@@ -62,6 +64,35 @@ void LiveCheckTest::sameAsWholeCheck()
     QCOMPARE(withoutLines(live, field), withoutLines(PadRules::checkDocument(document, kToday), field));
     QCOMPARE(PadRules::errorCount(live), errors);
     QCOMPARE(live.size() - PadRules::errorCount(live), warnings);
+}
+
+void LiveCheckTest::otherLanguageAsWholeCheck_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("markup in keywords") << 0 << "Zeit <b>";
+    QTest::newRow("over 45 characters") << 1 << QString(50, u'z');
+    QTest::newRow("two lines in 80") << 2 << "eins\nzwei";
+    QTest::newRow("accepted") << 5 << "Ein Text.";
+}
+
+void LiveCheckTest::otherLanguageAsWholeCheck()
+{
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    PadDocument document = filled();
+    DescriptionBlock german{QStringLiteral("German")};
+    german.texts[field] = text;
+    document.otherDescriptions.append(german);
+    const QString element = QStringLiteral("German/") + DescriptionLanguages::fieldName(field);
+    QList<Finding> whole = PadRules::checkDocument(document, kToday);
+    whole.removeIf([&](const Finding &finding) { return finding.element != element; });
+    QList<Finding> live = LiveCheck::checkDescription(QStringLiteral("German"), field, text, "1.15", kToday);
+    for (QList<Finding> *each : {&whole, &live}) {
+        for (Finding &finding : *each)
+            finding.line = 0;
+    }
+    QCOMPARE(live, whole);
 }
 
 void LiveCheckTest::tiedFields_data()

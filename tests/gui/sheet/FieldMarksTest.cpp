@@ -20,6 +20,7 @@ private slots:
     void markFollowsTyping_data();
     void markFollowsTyping();
     void tiedFieldIsMarked();
+    void otherLanguageIsMarked();
 
 private:
     TZuzuva *sheet() { return form()->sheet(); }
@@ -126,6 +127,30 @@ void FieldMarksTest::tiedFieldIsMarked()
     QVERIFY(sheet()->marks().mark(*FieldTable::find("Edit31")));
     QVERIFY(sheet()->marks().mark(*FieldTable::find("Edit32")));
     QCOMPARE(QApplication::focusWidget(), bytes);
+}
+
+void FieldMarksTest::otherLanguageIsMarked()
+{
+    sheet()->model().addLanguage(QStringLiteral("German"));
+    sheet()->showField(QStringLiteral("German/Keywords"));
+    auto *keywords = qobject_cast<QLineEdit *>(sheet()->control("German/Keywords"));
+    QVERIFY(keywords);
+    QTest::keyClicks(keywords, QStringLiteral("Zeit <b>"));
+    QCOMPARE(QApplication::focusWidget(), keywords);
+    QLabel *shown = sheet()->marks().mark(QStringLiteral("German/Keywords"));
+    QVERIFY(shown);
+    QCOMPARE(shown->accessibleName(), QStringLiteral("Erreur"));
+    // The panel names it by its block, on its language's page.
+    const QList<Finding> findings = sheet()->marks().findings(QStringLiteral("German/Keywords"));
+    QCOMPARE(findings.value(0).element, QStringLiteral("German/Keywords"));
+    QTreeWidget *list = form()->findChild<CheckPanel *>()->list();
+    bool listed = false;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        listed |= list->topLevelItem(i)->text(0) == u"Descriptions > German" &&
+                  list->topLevelItem(i)->text(2) == findings.value(0).message;
+    QVERIFY(listed);
+    keywords->setText(QStringLiteral("Zeit"));
+    QVERIFY(!sheet()->marks().mark(QStringLiteral("German/Keywords")));
 }
 
 QTEST_MAIN(FieldMarksTest)
