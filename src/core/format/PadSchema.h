@@ -6,6 +6,8 @@
 
 #include <optional>
 
+struct FormatField;
+
 /// Every element of each version of the PAD format and of the extension
 /// blocks real files carry: the children of every block in order, and what
 /// the format makes of each. Paths run from the root, "XML_DIZ_INFO/Program_Info".
@@ -54,6 +56,12 @@ bool isKnown(QStringView path);
 /// Whether an element absent from a file of the family may be added there:
 /// the family's own elements and those of extension blocks, not legacy ones.
 bool canAdd(QStringView path, Family family);
+
+/// The format's row for the element at `path` in the family: whether and
+/// which expression the family's description gives it (a language block's
+/// fields have English's); nullptr when the family does not know the element
+/// there or its description gives none.
+const FormatField *expression(QStringView path, Family family);
 
 /// The name the family knows in the block of `path` that the element's
 /// name most likely misspells ("Program_Versoin", "VideoLink1URL",
