@@ -36,15 +36,15 @@ constexpr std::array<std::array<Family, kFamilies>, kFamilies> kSearchOrder{{
 
 std::u16string_view key(QStringView text) { return {text.utf16(), size_t(text.size())}; }
 
-/// The name folded for comparison: lower case, without the separators that misspellings drop or add.
-QString folded(QStringView name)
+/// The name folded for comparison into `out`: lower case, without the
+/// separators that misspellings drop or add.
+void fold(QStringView name, QString &out)
 {
-    QString out;
+    out.clear();
     for (const QChar c : name) {
         if (c != u'_' && c != u'-' && c != u' ')
             out += c.toLower();
     }
-    return out;
 }
 
 /// A row of the table made ready: its parent's names and its children apart.
@@ -52,7 +52,6 @@ struct Row {
     unsigned families = 0;
     QStringList parent; ///< from the root; "*" for any language block
     QStringList names;
-    QStringList folded;
     std::vector<Origin> origins;
 };
 
@@ -61,40 +60,63 @@ struct Node {
     std::array<std::optional<Origin>, kFamilies> origin; ///< as a child of its block's rows
     std::array<std::optional<Origin>, kFamilies> known;  ///< the same, none for a block the family gives no children
     std::array<QStringList, kFamilies> children;         ///< its children, when a block
-    std::array<QStringList, kFamilies> folded;           ///< the same, folded
     std::array<const FormatField *, kFamilies> field{};
     const Node *parent = nullptr;
     bool block = false;
 };
 
-/// The table made into a hash from every concrete path (each language block
-/// spelled out) to its node, once for the program's life: a lookup costs one
-/// hash of the path whatever the table's size.
+/// Where the one node of every language block stands: "*" for the language.
+constexpr std::u16string_view kAnyLanguage = u"XML_DIZ_INFO/Program_Descriptions/*";
+
+/// The table made into a hash from every path to its node, once for the
+/// program's life: a lookup costs one hash of the path whatever the table's
+/// size. The language blocks share one node, under kAnyLanguage.
 struct Index {
     std::vector<Row> rows;
-    std::unordered_map<std::u16string_view, std::vector<const Row *>> rowsByName; // views of rows' names
-    std::deque<QString> paths;                                                    // the keys of nodes
+    std::deque<QString> paths; // the keys of nodes
     std::unordered_map<std::u16string_view, Node> nodes;
     QStringList languages; ///< English first, then the format's language names
     std::unordered_set<std::u16string_view> languageSet;
 
     Index();
     Node &node(const QString &path);
-    const Node *find(QStringView path) const
+    const Node *findExact(std::u16string_view path) const
     {
-        const auto it = nodes.find(key(path));
+        const auto it = nodes.find(path);
         return it == nodes.end() ? nullptr : &it->second;
     }
+    const Node *find(QStringView path) const;
 };
+
+const Node *Index::find(QStringView path) const
+{
+    const std::u16string_view blocks = kAnyLanguage.substr(0, kAnyLanguage.size() - 1);
+    if (!key(path).starts_with(blocks))
+        return findExact(key(path));
+    // A language block, or a field of one: the shared node, with the language checked.
+    const QStringView rest = path.sliced(qsizetype(blocks.size()));
+    const qsizetype slash = rest.indexOf(u'/');
+    if (!languageSet.count(key(slash < 0 ? rest : rest.first(slash))))
+        return nullptr;
+    const QStringView tail = slash < 0 ? QStringView() : rest.sliced(slash);
+    std::array<char16_t, 64> shared;
+    if (kAnyLanguage.size() + size_t(tail.size()) > shared.size())
+        return nullptr; // longer than any field's path
+    const auto end = std::copy(kAnyLanguage.begin(), kAnyLanguage.end(), shared.begin());
+    std::copy(tail.utf16(), tail.utf16() + tail.size(), end);
+    return findExact({shared.data(), kAnyLanguage.size() + size_t(tail.size())});
+}
 
 Row ready(const Block &block, const QStringList &languages)
 {
     Row row;
     row.families = block.families;
-    row.parent = QString::fromLatin1(block.parent).split(u'/');
-    for (const QString &child : QString::fromLatin1(block.children).split(u' ', Qt::SkipEmptyParts)) {
-        const bool legacy = child.startsWith(u'~');
-        const bool extension = child.startsWith(u'+');
+    for (const QLatin1StringView name : QLatin1StringView(block.parent).tokenize(QLatin1Char('/')))
+        row.parent.append(name);
+    for (const QLatin1StringView child :
+         QLatin1StringView(block.children).tokenize(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const bool legacy = child.startsWith(QLatin1Char('~'));
+        const bool extension = child.startsWith(QLatin1Char('+'));
         row.names.append(legacy || extension ? child.sliced(1) : child);
         row.origins.push_back(legacy ? Origin::Legacy : extension ? Origin::Extension : block.origin);
     }
@@ -106,8 +128,6 @@ Row ready(const Block &block, const QStringList &languages)
             }
         }
     }
-    for (const QString &name : std::as_const(row.names))
-        row.folded.append(folded(name));
     return row;
 }
 
@@ -128,58 +148,66 @@ Index::Index()
     }
     for (const QString &language : std::as_const(languages))
         languageSet.insert(key(language));
-    for (const Block &block : PadSchemaTable::blocks())
+    const std::span<const Block> blocks = PadSchemaTable::blocks();
+    rows.reserve(blocks.size());
+    for (const Block &block : blocks)
         rows.push_back(ready(block, languages));
-    for (const Row &row : rows) {
-        for (const QString &name : row.names)
-            rowsByName[key(name)].push_back(&row);
-    }
+    nodes.reserve(512);
     Node &root = node(kRoot);
     root.origin.fill(Origin::Standard);
+    const QString anyLanguage = QString::fromUtf16(kAnyLanguage.data(), qsizetype(kAnyLanguage.size()));
     for (const Row &row : rows) {
-        // A row of any language block holds for each language's block.
-        const qsizetype any = row.parent.indexOf(QStringLiteral("*"));
-        for (const QString &language : any < 0 ? QStringList{QString()} : languages) {
-            QStringList names = row.parent;
-            if (any >= 0)
-                names[any] = language;
-            const QString parentPath = names.join(u'/');
+        const QString parentPath = row.parent.join(u'/');
+        Node &parent = node(parentPath);
+        parent.block = true;
+        for (size_t f = 0; f < kFamilies; ++f) {
+            if (!(row.families & bit(f)))
+                continue;
+            // Shared, not copied, when the row is the block's first.
+            parent.children[f] = parent.children[f].isEmpty() ? row.names : parent.children[f] + row.names;
+        }
+        // Every language's block is the one under kAnyLanguage.
+        const bool languageBlocks = parentPath == QLatin1StringView(PadSchemaTable::kLanguageBlocks);
+        for (size_t i = 0; i < size_t(row.names.size()); ++i) {
+            Node &child = node(languageBlocks ? anyLanguage : parentPath + u'/' + row.names[qsizetype(i)]);
             for (size_t f = 0; f < kFamilies; ++f) {
-                if (!(row.families & bit(f)))
-                    continue;
-                Node &parent = node(parentPath);
-                parent.block = true;
-                parent.children[f] += row.names;
-                parent.folded[f] += row.folded;
-                for (size_t i = 0; i < size_t(row.names.size()); ++i) {
-                    Node &child = node(parentPath + u'/' + row.names[qsizetype(i)]);
-                    if (!child.origin[f])
-                        child.origin[f] = row.origins[i];
-                }
+                if ((row.families & bit(f)) && !child.origin[f])
+                    child.origin[f] = row.origins[i];
             }
         }
     }
-    for (size_t i = 0; i < paths.size(); ++i) {
-        Node &each = nodes[key(paths[i])];
-        const qsizetype slash = paths[i].lastIndexOf(u'/');
-        each.parent = slash < 0 ? nullptr : find(QStringView(paths[i]).first(slash));
+    // The format's rows by path, to give each element its own.
+    std::unordered_map<std::u16string_view, std::array<const FormatField *, 2>> formatRows;
+    std::deque<QString> formatPaths;
+    for (const FormatField &field : PadFormat::fields()) {
+        auto &row = formatRows[key(formatPaths.emplace_back(QString::fromLatin1(field.path)))];
+        for (const PadVersion version : {PadVersion::V3, PadVersion::V4}) {
+            if ((field.versions & int(version)) && !row[version == PadVersion::V4])
+                row[version == PadVersion::V4] = &field;
+        }
+    }
+    for (const QString &path : paths) {
+        Node &each = nodes[key(path)];
+        const qsizetype slash = path.lastIndexOf(u'/');
+        each.parent = slash < 0 ? nullptr : findExact(key(QStringView(path).first(slash)));
         // Blocks have no expression; a language block's fields have English's.
-        const QString english = each.block || !each.parent
-                                    ? QString()
-                                    : PadFormat::englishPath(QStringView(paths[i]).sliced(kRoot.size() + 1));
+        const QString english =
+            each.block || !each.parent ? QString() : PadFormat::englishPath(QStringView(path).sliced(kRoot.size() + 1));
         for (size_t f = 0; f < kFamilies; ++f) {
             if (each.origin[f] && (!each.block || !each.children[f].isEmpty()))
                 each.known[f] = each.origin[f];
-            if (each.known[f] && !english.isEmpty())
-                each.field[f] = PadFormat::find(english, f == 2 ? PadVersion::V4 : PadVersion::V3);
+            const auto row = each.known[f] ? formatRows.find(key(english)) : formatRows.end();
+            if (row != formatRows.end())
+                each.field[f] = row->second[f == 2];
         }
     }
 }
 
 const Index &index()
 {
-    static const Index built;
-    return built;
+    // Never destroyed: a program at its end need not take it apart.
+    static const Index *const built = new Index;
+    return *built;
 }
 
 int editDistance(QStringView a, QStringView b)
@@ -266,16 +294,13 @@ QString canonicalPath(QStringView query, Family family)
     const QList<QStringView> names = query.tokenize(u'/', Qt::SkipEmptyParts).toContainer();
     if (names.isEmpty())
         return {};
-    const auto rows = index().rowsByName.find(key(names.last()));
-    if (rows == index().rowsByName.end())
-        return {};
     // A block named in full before a language block ("Press_Release/Keywords").
     for (const bool anyName : {false, true}) {
         for (const Family each : kSearchOrder[slot(family)]) {
-            for (const Row *row : rows->second) {
-                if (!(row->families & bit(slot(each))))
+            for (const Row &row : index().rows) {
+                if (!(row.families & bit(slot(each))) || !row.names.contains(names.last()))
                     continue;
-                if (QString path = placed(*row, names, anyName); !path.isEmpty())
+                if (QString path = placed(row, names, anyName); !path.isEmpty())
                     return path;
             }
         }
@@ -322,13 +347,15 @@ QString nearestName(QStringView path, Family family)
     const Node *parent = slash < 0 ? nullptr : index().find(path.first(slash));
     if (!parent)
         return {};
-    const QString name = folded(path.sliced(slash + 1));
+    QString name;
+    fold(path.sliced(slash + 1), name);
     const QStringList &children = parent->children[slot(family)];
-    const QStringList &foldedChildren = parent->folded[slot(family)];
+    QString child;
     qsizetype best = -1;
     int bestDistance = 0;
     for (qsizetype i = 0; i < children.size(); ++i) {
-        const int distance = editDistance(name, foldedChildren[i]);
+        fold(children[i], child);
+        const int distance = editDistance(name, child);
         // A slip of a letter or two, more in a long name; the first of equals wins.
         const int allowed = std::max<int>(1, int(children[i].size()) / 5);
         if (distance <= allowed && (best < 0 || distance < bestDistance)) {
