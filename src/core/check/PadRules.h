@@ -26,12 +26,13 @@ enum class Severity {
 /// One thing a check found wrong with one field.
 struct Finding {
     Severity severity = Severity::Error;
-    QString field;   ///< control name, "Edit19"; empty for an element the sheet does not hold
-    QString page;    ///< the page caption as on the sheet, "Infos Logiciel" or "Descriptions > Anglais"
-    QString label;   ///< the field's French label, its accessible name when the label alone is ambiguous
-    QString message; ///< French: what is wrong and what is expected, the value's excerpt in « »
-    QString element; ///< the element as the command line names it, "Program_Name" or "German/Keywords"
-    int line = 0;    ///< where the element stands in the document checked, from 1; 0 for none
+    QString field;     ///< control name, "Edit19"; empty for an element the sheet does not hold
+    QString page;      ///< the page caption as on the sheet, "Infos Logiciel" or "Descriptions > Anglais"
+    QString label;     ///< the field's French label, its accessible name when the label alone is ambiguous
+    QString message;   ///< French: what is wrong and what is expected, the value's excerpt in « »
+    QString element;   ///< the element as the command line names it, "Program_Name" or "German/Keywords"
+    int line = 0;      ///< where the element stands in the document checked, from 1; 0 for none
+    QString rule = {}; ///< what found it, for the findings of the elements themselves: "pad.unknown-element"...
     friend bool operator==(const Finding &, const Finding &) = default;
 };
 

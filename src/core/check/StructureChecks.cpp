@@ -11,10 +11,10 @@ namespace {
 
 constexpr QLatin1StringView kRootStep("XML_DIZ_INFO/");
 
-Finding warning(const QString &path, const QString &message, int line)
+Finding warning(const QString &path, const QString &message, int line, QLatin1StringView rule)
 {
     const QString element = PadFormat::shortName(path);
-    return {Severity::Warning, QString(), QString(), element, message, element, line};
+    return {Severity::Warning, QString(), QString(), element, message, element, line, rule};
 }
 
 QString parentOf(QStringView path)
@@ -83,6 +83,8 @@ QString versionName(const PadXml &xml)
     return QStringLiteral("PAD ") + PadSchema::familyName(PadSchema::family(version ? version->text : QString()));
 }
 
+bool isStructural(const Finding &finding) { return finding.rule == kUnknown || finding.rule == kDuplicate; }
+
 QList<Finding> elements(const PadXml &xml)
 {
     QList<Finding> findings;
@@ -107,7 +109,7 @@ QList<Finding> elements(const PadXml &xml)
         if (elsewhere && elsewhere->line == seen.line && elsewhere->path == seen.path &&
             (!placed.startsWith(kRootStep) || !xml.element(QStringView(placed).sliced(kRootStep.size()))))
             continue;
-        findings.append(warning(seen.path, unknown(seen.path, family, version), seen.line));
+        findings.append(warning(seen.path, unknown(seen.path, family, version), seen.line, kUnknown));
     }
     for (const PadXml::Seen &seen : xml.repeated()) {
         if (fields.contains(parentOf(seen.path)))
@@ -117,7 +119,7 @@ QList<Finding> elements(const PadXml &xml)
             QStringLiteral("en double dans %1 ; les validateurs lisent celui de la ligne %2 et ignorent celui-ci")
                 .arg(blockOf(seen.path))
                 .arg(seen.firstLine),
-            seen.line));
+            seen.line, kDuplicate));
     }
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding &a, const Finding &b) { return a.line < b.line; });
