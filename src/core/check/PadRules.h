@@ -2,6 +2,7 @@
 
 #include "core/format/FieldTable.h"
 #include "core/format/PadFormat.h"
+#include "core/format/PadSchema.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -44,8 +45,8 @@ public:
 
     const PadXml &xml() const { return m_xml; }
     PadVersion version() const { return m_version; }
-    /// Whether the document declares a 1.x version, which lacks the 2.0 fields.
-    bool isVersion1() const { return m_version1; }
+    /// The versions whose elements the document's are: 1.x lacks the 2.0 fields.
+    PadSchema::Family family() const { return m_family; }
     QDate today() const { return m_today; }
     /// A sheet field's value at the path the writer gives it; empty when absent.
     QString value(const FieldDef &field) const;
@@ -54,7 +55,7 @@ private:
     const PadXml &m_xml;
     QDate m_today;
     PadVersion m_version;
-    bool m_version1;
+    PadSchema::Family m_family;
 };
 
 /// What a check looks at: the field's value as a validator reads it, and where.
