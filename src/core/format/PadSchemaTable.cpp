@@ -73,7 +73,7 @@ const Block kBlocks[] = {
     {kAll, "XML_DIZ_INFO/Program_Info/Expire_Info", "Has_Expire_Info Expire_Count Expire_Based_On Expire_Other_Info Expire_Month Expire_Day Expire_Year"},
 
     // [3.02] [4.0] list English only; every language name of Program_Language
-    // also names a block ([rules] 4.2; 01, 21, 23, 31 hold 45 of them).
+    // also names a block ([rules] 4.2; 01, 21, 23, 31 hold 42 of them).
     {kAll, kLanguageBlocks, "English"},
     // [rules] [3.02] [4.0]: the format checks every language block with English's expressions.
     {kAll, "XML_DIZ_INFO/Program_Descriptions/*", "Keywords Char_Desc_45 Char_Desc_80 Char_Desc_250 Char_Desc_450 Char_Desc_2000"},
@@ -128,7 +128,7 @@ const Block kBlocks[] = {
     {kAll, "XML_DIZ_INFO/RUSH", "RUSH_FORM RUSH_Member RUSH_Member_Number", Origin::Extension},
     {kAll, "XML_DIZ_INFO/ES", "ES_FORM ES_Member ES_Member_Number", Origin::Extension},
     {kAll, "XML_DIZ_INFO/YASKIFO", "YASKIFO_AUTHOR_ACCOUNT YASKIFO_GLOBAL_PURCHASE_LINK YASKIFO_PRODUCT_ID YASKIFO_PRODUCT_AFFILIATE_RATE YASKIFO_DIRECT_PURCHASE_LINK", Origin::Extension},
-    // The German association's extension and its version block: 01 (1.10), which gives DEUPAD_INFO twice.
+    // DeuPAD, the German extension, and its version block: 01 (1.10), which gives DEUPAD_INFO twice.
     {kAll, "XML_DIZ_INFO/DeuPAD", "DeuPAD_Extension_Version DeuPAD_Extension_Info SAVE_Member SAVE_Member_Number Company_Unique_ID Save_Prog_Num "
                                   "Program_Cost_EUR Program_Cost_DEM Program_Unique_ID Program_Categories_German Program_System_Requirements_German "
                                   "Expire_Other_Info_German EULA_German Program_Change_Info_German", Origin::Extension},
