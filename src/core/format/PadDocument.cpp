@@ -34,17 +34,21 @@ void PadDocument::setLines(const char *memo, const QStringList &lines)
 
 PadDocument PadDocument::initial()
 {
-    PadDocument document;
-    for (const FieldDef &field : FieldTable::fields()) {
-        if (field.kind == FieldKind::CheckList) {
-            for (const QString &item : FieldTable::items(field))
-                document.languages.append({item, false});
-        } else if (field.kind == FieldKind::Edit || field.kind == FieldKind::Combo) {
-            document.setText(field.name, FieldTable::initialText(field));
+    // Made once: every reading starts from it, and copies share its values.
+    static const PadDocument initial = [] {
+        PadDocument document;
+        for (const FieldDef &field : FieldTable::fields()) {
+            if (field.kind == FieldKind::CheckList) {
+                for (const QString &item : FieldTable::items(field))
+                    document.languages.append({item, false});
+            } else if (field.kind == FieldKind::Edit || field.kind == FieldKind::Combo) {
+                document.setText(field.name, FieldTable::initialText(field));
+            }
         }
-    }
-    document.codage = QStringLiteral("\"Windows-1252\"");
-    return document;
+        document.codage = QStringLiteral("\"Windows-1252\"");
+        return document;
+    }();
+    return initial;
 }
 
 QStringList PadDocument::tickedLanguages() const
