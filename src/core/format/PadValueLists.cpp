@@ -1,5 +1,6 @@
-// The format's lists as its description gives them, and what users' lists
-// and the sheet's defaults hold for them.
+// The format's lists as its description gives them (the expressions of the
+// 3.02 and 4.0 description files in tests/data/format, kept in PadFormat.cpp),
+// and what users' lists and the sheet's default lists hold for them.
 #include "core/format/PadValueLists.h"
 
 #include <algorithm>
@@ -47,8 +48,8 @@ const PadValueLists::Alias kAliases[] = {
     {ExpiryCriterion, "Other", "Either/Or"},
 };
 
-/// The sheet's list at creation: its items separated by '|', "*" standing
-/// for the whole list of the newest version; and its text.
+/// The sheet's list at creation, as it was designed: its items separated by
+/// '|', "*" standing for the whole list of the newest version; and its text.
 struct Defaults {
     ValueList list;
     const char *text;
@@ -60,11 +61,11 @@ const Defaults kDefaults[] = {
     {ReleaseStatus, "Major Update", "MAJ majeure|MAJ Mineure|Nouvelle release|*"},
     {Currency, "EUR", "EUR"},
     {InstallSupport, "Install and Uninstall",
-     "Install et Unistall|Install Seulement|Pas d'Install|Uninstall Seulement|Install and Unistall|Install "
-     "Only|No Install Support|Unistall Only"},
+     "Install et Unistall|Install Seulement|Pas d'Install|Uninstall Seulement|"
+     "Install and Unistall|Install Only|No Install Support|Unistall Only"},
     {SpecificCategory, "",
-     "Audio|Business|Developpement Tools|Education|Games|Graphics|Home/Hobby|Internet|Miscellanous|Screen "
-     "Savers|Utilities"},
+     "Audio|Business|Developpement Tools|Education|Games|Graphics|"
+     "Home/Hobby|Internet|Miscellanous|Screen Savers|Utilities"},
     {CategoryClass, "", "*"},
     {Language, "", "French|English"},
 };
