@@ -141,10 +141,14 @@ Node &Index::node(const QString &path)
 
 Index::Index()
 {
+    // The language names of both descriptions ("Tegulu" in 3.x, "Telugu" in
+    // 4.0); by version, as the lists by family ask the schema.
     languages.append(kFirstLanguage);
-    for (const char *language : PadValueLists::languages()) {
-        if (QLatin1StringView(language) != kFirstLanguage)
-            languages.append(QString::fromLatin1(language));
+    for (const PadVersion version : {PadVersion::V3, PadVersion::V4}) {
+        for (const QString &language : PadValueLists::values(ValueList::Language, version)) {
+            if (!languages.contains(language))
+                languages.append(language);
+        }
     }
     for (const QString &language : std::as_const(languages))
         languageSet.insert(key(language));
