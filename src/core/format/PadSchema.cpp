@@ -53,7 +53,40 @@ struct Row {
     QStringList parent; ///< from the root; "*" for any language block
     QStringList names;
     std::vector<Origin> origins;
+    bool languageBlocks = false; ///< its children are every language's block, not English's alone
 };
+
+/// The format's language names, English first: they name the language
+/// blocks. Read from the vocabulary only when a block other than English's
+/// is asked for: most lookups need none.
+struct Languages {
+    QStringList names;
+    std::unordered_set<std::u16string_view> set; // views of names
+
+    Languages()
+    {
+        // Both descriptions' lists ("Tegulu" in 3.x, "Telugu" in 4.0), by
+        // version: the lists by family ask the schema.
+        names.append(kFirstLanguage);
+        for (const PadVersion version : {PadVersion::V3, PadVersion::V4}) {
+            for (const QString &language : PadValueLists::values(ValueList::Language, version)) {
+                if (!names.contains(language))
+                    names.append(language);
+            }
+        }
+        for (const QString &name : std::as_const(names))
+            set.insert(key(name));
+    }
+};
+
+const Languages &languages()
+{
+    // Never destroyed: a program at its end need not take it apart.
+    static const Languages *const all = new Languages;
+    return *all;
+}
+
+bool isLanguage(QStringView name) { return name == kFirstLanguage || languages().set.count(key(name)); }
 
 /// One element at one concrete path, as each family makes of it.
 struct Node {
@@ -75,8 +108,8 @@ struct Index {
     std::vector<Row> rows;
     std::deque<QString> paths; // the keys of nodes
     std::unordered_map<std::u16string_view, Node> nodes;
-    QStringList languages; ///< English first, then the format's language names
-    std::unordered_set<std::u16string_view> languageSet;
+    const Node *descriptions = nullptr; ///< the block of the language blocks
+    const Node *anyLanguage = nullptr;  ///< every language's block
 
     Index();
     Node &node(const QString &path);
@@ -96,7 +129,7 @@ const Node *Index::find(QStringView path) const
     // A language block, or a field of one: the shared node, with the language checked.
     const QStringView rest = path.sliced(qsizetype(blocks.size()));
     const qsizetype slash = rest.indexOf(u'/');
-    if (!languageSet.count(key(slash < 0 ? rest : rest.first(slash))))
+    if (!isLanguage(slash < 0 ? rest : rest.first(slash)))
         return nullptr;
     const QStringView tail = slash < 0 ? QStringView() : rest.sliced(slash);
     std::array<char16_t, 64> shared;
@@ -107,7 +140,7 @@ const Node *Index::find(QStringView path) const
     return findExact({shared.data(), kAnyLanguage.size() + size_t(tail.size())});
 }
 
-Row ready(const Block &block, const QStringList &languages)
+Row ready(const Block &block)
 {
     Row row;
     row.families = block.families;
@@ -120,14 +153,7 @@ Row ready(const Block &block, const QStringList &languages)
         row.names.append(legacy || extension ? child.sliced(1) : child);
         row.origins.push_back(legacy ? Origin::Legacy : extension ? Origin::Extension : block.origin);
     }
-    if (QLatin1StringView(block.parent) == QLatin1StringView(PadSchemaTable::kLanguageBlocks)) {
-        for (const QString &language : languages) {
-            if (!row.names.contains(language)) {
-                row.names.append(language);
-                row.origins.push_back(block.origin);
-            }
-        }
-    }
+    row.languageBlocks = QLatin1StringView(block.parent) == QLatin1StringView(PadSchemaTable::kLanguageBlocks);
     return row;
 }
 
@@ -141,25 +167,16 @@ Node &Index::node(const QString &path)
 
 Index::Index()
 {
-    // The language names of both descriptions ("Tegulu" in 3.x, "Telugu" in
-    // 4.0); by version, as the lists by family ask the schema.
-    languages.append(kFirstLanguage);
-    for (const PadVersion version : {PadVersion::V3, PadVersion::V4}) {
-        for (const QString &language : PadValueLists::values(ValueList::Language, version)) {
-            if (!languages.contains(language))
-                languages.append(language);
-        }
-    }
-    for (const QString &language : std::as_const(languages))
-        languageSet.insert(key(language));
     const std::span<const Block> blocks = PadSchemaTable::blocks();
     rows.reserve(blocks.size());
     for (const Block &block : blocks)
-        rows.push_back(ready(block, languages));
+        rows.push_back(ready(block));
     nodes.reserve(512);
     Node &root = node(kRoot);
     root.origin.fill(Origin::Standard);
-    const QString anyLanguage = QString::fromUtf16(kAnyLanguage.data(), qsizetype(kAnyLanguage.size()));
+    const QString anyLanguagePath = QString::fromUtf16(kAnyLanguage.data(), qsizetype(kAnyLanguage.size()));
+    descriptions = &node(QString::fromLatin1(PadSchemaTable::kLanguageBlocks));
+    anyLanguage = &node(anyLanguagePath);
     for (const Row &row : rows) {
         const QString parentPath = row.parent.join(u'/');
         Node &parent = node(parentPath);
@@ -171,9 +188,8 @@ Index::Index()
             parent.children[f] = parent.children[f].isEmpty() ? row.names : parent.children[f] + row.names;
         }
         // Every language's block is the one under kAnyLanguage.
-        const bool languageBlocks = parentPath == QLatin1StringView(PadSchemaTable::kLanguageBlocks);
         for (size_t i = 0; i < size_t(row.names.size()); ++i) {
-            Node &child = node(languageBlocks ? anyLanguage : parentPath + u'/' + row.names[qsizetype(i)]);
+            Node &child = node(row.languageBlocks ? anyLanguagePath : parentPath + u'/' + row.names[qsizetype(i)]);
             for (size_t f = 0; f < kFamilies; ++f) {
                 if ((row.families & bit(f)) && !child.origin[f])
                     child.origin[f] = row.origins[i];
@@ -242,7 +258,7 @@ QString placed(const Row &row, const QList<QStringView> &query, bool anyName)
         return {};
     for (qsizetype i = 0; i < given; ++i) {
         QString &name = parent[parent.size() - given + i];
-        if (name == u'*' && anyName && index().languageSet.count(key(query[i])))
+        if (name == u'*' && anyName && isLanguage(query[i]))
             name = query[i].toString();
         else if (name != query[i])
             return {};
@@ -287,6 +303,8 @@ QStringList siblings(QStringView path, Family family)
     const Node *node = index().find(path);
     if (!node || !node->parent)
         return {};
+    if (node == index().anyLanguage)
+        return languages().names;
     for (const Family each : kSearchOrder[slot(family)]) {
         if (node->origin[slot(each)])
             return node->parent->children[slot(each)];
@@ -305,7 +323,8 @@ QString canonicalPath(QStringView query, Family family)
     for (const bool anyName : {false, true}) {
         for (const Family each : kSearchOrder[slot(family)]) {
             for (const Row &row : index().rows) {
-                if (!(row.families & bit(slot(each))) || !row.names.contains(names.last()))
+                if (!(row.families & bit(slot(each))) ||
+                    !(row.names.contains(names.last()) || (row.languageBlocks && isLanguage(names.last()))))
                     continue;
                 if (QString path = placed(row, names, anyName); !path.isEmpty())
                     return path;
@@ -356,7 +375,7 @@ QString nearestName(QStringView path, Family family)
         return {};
     QString name;
     fold(path.sliced(slash + 1), name);
-    const QStringList &children = parent->children[slot(family)];
+    const QStringList &children = parent == index().descriptions ? languages().names : parent->children[slot(family)];
     QString child;
     qsizetype best = -1;
     int bestDistance = 0;
