@@ -355,6 +355,15 @@ bool isKnown(QStringView path)
            std::any_of(node->known.begin(), node->known.end(), [](const auto &origin) { return origin.has_value(); });
 }
 
+Presence presence(QStringView path)
+{
+    const Node *node = index().find(path);
+    if (!node)
+        return {};
+    return {node->known[slot(Family::V1)].has_value(), node->known[slot(Family::V2)].has_value(),
+            node->known[slot(Family::V4)].has_value(), node->block};
+}
+
 bool canAdd(QStringView path, Family family)
 {
     const std::optional<Origin> origin = originOf(path, family);

@@ -56,6 +56,18 @@ bool inFamily(QStringView path, Family family);
 /// Whether some family has the element at `path`; elements no version
 /// knows (a site's own block) belong to none.
 bool isKnown(QStringView path);
+/// Which families know the element at `path` where it is, and whether some
+/// version makes it a block: what a reading asks of each new path, in one lookup.
+struct Presence {
+    bool v1 = false;
+    bool v2 = false;
+    bool v4 = false;
+    bool block = false;
+    bool anywhere() const { return v1 || v2 || v4; }
+    bool everywhere() const { return v1 && v2 && v4; }
+};
+Presence presence(QStringView path);
+
 /// Whether an element absent from a file of the family may be added there:
 /// the family's own elements and those of extension blocks, not legacy ones.
 bool canAdd(QStringView path, Family family);
