@@ -168,13 +168,19 @@ CatalogResult AppStreamMetainfo::write(const CatalogSource &source)
     }
     if (keywords)
         xml.writeEndElement();
-    xml.writeStartElement(QStringLiteral("releases"));
-    xml.writeStartElement(QStringLiteral("release"));
-    xml.writeAttribute(QStringLiteral("version"), version);
-    if (const std::optional<QDate> date = source.releaseDate(notes))
+    // AppStream knows a release only with its date.
+    if (const std::optional<QDate> date = source.releaseDate(notes)) {
+        xml.writeStartElement(QStringLiteral("releases"));
+        xml.writeStartElement(QStringLiteral("release"));
+        xml.writeAttribute(QStringLiteral("version"), version);
         xml.writeAttribute(QStringLiteral("date"), date->toString(Qt::ISODate));
-    xml.writeEndElement();
-    xml.writeEndElement();
+        xml.writeEndElement();
+        xml.writeEndElement();
+    } else {
+        notes << QStringLiteral("Program_Info/Program_Version : « %1 » sans date de publication ; AppStream ne reçoit "
+                                "pas de <release>")
+                     .arg(version);
+    }
     xml.writeEndElement();
     xml.writeEndDocument();
     result.files.append({id + QStringLiteral(".metainfo.xml"), bytes});

@@ -116,10 +116,9 @@ QString CatalogSource::webAddress(QStringView path, const QString &catalog, QStr
     const QString address = value(path);
     if (address.isEmpty())
         return {};
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty() &&
-        !address.contains(QRegularExpression(QStringLiteral("\\s"))))
+    // As the catalogs' schemas ask: http or https, a host, no white space.
+    static const QRegularExpression web(QStringLiteral("^[Hh][Tt][Tt][Pp][Ss]?://[^\\s/?#]+[^\\s]*$"));
+    if (web.match(address).hasMatch() && !QUrl(address, QUrl::TolerantMode).host().isEmpty())
         return address;
     notes << QStringLiteral("%1 : « %2 » n'est pas une adresse http ou https ; %3 ne la reçoit pas")
                  .arg(path.toString(), address, catalog);
