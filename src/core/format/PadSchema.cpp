@@ -184,7 +184,10 @@ QString placed(const BlockOrder &block, const QList<QStringView> &query, bool an
 
 Family family(QStringView version)
 {
-    const QStringView major = version.trimmed().split(u'.').first();
+    const QStringView trimmed = version.trimmed();
+    // The format's own expression reads "115" as 1.15: without a dot, the first digit is the major.
+    const QStringView major = trimmed.contains(u'.') ? trimmed.first(trimmed.indexOf(u'.'))
+                                                     : trimmed.first(std::min<qsizetype>(1, trimmed.size()));
     bool ok = false;
     const int number = major.toInt(&ok);
     if (!ok || number < 1)
