@@ -2,6 +2,7 @@
 
 #include "core/format/PadFormat.h"
 #include "core/format/PadSchema.h"
+#include "core/format/PadValueLists.h"
 #include "core/xml/PadXml.h"
 
 #include <QRegularExpression>
@@ -131,7 +132,7 @@ QString nested(const PadXml::Nested &field, const QString &text, const FormatFie
     QStringList names;
     QStringList written;
     QStringList missing;
-    const QStringList items = format ? PadFormat::values(*format) : QStringList();
+    const QStringList items = format ? PadValueLists::values(*format) : QStringList();
     static const QStringList no = {QStringLiteral("no"), QStringLiteral("n"), QStringLiteral("false"),
                                    QStringLiteral("0")};
     for (const auto &[name, childText] : field.children) {
