@@ -9,7 +9,7 @@
 /// description's language.
 namespace LanguageTags {
 
-/// The tag of a language name of the format (PadValueLists::languages(), a
+/// The tag of a language name of the format (Program_Language, a
 /// description block's name): "German" gives "de", "ChineseSimplified"
 /// "zh-Hans"; case is ignored. Nothing for "Other" or a name the format lacks.
 std::optional<QString> tagOf(QStringView name);

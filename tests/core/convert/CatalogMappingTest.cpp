@@ -266,13 +266,17 @@ void CatalogMappingTest::everyLanguageNameHasATag()
     // winget's PackageLocale pattern, which every tag must meet.
     const QRegularExpression locale(
         QStringLiteral("^([a-zA-Z]{2,3}|[iI]-[a-zA-Z]+|[xX]-[a-zA-Z]{1,8})(-[a-zA-Z]{1,8})*$"));
-    for (const char *name : PadValueLists::languages()) {
-        const std::optional<QString> tag = LanguageTags::tagOf(QString::fromLatin1(name));
-        if (QLatin1StringView(name) == u"Other") {
+    QStringList names;
+    for (const PadSchema::Family family : {PadSchema::Family::V1, PadSchema::Family::V2, PadSchema::Family::V4})
+        names += PadValueLists::values(ValueList::Language, family);
+    QVERIFY(names.size() > 100);
+    for (const QString &name : std::as_const(names)) {
+        const std::optional<QString> tag = LanguageTags::tagOf(name);
+        if (name == u"Other") {
             QVERIFY(!tag);
             continue;
         }
-        QVERIFY2(tag && locale.match(*tag).hasMatch(), name);
+        QVERIFY2(tag && locale.match(*tag).hasMatch(), qPrintable(name));
     }
 }
 
