@@ -74,9 +74,9 @@ QString AppStreamMetainfo::componentId(const CatalogSource &source)
         parts.removeAll(QString());
         return parts.join(u'.');
     }
-    throw KivroError(QStringLiteral("%1 : « %2 » ; l'identifiant du composant AppStream se tire du nom d'hôte de cette "
+    throw KivroError(QStringLiteral("%1 : %2 ; l'identifiant du composant AppStream se tire du nom d'hôte de cette "
                                     "adresse ou de %3")
-                         .arg(kSite, source.value(kSite), kInfo));
+                         .arg(kSite, CatalogSource::quoted(source.value(kSite)), kInfo));
 }
 
 CatalogResult AppStreamMetainfo::write(const CatalogSource &source)

@@ -139,6 +139,11 @@ QString CatalogSource::limited(const QString &field, const QString &value, qsize
     return trimText(value.left(end));
 }
 
+QString CatalogSource::quoted(const QString &value)
+{
+    return value.isEmpty() ? QStringLiteral("vide") : QStringLiteral("« %1 »").arg(value);
+}
+
 QString CatalogSource::oneLine(const QString &value)
 {
     static const QRegularExpression spaces(QStringLiteral("[\\s\\x{0}-\\x{1f}]+"));

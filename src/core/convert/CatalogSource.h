@@ -57,6 +57,8 @@ public:
     /// Up to `max` characters of a field's value; a longer one is cut and named in `notes`.
     static QString limited(const QString &field, const QString &value, qsizetype max, const QString &catalog,
                            QStringList &notes);
+    /// A value as a message quotes it: « value », or "vide".
+    static QString quoted(const QString &value);
     /// The words of a value on one line, each run of white space one space.
     static QString oneLine(const QString &value);
 

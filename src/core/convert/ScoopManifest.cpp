@@ -29,9 +29,9 @@ CatalogResult ScoopManifest::write(const CatalogSource &source, const QString &s
                                                    QRegularExpression::UseUnicodePropertiesOption);
     const QString version = source.value(kVersion);
     if (!versionPattern.match(version).hasMatch())
-        throw KivroError(QStringLiteral("%1 : « %2 » ; Scoop exige une version de lettres, chiffres, « . », « - », "
+        throw KivroError(QStringLiteral("%1 : %2 ; Scoop exige une version de lettres, chiffres, « . », « - », "
                                         "« + » et « _ »")
-                             .arg(kVersion, version));
+                             .arg(kVersion, CatalogSource::quoted(version)));
     static const QRegularExpression hash(QStringLiteral("^[a-fA-F0-9]{64}$"));
     if (!hash.match(sha256).hasMatch())
         throw KivroError(
@@ -42,7 +42,8 @@ CatalogResult ScoopManifest::write(const CatalogSource &source, const QString &s
     const QString url = source.webAddress(kDownload, kCatalog, notes);
     // Scoop reads "$" in an address as one of its variables.
     if (url.contains(u'$'))
-        throw KivroError(QStringLiteral("%1 : « %2 » ; Scoop refuse « $ » dans une adresse").arg(kDownload, url));
+        throw KivroError(
+            QStringLiteral("%1 : %2 ; Scoop refuse « $ » dans une adresse").arg(kDownload, CatalogSource::quoted(url)));
 
     QJsonObject manifest;
     manifest.insert(QStringLiteral("version"), version);

@@ -29,8 +29,8 @@ QString schemaOf(const char *type)
 QString required(const QString &field, const QString &value, qsizetype min, const char *key)
 {
     if (value.size() < min)
-        throw KivroError(QStringLiteral("%1 : « %2 » ; winget exige %3 d'au moins %4 caractères")
-                             .arg(field, value, QLatin1StringView(key))
+        throw KivroError(QStringLiteral("%1 : %2 ; winget exige %3 d'au moins %4 caractères")
+                             .arg(field, CatalogSource::quoted(value), QLatin1StringView(key))
                              .arg(min));
     return value;
 }
@@ -114,9 +114,8 @@ QString WingetManifests::identifierOf(const CatalogSource &source, QStringList &
         const QString value = source.value(field);
         const QString segment = segmentOf(value);
         if (segment.isEmpty())
-            throw KivroError(
-                QStringLiteral("%1 : « %2 » ; PackageIdentifier s'en compose, donner --id Editeur.Programme")
-                    .arg(field, value));
+            throw KivroError(QStringLiteral("%1 : %2 ; PackageIdentifier s'en compose, donner --id Editeur.Programme")
+                                 .arg(field, CatalogSource::quoted(value)));
         if (segment != value)
             notes << QStringLiteral("%1 : « %2 » devient « %3 » dans PackageIdentifier").arg(field, value, segment);
         segments.append(segment);
@@ -136,16 +135,16 @@ CatalogResult WingetManifests::write(const CatalogSource &source, const WingetOp
     static const QRegularExpression versionPattern(QStringLiteral("^[^\\\\/:*?\"<>|\\x{1}-\\x{1f}]{1,128}$"));
     const QString version = source.value(kVersion);
     if (!versionPattern.match(version).hasMatch())
-        throw KivroError(
-            QStringLiteral("%1 : « %2 » ; winget exige une version sans \\ / : * ? \" < > |").arg(kVersion, version));
+        throw KivroError(QStringLiteral("%1 : %2 ; winget exige une version sans \\ / : * ? \" < > |")
+                             .arg(kVersion, CatalogSource::quoted(version)));
     static const QRegularExpression sha256(QStringLiteral("^[A-Fa-f0-9]{64}$"));
     if (!sha256.match(options.installerSha256).hasMatch())
         throw KivroError(QStringLiteral("InstallerSha256 : le manifeste d'installation exige le hachage SHA-256 du "
                                         "fichier d'installation"));
     const QString download = source.webAddress(kDownload, kCatalog, notes);
     if (download.isEmpty())
-        throw KivroError(QStringLiteral("%1 : « %2 » ; winget exige InstallerUrl, une adresse http ou https")
-                             .arg(kDownload, source.value(kDownload)));
+        throw KivroError(QStringLiteral("%1 : %2 ; winget exige InstallerUrl, une adresse http ou https")
+                             .arg(kDownload, CatalogSource::quoted(source.value(kDownload))));
     const QList<CatalogText> texts = source.texts(notes);
     const CatalogText &english = texts.constFirst();
     const CatalogLicense license = source.license();

@@ -24,6 +24,7 @@ private slots:
     void cancelledInstallerWritesNothing();
     void nameThatIsNoIdentifier();
     void notesGoToThePanel();
+    void sheetLackingWhatTheCatalogNeeds();
 
 private:
     /// Opens a corpus file with "Ouvrir..." and returns its bytes.
@@ -129,6 +130,19 @@ void CatalogExportWindowTest::notesGoToThePanel()
     QCOMPARE(list->topLevelItem(0)->text(2),
              QStringLiteral("Program_Info/Program_Type : « Shareware » n'est pas une "
                             "licence SPDX ; AppStream ne reçoit pas de project_license"));
+}
+
+void CatalogExportWindowTest::sheetLackingWhatTheCatalogNeeds()
+{
+    // A new sheet is exported as its document: it has no address to name the component by.
+    form()->Valide();
+    m_platform->answerSaveDialog(FileDialogResult{true, path(QStringLiteral("new.metainfo.xml")), 2});
+    m_platform->expectError(QStringLiteral("Company_Info/Company_WebSite_URL : vide ; l'identifiant du composant "
+                                           "AppStream se tire du nom d'hôte de cette adresse ou de "
+                                           "Web_Info/Application_URLs/Application_Info_URL"));
+    trigger("ExportCatalog");
+    QCOMPARE(m_platform->callsOf(QStringLiteral("save")).constLast().request.fileName, QString());
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("new.metainfo.xml"))));
 }
 
 QTEST_MAIN(CatalogExportWindowTest)
