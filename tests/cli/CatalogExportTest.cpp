@@ -84,6 +84,7 @@ private slots:
     void identifier_data();
     void identifier();
     void programFile();
+    void notesNameTheFile();
 };
 
 void CatalogExportTest::everyCorpusFileValidates_data()
@@ -215,6 +216,26 @@ void CatalogExportTest::programFile()
     const QByteArray metainfo = fileBytes(dir.file(QStringLiteral("exemple.metainfo.xml")));
     QVERIFY2(metainfo.contains("<id>fr.exemple.exemple</id>"), metainfo.constData());
     QVERIFY(metainfo.contains("<release version=\"2.1\" date=\"2026-03-14\"/>"));
+}
+
+void CatalogExportTest::notesNameTheFile()
+{
+    // As convert does: one line per value the catalog could not hold, after the file's name.
+    TestDir dir;
+    const QString input = testData(QStringLiteral("corpus/21-emphasize-pad310-en-de-fr-es.xml"));
+    const PadRun run = runKivroPad({QStringLiteral("export"), input, QStringLiteral("--winget"), QStringLiteral("w"),
+                                    QStringLiteral("--file"), installer()});
+    QVERIFY2(run.status == 0, run.err.constData());
+    const QString err = QString::fromUtf8(run.err);
+    QVERIFY2(err.contains(QStringLiteral("kivro-pad: %1: Program_Descriptions/French/Keywords : « l'emploi » au-delà "
+                                         "de 16 mots-clés ; winget ne le reçoit pas\n")
+                              .arg(input)),
+             run.err.constData());
+    QVERIFY2(err.contains(QStringLiteral("kivro-pad: %1: Company_Info/Company_Name : « emphasize.de » devient "
+                                         "« emphasizede » dans PackageIdentifier\n")
+                              .arg(input)),
+             run.err.constData());
+    QVERIFY(QFileInfo::exists(dir.file(QStringLiteral("w/emphasizede.Emphasize.locale.fr.yaml"))));
 }
 
 QTEST_GUILESS_MAIN(CatalogExportTest)
