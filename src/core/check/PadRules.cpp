@@ -1,5 +1,6 @@
 #include "core/check/PadRules.h"
 #include "core/check/RuleMessages.h"
+#include "core/check/StructureChecks.h"
 #include "core/format/FieldPaths.h"
 #include "core/format/PadDocument.h"
 #include "core/legacy/PadWriter.h"
@@ -21,6 +22,8 @@ struct Checked {
     std::vector<const RuleDef *> errors;   // the rows that explain a rejection
     std::vector<const RuleDef *> warnings; // the sites' rows
     QString element;                       // its name for the command line
+    QString whole;                         // its path from the root
+    bool issuedByAppVisor = false;         // an id only the closed registration service gave
 };
 
 Checked checked(const QString &path, const FieldDef *control, const FieldDef *rowsOf)
@@ -32,6 +35,8 @@ Checked checked(const QString &path, const FieldDef *control, const FieldDef *ro
     made.format[0] = PadFormat::find(formatPath, PadVersion::V3);
     made.format[1] = PadFormat::find(formatPath, PadVersion::V4);
     made.element = PadFormat::shortName(path);
+    made.whole = QStringLiteral("XML_DIZ_INFO/") + path;
+    made.issuedByAppVisor = path == u"Company_Info/PublisherID" || path == u"Program_Info/AppID";
     const bool text = !rowsOf || rowsOf->kind == FieldKind::Edit || rowsOf->kind == FieldKind::Combo ||
                       rowsOf->kind == FieldKind::Memo;
     for (const RuleDef &rule : PadRules::rules()) {
@@ -104,7 +109,15 @@ QString misplaced(const QString &path, const PadXml::Element &found)
         .arg(found.line);
 }
 
-void checkField(const RuleContext &context, const Checked &field, QList<Finding> &findings)
+/// What is said of an AppVisor id left empty: no one can be given one any more.
+QString closedService()
+{
+    return QStringLiteral("vide ; cet identifiant n'était délivré que par AppVisor, le service d'enregistrement du "
+                          "format, fermé fin 2021 : le laisser vide");
+}
+
+void checkField(const RuleContext &context, const Checked &field, const QHash<QString, const PadXml::Nested *> &nested,
+                QList<Finding> &findings)
 {
     const PadXml &xml = context.xml();
     const FormatField *format = field.format[context.version() == PadVersion::V4 ? 1 : 0];
@@ -122,11 +135,17 @@ void checkField(const RuleContext &context, const Checked &field, QList<Finding>
     const auto run = [&](const RuleDef &rule) {
         return rule.check({context, format, QStringView(field.path).sliced(name), rule, value});
     };
-    const bool notInVersion = !element && format && format->since2 && context.isVersion1();
-    if (format && !notInVersion && !PadFormat::accepts(*format, value)) {
+    // An element the version has not, absent or empty, is no fault of the version's document.
+    const bool notInVersion = value.isEmpty() && format && !PadSchema::inFamily(field.whole, context.family());
+    const PadXml::Nested *children = element ? nested.value(field.path) : nullptr;
+    if (format && !notInVersion && value.isEmpty() && field.issuedByAppVisor) {
+        findings.append(finding(W, field, closedService(), line));
+    } else if (format && !notInVersion && !PadFormat::accepts(*format, value)) {
         QStringList messages;
         if (found) {
             messages << misplaced(field.path, *found);
+        } else if (children && value.isEmpty()) {
+            messages << StructureChecks::nested(*children, value, format, StructureChecks::versionName(xml));
         } else {
             for (const RuleDef *rule : field.errors)
                 messages << run(*rule);
@@ -139,6 +158,10 @@ void checkField(const RuleContext &context, const Checked &field, QList<Finding>
     } else if (format && found && !found->text.isEmpty()) {
         findings.append(finding(W, field, misplaced(field.path, *found), line));
     }
+    // Elements beside a text are said apart from what is wrong with the text.
+    if (children && !value.isEmpty())
+        findings.append(finding(
+            W, field, StructureChecks::nested(*children, value, format, StructureChecks::versionName(xml)), line));
     for (const RuleDef *rule : field.warnings) {
         for (const QString &message : run(*rule))
             findings.append(finding(W, field, message, line));
@@ -152,7 +175,7 @@ RuleContext::RuleContext(const PadXml &xml, QDate today) : m_xml(xml), m_today(t
     const PadXml::Element *version = xml.element(u"MASTER_PAD_VERSION_INFO/MASTER_PAD_VERSION");
     const QString declared = version ? version->text : QString();
     m_version = PadFormat::versionOf(declared);
-    m_version1 = PadFormat::isVersion1(declared);
+    m_family = PadSchema::family(declared);
 }
 
 QString RuleContext::value(const FieldDef &field) const
@@ -195,14 +218,18 @@ QList<Finding> check(const PadXml &xml, const QDate &today)
         findings.append({Severity::Error, QString(), QString(), element, problem->message, element, problem->line});
     }
     const RuleContext context(xml, today);
+    QHash<QString, const PadXml::Nested *> nested;
+    for (const PadXml::Nested &field : xml.nested())
+        nested.insert(field.path, &field);
     for (const Checked &field : documentFields())
-        checkField(context, field, findings);
+        checkField(context, field, nested, findings);
     for (const QString &language : xml.otherLanguages()) {
         if (language == u"French")
             continue;
         for (const char *name : PadFormat::descriptionFields())
-            checkField(context, languageField(language, name), findings);
+            checkField(context, languageField(language, name), nested, findings);
     }
+    findings.append(StructureChecks::elements(xml));
     return findings;
 }
 
@@ -231,13 +258,15 @@ QList<Finding> checkDocument(const PadDocument &document, const QDate &today, st
 {
     const PadXml xml = writtenSheet(document);
     QList<Finding> findings = check(xml, today);
-    if (xml.problem()) {
-        // Every value is written encoded: only the user's extension lines can make the document ill-formed.
-        const FieldDef &extensions = *FieldTable::find("Memo9");
-        Finding &first = findings.first();
-        first.field = QString::fromLatin1(extensions.name);
-        first.page = pageCaption(extensions);
-        first.label = labelOf(extensions);
+    // The writer writes every value encoded and the sheet's fields where the format puts them: a fault of the
+    // XML, and any element of no field, can only come from the user's extension lines.
+    const FieldDef &extensions = *FieldTable::find("Memo9");
+    for (Finding &finding : findings) {
+        if (finding.field.isEmpty()) {
+            finding.field = QString::fromLatin1(extensions.name);
+            finding.page = pageCaption(extensions);
+            finding.label = labelOf(extensions);
+        }
     }
     if (part) {
         findings.removeIf([&](const Finding &finding) {

@@ -2,6 +2,7 @@
 
 #include "core/format/FieldTable.h"
 #include "core/format/PadFormat.h"
+#include "core/format/PadSchema.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -25,12 +26,13 @@ enum class Severity {
 /// One thing a check found wrong with one field.
 struct Finding {
     Severity severity = Severity::Error;
-    QString field;   ///< control name, "Edit19"; empty for an element the sheet does not hold
-    QString page;    ///< the page caption as on the sheet, "Infos Logiciel" or "Descriptions > Anglais"
-    QString label;   ///< the field's French label, its accessible name when the label alone is ambiguous
-    QString message; ///< French: what is wrong and what is expected, the value's excerpt in « »
-    QString element; ///< the element as the command line names it, "Program_Name" or "German/Keywords"
-    int line = 0;    ///< where the element stands in the document checked, from 1; 0 for none
+    QString field;     ///< control name, "Edit19"; empty for an element the sheet does not hold
+    QString page;      ///< the page caption as on the sheet, "Infos Logiciel" or "Descriptions > Anglais"
+    QString label;     ///< the field's French label, its accessible name when the label alone is ambiguous
+    QString message;   ///< French: what is wrong and what is expected, the value's excerpt in « »
+    QString element;   ///< the element as the command line names it, "Program_Name" or "German/Keywords"
+    int line = 0;      ///< where the element stands in the document checked, from 1; 0 for none
+    QString rule = {}; ///< what found it, for the findings of the elements themselves: "pad.unknown-element"...
     friend bool operator==(const Finding &, const Finding &) = default;
 };
 
@@ -44,8 +46,8 @@ public:
 
     const PadXml &xml() const { return m_xml; }
     PadVersion version() const { return m_version; }
-    /// Whether the document declares a 1.x version, which lacks the 2.0 fields.
-    bool isVersion1() const { return m_version1; }
+    /// The versions whose elements the document's are: 1.x lacks the 2.0 fields.
+    PadSchema::Family family() const { return m_family; }
     QDate today() const { return m_today; }
     /// A sheet field's value at the path the writer gives it; empty when absent.
     QString value(const FieldDef &field) const;
@@ -54,7 +56,7 @@ private:
     const PadXml &m_xml;
     QDate m_today;
     PadVersion m_version;
-    bool m_version1;
+    PadSchema::Family m_family;
 };
 
 /// What a check looks at: the field's value as a validator reads it, and where.

@@ -21,15 +21,12 @@ struct FormatField {
     int versions;         ///< the PadVersion values the row holds for, or-ed
     const char *regex;    ///< the expression as the format writes it (entities decoded)
     const char *expected; ///< French: what the expression asks for
-    bool since2 = false;  ///< 1.x documents lack the field: it is not required there
 };
 
 namespace PadFormat {
 
 /// The version whose rules a MASTER_PAD_VERSION value asks for.
 PadVersion versionOf(QStringView masterPadVersion);
-/// Whether the value names a 1.x version, whose documents lack the 2.0 fields.
-bool isVersion1(QStringView masterPadVersion);
 
 /// Every field of the format, for both versions, in the order of the 4.0 description.
 std::span<const FormatField> fields();

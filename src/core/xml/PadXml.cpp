@@ -4,6 +4,7 @@
 
 #include "core/format/FieldPaths.h"
 #include "core/format/PadFormat.h"
+#include "core/format/PadSchema.h"
 #include "core/text/TextFile.h"
 
 #include <QIODevice>
@@ -170,10 +171,9 @@ public:
                 finish(elements[open.takeLast()]);
             // Only an element kept needs its line: the lines are counted up to the last of those.
             // The file's own text, not a copy: the file outlives the walk, and what is kept is copied.
+            // Lines are counted forwards, once over the file: every element gets its own.
             const QStringView name = element.name();
-            start(QString::fromRawData(name.data(), name.size()), 0);
-            if (m_open.last().keep)
-                m_open.last().line = lines.lineOf(element.start);
+            start(QString::fromRawData(name.data(), name.size()), lines.lineOf(element.start));
             open.append(i);
         }
         while (!open.isEmpty())
@@ -226,42 +226,85 @@ private:
         int m_line = 1;
     };
 
+    /// What the format makes of a path, found once per path.
+    struct Kind {
+        bool read;      // a validator reads it
+        bool fieldName; // its name is a field's
+        bool field;     // some version has it as a field, not a block
+        bool known;     // some version has it
+    };
+
     struct Open {
         QString name;
         QString path;     // under the root; empty for the root
         bool addressable; // the first of its name at every step
         bool keep;        // its text is kept
         bool elsewhere;   // kept as a field's element out of its place
+        bool field;       // a field a validator reads: a child of it stands where a value is expected
+        bool inField;     // a child of such a field: its name and text go to the field
         int line;
-        std::string text; // UTF-8, while read: its own, not its children's; a piece costs no call to Qt
-        QSet<QString> children;
+        std::string text;             // UTF-8, while read: its own, not its children's; a piece costs no call to Qt
+        QHash<QString, int> children; // the names under it, each at the line of its first
+        QList<std::pair<QString, QString>> nested;
     };
+
+    const Kind &kindOf(const QString &path, const QString &name)
+    {
+        auto known = m_kinds.constFind(path);
+        if (known == m_kinds.cend()) {
+            const bool fieldName = wanted().names.contains(name) || PadFormat::isDescriptionField(name);
+            const PadSchema::Presence presence = PadSchema::presence(QStringLiteral("XML_DIZ_INFO/") + path);
+            known = m_kinds.insert(
+                path, {isWanted(path), fieldName, presence.anywhere() && !presence.block, presence.anywhere()});
+            if (!presence.everywhere())
+                m_unlistedNew = true;
+        }
+        return *known;
+    }
 
     void start(const QString &name, int line)
     {
         if (m_open.isEmpty()) {
             m_xml.m_root = QString(name.constData(), name.size());
-            m_open.append({name, QString(), name == u"XML_DIZ_INFO", false, false, line, {}, {}});
+            m_open.append({name, QString(), name == u"XML_DIZ_INFO", false, false, false, false, line, {}, {}, {}});
             return;
         }
         Open &parent = m_open.last();
         QString path = m_paths.child(parent.path, name);
         bool addressable = false;
+        int firstLine = 0;
         if (parent.addressable) {
-            addressable = !parent.children.contains(name);
-            parent.children.insert(name);
+            const auto first = parent.children.constFind(name);
+            addressable = first == parent.children.cend();
+            if (addressable)
+                parent.children.insert(QString(name.constData(), name.size()), line);
+            else
+                firstLine = *first;
             if (addressable && parent.path == u"Program_Descriptions" && name != u"English")
                 m_xml.m_languages << QString(name.constData(), name.size());
         }
-        // Which paths validators read, and which names are fields', once per path.
-        auto known = m_kinds.constFind(path);
-        if (known == m_kinds.cend()) {
-            const bool fieldName = wanted().names.contains(name) || PadFormat::isDescriptionField(name);
-            known = m_kinds.insert(path, {isWanted(path), fieldName});
-        }
-        const bool read = addressable && known->first;
-        const bool elsewhere = !read && known->second && !m_xml.m_elsewhere.contains(PadFormat::shortName(path));
-        m_open.append({name, std::move(path), addressable, read || elsewhere, elsewhere, line, {}, {}});
+        m_unlistedNew = false;
+        const Kind &kind = kindOf(path, name);
+        if (m_unlistedNew)
+            m_xml.m_unlisted.append({path, line, 0});
+        if (firstLine > 0 && kind.known)
+            m_xml.m_repeated.append({path, line, firstLine});
+        const bool inField = parent.field;
+        const bool read = addressable && kind.read;
+        const bool elsewhere =
+            !inField && !read && kind.fieldName && !m_xml.m_elsewhere.contains(PadFormat::shortName(path));
+        const bool field = addressable && kind.field;
+        m_open.append({name,
+                       std::move(path),
+                       addressable,
+                       read || elsewhere || inField,
+                       elsewhere,
+                       field,
+                       inField,
+                       line,
+                       {},
+                       {},
+                       {}});
     }
 
     void finish(QString value)
@@ -269,6 +312,8 @@ private:
         Open element = m_open.takeLast();
         if (m_open.isEmpty())
             m_xml.m_complete = true;
+        if (!element.nested.isEmpty())
+            m_xml.m_nested.append({element.path, element.line, std::move(element.nested)});
         if (!element.keep)
             return;
         // Trimmed where it stands: a long text is not copied.
@@ -282,6 +327,10 @@ private:
             text.truncate(lead + kept.size());
             text.remove(0, lead);
         }
+        if (element.inField) {
+            m_open.last().nested.append({QString(element.name.constData(), element.name.size()), std::move(text)});
+            return;
+        }
         Element read{element.path, std::move(text), element.line};
         if (element.elsewhere)
             m_xml.m_elsewhere.insert(PadFormat::shortName(element.path), std::move(read));
@@ -293,8 +342,8 @@ private:
     QList<Open> m_open;
     const PadXmlFile *m_file = nullptr;
     PathCache m_paths;
-    // By path: whether validators read it, whether its name is a field's.
-    QHash<QString, std::pair<bool, bool>> m_kinds;
+    QHash<QString, Kind> m_kinds;
+    bool m_unlistedNew = false; // the last path looked up was new and some version lacks it
 };
 
 PadXml PadXml::fromBytes(QByteArrayView bytes, XmlReading::Mode mode)

@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <utility>
 
 class PadDocument;
 class PadXmlFile;
@@ -28,6 +29,22 @@ public:
         QString text; ///< its own text, trimmed
         int line = 0; ///< where its start tag ends, from 1
         friend bool operator==(const Element &, const Element &) = default;
+    };
+
+    /// An element the reading saw where the format may have none, for the
+    /// check to judge against the document's version.
+    struct Seen {
+        QString path;      ///< under the root
+        int line = 0;      ///< where its start tag ends, from 1
+        int firstLine = 0; ///< for an element given again at one place: where the one validators read stands
+        friend bool operator==(const Seen &, const Seen &) = default;
+    };
+    /// Elements standing in a field of the format, where a value is expected.
+    struct Nested {
+        QString path;                                ///< the field's, under the root
+        int line = 0;                                ///< the field's
+        QList<std::pair<QString, QString>> children; ///< each child's name and own text, trimmed
+        friend bool operator==(const Nested &, const Nested &) = default;
     };
 
     /// What stops the reading: bytes that are not in their encoding, or
@@ -61,6 +78,15 @@ public:
     /// The language blocks of the descriptions other than English, each once, in order.
     const QStringList &otherLanguages() const { return m_languages; }
 
+    /// Each path that some version of the format does not know, once, at its
+    /// first element, in document order; its children's paths with it.
+    const QList<Seen> &unlisted() const { return m_unlisted; }
+    /// Each element of a known path given again under the element a
+    /// validator reads, which ignores it, in document order.
+    const QList<Seen> &repeated() const { return m_repeated; }
+    /// The fields a validator reads that hold elements, in document order.
+    const QList<Nested> &nested() const { return m_nested; }
+
     /// The first fault; a document holding one is read up to it.
     const std::optional<Problem> &problem() const { return m_problem; }
     /// Whether the reading reached the end of the root: an element it did
@@ -71,6 +97,7 @@ public:
     friend bool operator==(const PadXml &a, const PadXml &b)
     {
         return a.m_elements == b.m_elements && a.m_elsewhere == b.m_elsewhere && a.m_languages == b.m_languages &&
+               a.m_unlisted == b.m_unlisted && a.m_repeated == b.m_repeated && a.m_nested == b.m_nested &&
                a.m_problem == b.m_problem && a.m_complete == b.m_complete;
     }
 
@@ -81,6 +108,9 @@ private:
     QHash<QString, Element> m_elements;  // by path
     QHash<QString, Element> m_elsewhere; // by name, "English/Keywords" for a description field
     QStringList m_languages;
+    QList<Seen> m_unlisted;
+    QList<Seen> m_repeated;
+    QList<Nested> m_nested;
     QString m_root;
     std::optional<Problem> m_problem;
     bool m_complete = false;

@@ -37,6 +37,13 @@ const Disagreement kDisagreements[] = {
     {"03-ups-debugger-pad115.xml", "Program_Category_Class", "PAD 1.x has no category class: not required there"},
     {"05-cmdlinehere-pad115-cp1252-simtel.xml", "Program_Category_Class", "PAD 1.x has no category class: not required there"},
 };
+
+/// Where Kivro parts from the expressions in every file, on purpose: the
+/// element, empty, is a warning and no error.
+const Disagreement kMends[] = {
+    {"*", "PublisherID", "issued only by AppVisor, closed at the end of 2021: no one can obtain one"},
+    {"*", "AppID", "issued only by AppVisor, closed at the end of 2021: no one can obtain one"},
+};
 // clang-format on
 
 /// The elements whose expression rejects their value, as the validators read the document.
@@ -108,6 +115,15 @@ void CorpusAgreementTest::agrees()
                      known.element);
             expected.remove(QLatin1StringView(known.element));
         }
+    }
+    for (const Disagreement &mend : kMends) {
+        const QString element = QLatin1StringView(mend.element);
+        const auto warned = [&](const Finding &finding) {
+            return finding.element == element && finding.severity == Severity::Warning &&
+                   finding.message.startsWith(QStringLiteral("vide ;"));
+        };
+        if (expected.contains(element) && std::any_of(findings.begin(), findings.end(), warned))
+            expected.remove(element);
     }
     const QSet<QString> missed = expected - errors;
     const QSet<QString> extra = errors - expected;

@@ -108,7 +108,7 @@ void FileRulesTest::rules_data()
         "Author_Email", {e + "« a.b@"});
     row("4.0: e-mail domain of 63", {v4, "Company_Info/Contact_Info/Author_Email=a.b@" + QString(63, u'z') + ".com"},
         "Author_Email", {});
-    row("4.0: no publisher id", {v4}, "PublisherID", {e + "vide ; « pid- » suivi de 12 chiffres ou minuscules"});
+    row("4.0: no publisher id", {v4}, "PublisherID", {w + "vide ; cet identifiant n'était délivré que par AppVisor"});
 }
 
 void FileRulesTest::rules()

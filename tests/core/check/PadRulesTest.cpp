@@ -403,7 +403,7 @@ void PadRulesTest::extensionLinesAreWritten()
     apply(document, {QStringLiteral("Edit57=x")});
     document.setLines("Memo9", {QStringLiteral("<Notes>"), QStringLiteral("<Note>Texte & plus</Note>")});
     const QList<Finding> findings = PadRules::checkDocument(document, kToday);
-    QCOMPARE(findings.size(), 2);
+    QCOMPARE(findings.size(), 3);
     const Finding &xml = findings.at(0);
     QCOMPARE(xml.field, QStringLiteral("Memo9"));
     QCOMPARE(xml.page, QStringLiteral("Extensions"));
@@ -411,6 +411,9 @@ void PadRulesTest::extensionLinesAreWritten()
     QCOMPARE(xml.message,
              QStringLiteral("XML mal formé (ligne %1, colonne 19) : « & » seul ; écrire « &amp; »").arg(line));
     QCOMPARE(findings.at(1).field, QStringLiteral("Edit57"));
+    // An element of no field can only be the extension lines' own.
+    QCOMPARE(findings.at(2).field, QStringLiteral("Memo9"));
+    QCOMPARE(findings.at(2).message, QStringLiteral("élément inconnu de PAD 1.15"));
     QCOMPARE(PadRules::checkDocument(document, kToday, SheetPart::Publisher).size(), 1);
 }
 

@@ -41,6 +41,13 @@ QString descriptionFile(PadVersion version)
     return version == PadVersion::V4 ? QStringLiteral("4.0") : QStringLiteral("3.02");
 }
 
+/// Where Kivro parts from the expressions on purpose: the ids only AppVisor
+/// issued, which no one can obtain since it closed, are a warning when empty.
+bool mended(const QString &path, const QString &value)
+{
+    return value.trimmed().isEmpty() && (path == u"Company_Info/PublisherID" || path == u"Program_Info/AppID");
+}
+
 } // namespace
 
 void PadFormatTest::tableIsTheDescription_data()
@@ -200,7 +207,7 @@ void PadFormatTest::verdicts()
     const QSet<QString> found = errors(PadRules::checkBytes(tree.toXml(), kToday));
     QStringList disagreements;
     for (const DescribedField &field : checked) {
-        const bool rejected = !formatAccepts(field, value);
+        const bool rejected = !formatAccepts(field, value) && !mended(field.path, value);
         if (rejected != found.contains(formatElementName(field.path)))
             disagreements << QStringLiteral("%1: the expression %2, Kivro %3")
                                  .arg(field.path, rejected ? QStringLiteral("rejects") : QStringLiteral("accepts"),

@@ -246,13 +246,15 @@ void CheckPanelTest::warningsNeverHoldExportBack()
 }
 
 // The check before an export is that of the version chosen in the dialog:
-// the sample file, clean as PAD 1.15, lacks the ids PAD 4.0 asks for.
+// the sample file, clean as PAD 1.15, given a publisher id that PAD 4.0 reads
+// and refuses.
 void CheckPanelTest::exportChecksTheChosenVersion()
 {
     FakePlatform &platform = *m_fixture->platform;
     platform.answerOpenDialog(
         FileDialogResult{true, testData(QStringLiteral("corpus/12-pad-article-sample-pad202.xml")), 1});
     form().action("Importer1")->trigger();
+    form().sheet()->edit("Edit69")->setText(QStringLiteral("pub-1"));
     const QString target = m_fixture->dir->file(QStringLiteral("export.xml"));
     platform.answerSaveDialog(FileDialogResult{true, target, 5});
     platform.answerQuestion(QMessageBox::No);
