@@ -19,20 +19,16 @@ int fieldIndex(QStringView name)
 
 QStringList offered(PadSchema::Family family)
 {
-    // The 4.0 list mended the 1.x-3.x spelling.
-    const QLatin1StringView other(family == PadSchema::Family::V4 ? "Tegulu" : "Telugu");
-    QStringList names;
-    for (const char *name : PadValueLists::languages()) {
-        const QLatin1StringView view(name);
-        if (view != other && view != QLatin1StringView("Other"))
-            names << QString(view);
-    }
+    // The version's own list decides the spelling (Tegulu up to 3.x, Telugu in 4.0); 1.x has the 2.x list.
+    const PadSchema::Family listed = family == PadSchema::Family::V1 ? PadSchema::Family::V2 : family;
+    QStringList names = PadValueLists::values(ValueList::Language, listed);
+    names.removeAll(QStringLiteral("Other"));
     return names;
 }
 
 bool isLanguage(QStringView name)
 {
-    return name != u"Other" && PadValueLists::contains(PadValueLists::languages(), name);
+    return name != u"Other" && PadValueLists::anyVersion(ValueList::Language).contains(name);
 }
 
 QString pathOf(const QString &language, int field)

@@ -212,6 +212,9 @@ void PadXmlFile::insert(const QString &path, const QString &value, const QString
     const QStringList order = PadSchema::siblings(block.path + u'/' + missing.first(), PadSchema::family(version()));
     const qsizetype position = order.indexOf(missing.first());
     qsizetype after = -1, before = -1;
+    // The language blocks keep no order among themselves: a new one follows the file's last.
+    if (block.path == u"XML_DIZ_INFO/Program_Descriptions" && !children.isEmpty())
+        after = children.last();
     for (qsizetype k = position - 1; position >= 0 && k >= 0 && after < 0; --k)
         after = named(order[k], true);
     for (qsizetype k = position + 1; position >= 0 && after < 0 && k < order.size() && before < 0; ++k)
