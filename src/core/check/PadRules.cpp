@@ -263,9 +263,10 @@ QList<Finding> checkDocument(const PadDocument &document, const QDate &today, st
     const FieldDef &extensions = *FieldTable::find("Memo9");
     // The texts of the languages beyond French and English are the sheet's own, in the program part.
     const auto ofOtherLanguage = [&](const Finding &finding) {
-        const QString language = finding.element.section(u'/', 0, 0);
-        return finding.field.isEmpty() && finding.element.count(u'/') == 1 &&
-               std::any_of(document.otherDescriptions.cbegin(), document.otherDescriptions.cend(),
+        if (document.otherDescriptions.isEmpty() || !finding.field.isEmpty() || finding.element.count(u'/') != 1)
+            return false;
+        const QStringView language = QStringView(finding.element).first(finding.element.indexOf(u'/'));
+        return std::any_of(document.otherDescriptions.cbegin(), document.otherDescriptions.cend(),
                            [&](const DescriptionBlock &block) { return block.language == language; });
     };
     for (Finding &finding : findings) {
