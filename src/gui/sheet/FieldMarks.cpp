@@ -5,6 +5,7 @@
 #include "gui/widgets/Memo.h"
 #include "gui/widgets/PlainText.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -48,9 +49,9 @@ void FieldMarks::recheckDescription(qsizetype block, int field)
 {
     const DescriptionBlock &changed = m_sheet.model().otherDescriptions().at(block);
     const QString name = changed.language + u'/' + DescriptionLanguages::fieldName(field);
-    QWidget *control = m_sheet.builtControl(qPrintable(name));
-    if (!control)
+    if (!concerns(name))
         return;
+    QWidget *control = m_sheet.builtControl(qPrintable(name));
     const QList<Finding> findings = LiveCheck::checkDescription(changed.language, field, changed.texts.at(field),
                                                                 version(), m_sheet.platform().now().date());
     if (findings != m_findings.value(name))
@@ -58,8 +59,22 @@ void FieldMarks::recheckDescription(qsizetype block, int field)
     emit findingsChanged({name}, findings);
 }
 
+bool FieldMarks::concerns(const QString &field) const
+{
+    // Typing happens in the box with the focus; a value a file or a command sets is checked again
+    // only where a mark stands, so that opening a document checks nothing.
+    if (m_marked > 0 && !m_findings.value(field).isEmpty())
+        return true;
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus && qobject_cast<const QComboBox *>(focus->parentWidget()))
+        focus = focus->parentWidget();
+    return focus && focus->objectName() == field;
+}
+
 void FieldMarks::recheck(const FieldDef &field)
 {
+    if (!concerns(QString::fromLatin1(field.name)))
+        return;
     const SheetModel &model = m_sheet.model();
     const QString version = this->version();
     const QDate today = m_sheet.platform().now().date();
@@ -87,6 +102,7 @@ void FieldMarks::recheck(const FieldDef &field)
 
 void FieldMarks::show(const QString &field, QWidget *control, const QList<Finding> &findings)
 {
+    m_marked += (findings.isEmpty() ? 0 : 1) - (m_findings.value(field).isEmpty() ? 0 : 1);
     m_findings.insert(field, findings);
     QWidget *box = typedInto(control);
     QLabel *mark = m_marks.value(field);

@@ -34,6 +34,8 @@ signals:
     void findingsChanged(const QStringList &fields, const QList<Finding> &findings);
 
 private:
+    /// Whether a change of the field is the user's typing, or touches a mark.
+    bool concerns(const QString &field) const;
     /// Checks the fields a change of `field` concerns, those on a page built.
     void recheck(const FieldDef &field);
     /// Checks a text of another language's block.
@@ -47,4 +49,5 @@ private:
 
     QHash<QString, QList<Finding>> m_findings; // by field name
     QHash<QString, QLabel *> m_marks;
+    int m_marked = 0; // fields whose last check found something
 };
