@@ -140,7 +140,12 @@ bool isBareAmpersand(const PadXml::Problem &problem)
 /// elements of a file already read.
 class PadXml::Reading : public XmlSink {
 public:
-    explicit Reading(PadXml &xml) : m_xml(xml) {}
+    explicit Reading(PadXml &xml) : m_xml(xml)
+    {
+        // Files of many names no version has do not keep them all.
+        if (threadKinds().size() > 8192)
+            threadKinds().clear();
+    }
 
     void startElement(const XmlTag &tag) override { start(tag.name, tag.line); }
 
@@ -250,17 +255,20 @@ private:
         QList<std::pair<QString, QString>> nested;
     };
 
+    static QHash<QString, Kind> &threadKinds()
+    {
+        thread_local QHash<QString, Kind> kinds;
+        return kinds;
+    }
+
     /// The kind of a path, found once for the thread's readings: documents
     /// checked one after another, or again as they are edited, share their
     /// paths. A path some version lacks, met first in this reading, is told in m_unlistedNew.
     Kind kindOf(const QString &path, const QString &name)
     {
-        thread_local QHash<QString, Kind> kinds;
+        QHash<QString, Kind> &kinds = threadKinds();
         auto known = kinds.find(path);
         if (known == kinds.end()) {
-            // A file of many names no version has does not keep them all.
-            if (kinds.size() > 8192)
-                kinds.clear();
             const bool fieldName = wanted().names.contains(name) || PadFormat::isDescriptionField(name);
             const PadSchema::Presence presence = PadSchema::presence(QStringLiteral("XML_DIZ_INFO/") + path);
             known = kinds.insert(path, {isWanted(path), fieldName, presence.anywhere() && !presence.block,
