@@ -71,12 +71,18 @@ const std::vector<Checked> &documentFields()
     return all;
 }
 
-/// The description fields of a language the sheet does not show: the French rows apply.
-Checked languageField(const QString &language, const char *name)
+/// The description fields of a language the sheet does not show: the French rows apply. Made once per
+/// language and field for the thread: a file of forty languages is checked again as it is edited.
+const Checked &languageField(const QString &language, const char *name)
 {
+    thread_local QHash<QString, Checked> made;
+    const QString path = QStringLiteral("Program_Descriptions/%1/%2").arg(language, QLatin1StringView(name));
+    if (const auto found = made.constFind(path); found != made.cend())
+        return *found;
+    if (made.size() > 4096)
+        made.clear();
     const FieldDef *french = FieldTable::findElement(QString::fromLatin1(name), u"French");
-    return checked(QStringLiteral("Program_Descriptions/%1/%2").arg(language, QLatin1StringView(name)), nullptr,
-                   french);
+    return *made.insert(path, checked(path, nullptr, french));
 }
 
 QString labelOf(const FieldDef &field)
