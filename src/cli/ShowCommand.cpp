@@ -1,14 +1,48 @@
-// show: every field of a file, one "Element<TAB>valeur" line each, or a JSON object.
+// show: every field of a file, one "Element<TAB>valeur" line each, or a JSON object with the keys in the same order.
 #include "cli/Arguments.h"
 #include "cli/CommandError.h"
 #include "cli/Commands.h"
 #include "cli/Console.h"
 #include "cli/FieldValues.h"
+#include "cli/OrderedJson.h"
 #include "cli/PadFiles.h"
 #include "cli/XmlCommands.h"
+#include "cli/XmlElementNames.h"
+#include "core/xml/PadXmlFile.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QJsonArray>
+
+namespace {
+
+/// A PAD XML file's elements that hold a value, keyed in the file's order; an element given more than once
+/// has its values in an array, at the place of the first.
+int showXmlJson(const QString &path)
+{
+    const PadXmlFile file = PadFiles::readXml(path);
+    const XmlElementNames names(file);
+    QStringList order;
+    QHash<QString, QStringList> values;
+    for (const PadXmlElement &element : file.elements()) {
+        if (!names.holdsValue(element.path))
+            continue;
+        const QString name = names.nameOf(element.path);
+        auto found = values.find(name);
+        if (found == values.end()) {
+            order.append(name);
+            found = values.insert(name, {});
+        }
+        found->append(element.value.isNull() ? QString::fromLatin1("") : element.value);
+    }
+    OrderedJson object;
+    for (const QString &name : std::as_const(order)) {
+        const QStringList &each = values[name];
+        object.insert(name, each.size() == 1 ? QJsonValue(each.constFirst()) : QJsonArray::fromStringList(each));
+    }
+    Console::out(object.toJson());
+    return ExitSuccess;
+}
+
+} // namespace
 
 int showCommand(const QStringList &words)
 {
@@ -17,8 +51,10 @@ int showCommand(const QStringList &words)
         throw CommandError::usage(QStringLiteral("show attend un seul fichier"));
     const QString &path = arguments.positional().constFirst();
     const InputKind kind = PadFiles::kindOf(path);
+    if (kind == InputKind::Document && arguments.flag(QStringLiteral("--json")))
+        return showXmlJson(path);
     if (kind == InputKind::Document)
-        return XmlCommands::show(path, arguments.flag(QStringLiteral("--json")));
+        return XmlCommands::show(path, false);
     const QString text = PadFiles::readText(path, kind);
 
     // Every language the file names is shown, listed or not.
@@ -31,10 +67,10 @@ int showCommand(const QStringList &words)
         FieldValues::fields(kind == InputKind::Program ? SheetPart::Program : SheetPart::Publisher);
 
     if (arguments.flag(QStringLiteral("--json"))) {
-        QJsonObject object;
+        OrderedJson object;
         for (const NamedField &named : fields)
             object.insert(named.name, FieldValues::plainText(document, *named.field));
-        Console::out(QJsonDocument(object).toJson(QJsonDocument::Indented));
+        Console::out(object.toJson());
         return ExitSuccess;
     }
     QString listing;

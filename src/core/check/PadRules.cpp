@@ -84,17 +84,16 @@ QString labelOf(const FieldDef &field)
     return QString::fromUtf8(field.accessibleName ? field.accessibleName : field.label);
 }
 
-Finding finding(Severity severity, const Checked &field, const QString &message, int line)
+Finding finding(Severity severity, const Checked &field, const QString &message, int line, int column,
+                const QString &rule)
 {
-    if (!field.control)
-        return {severity, QString(), QString(), field.element, message, field.element, line};
-    return {severity,
-            QString::fromLatin1(field.control->name),
-            PadRules::pageCaption(*field.control),
-            labelOf(*field.control),
-            message,
-            field.element,
-            line};
+    Finding made{severity, QString(), QString(), field.element, message, field.element, line, rule, column};
+    if (field.control) {
+        made.field = QString::fromLatin1(field.control->name);
+        made.page = PadRules::pageCaption(*field.control);
+        made.label = labelOf(*field.control);
+    }
+    return made;
 }
 
 /// "absent de X ; trouvé dans Y (ligne N), où les validateurs ne le lisent pas".
@@ -130,7 +129,12 @@ void checkField(const RuleContext &context, const Checked &field, const QHash<QS
     if (!element && !found && !xml.complete())
         return;
     const QString value = element ? element->text : QString();
-    const int line = element ? element->line : found ? found->line : 0;
+    const PadXml::Element *at = element ? element : found;
+    const int line = at ? at->line : 0;
+    const int column = at ? at->column : 0;
+    const auto add = [&](Severity severity, const QString &message, const QString &rule) {
+        findings.append(finding(severity, field, message, line, column, rule));
+    };
     const qsizetype name = field.path.lastIndexOf(u'/') + 1;
     const auto run = [&](const RuleDef &rule) {
         return rule.check({context, format, QStringView(field.path).sliced(name), rule, value});
@@ -139,31 +143,35 @@ void checkField(const RuleContext &context, const Checked &field, const QHash<QS
     const bool notInVersion = value.isEmpty() && format && !PadSchema::inFamily(field.whole, context.family());
     const PadXml::Nested *children = element ? nested.value(field.path) : nullptr;
     if (format && !notInVersion && value.isEmpty() && field.issuedByAppVisor) {
-        findings.append(finding(W, field, closedService(), line));
+        add(W, closedService(), QStringLiteral("pad.appvisor-id"));
     } else if (format && !notInVersion && !PadFormat::accepts(*format, value)) {
-        QStringList messages;
+        QList<std::pair<QString, QString>> messages; // each with its rule
         if (found) {
-            messages << misplaced(field.path, *found);
+            messages.append({misplaced(field.path, *found), QStringLiteral("pad.misplaced")});
         } else if (children) {
-            messages << StructureChecks::nested(*children, value, format, StructureChecks::versionName(xml));
+            messages.append({StructureChecks::nested(*children, value, format, StructureChecks::versionName(xml)),
+                             QStringLiteral("pad.nested")});
         } else {
-            for (const RuleDef *rule : field.errors)
-                messages << run(*rule);
+            for (const RuleDef *rule : field.errors) {
+                for (const QString &message : run(*rule))
+                    messages.append({message, PadRules::ruleIdOf(*rule)});
+            }
         }
         if (messages.isEmpty())
-            messages << (value.isEmpty() ? QStringLiteral("vide") : RuleMessages::excerpt(value, 0, 130)) +
-                            QStringLiteral(" ; ") + QString::fromUtf8(format->expected);
-        for (const QString &message : std::as_const(messages))
-            findings.append(finding(E, field, message, line));
+            messages.append({(value.isEmpty() ? QStringLiteral("vide") : RuleMessages::excerpt(value, 0, 130)) +
+                                 QStringLiteral(" ; ") + QString::fromUtf8(format->expected),
+                             value.isEmpty() ? QStringLiteral("pad.required") : QStringLiteral("pad.format")});
+        for (const auto &[message, rule] : std::as_const(messages))
+            add(E, message, rule);
     } else if (format && found && !found->text.isEmpty()) {
-        findings.append(finding(W, field, misplaced(field.path, *found), line));
+        add(W, misplaced(field.path, *found), QStringLiteral("pad.misplaced"));
     } else if (children) {
-        findings.append(finding(
-            W, field, StructureChecks::nested(*children, value, format, StructureChecks::versionName(xml)), line));
+        add(W, StructureChecks::nested(*children, value, format, StructureChecks::versionName(xml)),
+            QStringLiteral("pad.nested"));
     }
     for (const RuleDef *rule : field.warnings) {
         for (const QString &message : run(*rule))
-            findings.append(finding(W, field, message, line));
+            add(W, message, PadRules::ruleIdOf(*rule));
     }
 }
 
@@ -214,7 +222,8 @@ QList<Finding> check(const PadXml &xml, const QDate &today)
     QList<Finding> findings;
     if (const std::optional<PadXml::Problem> &problem = xml.problem()) {
         const QString element = problem->element.isEmpty() ? QStringLiteral("XML_DIZ_INFO") : problem->element;
-        findings.append({Severity::Error, QString(), QString(), element, problem->message, element, problem->line});
+        findings.append({Severity::Error, QString(), QString(), element, problem->message, element, problem->line,
+                         faultIdOf(problem->message), problem->column});
     }
     const RuleContext context(xml, today);
     QHash<QString, const PadXml::Nested *> nested;

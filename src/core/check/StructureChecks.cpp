@@ -11,10 +11,11 @@ namespace {
 
 constexpr QLatin1StringView kRootStep("XML_DIZ_INFO/");
 
-Finding warning(const QString &path, const QString &message, int line)
+Finding warning(const PadXml::Seen &seen, const QString &message, const char *rule)
 {
-    const QString element = PadFormat::shortName(path);
-    return {Severity::Warning, QString(), QString(), element, message, element, line};
+    const QString element = PadFormat::shortName(seen.path);
+    return {Severity::Warning,       QString(),  QString(), element, message, element, seen.line,
+            QLatin1StringView(rule), seen.column};
 }
 
 QString parentOf(QStringView path)
@@ -107,17 +108,17 @@ QList<Finding> elements(const PadXml &xml)
         if (elsewhere && elsewhere->line == seen.line && elsewhere->path == seen.path &&
             (!placed.startsWith(kRootStep) || !xml.element(QStringView(placed).sliced(kRootStep.size()))))
             continue;
-        findings.append(warning(seen.path, unknown(seen.path, family, version), seen.line));
+        findings.append(warning(seen, unknown(seen.path, family, version), "pad.unknown-element"));
     }
     for (const PadXml::Seen &seen : xml.repeated()) {
         if (fields.contains(parentOf(seen.path)))
             continue;
         findings.append(warning(
-            seen.path,
+            seen,
             QStringLiteral("en double dans %1 ; les validateurs lisent celui de la ligne %2 et ignorent celui-ci")
                 .arg(blockOf(seen.path))
                 .arg(seen.firstLine),
-            seen.line));
+            "pad.duplicate"));
     }
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding &a, const Finding &b) { return a.line < b.line; });

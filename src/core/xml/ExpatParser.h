@@ -141,7 +141,8 @@ private:
         const QString &qualified = self.nameOf(name);
         self.m_open.append({qualified, selfClosing, start + count});
         const int line = int(XML_GetCurrentLineNumber(self.m_parser));
-        self.guarded([&] { self.m_sink.startElement({qualified, start, start + count, line, selfClosing}); });
+        const int column = int(XML_GetCurrentColumnNumber(self.m_parser)) + 1;
+        self.guarded([&] { self.m_sink.startElement({qualified, start, start + count, line, column, selfClosing}); });
     }
 
     static void onEnd(void *data, const XML_Char *)

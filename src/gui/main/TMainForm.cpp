@@ -86,7 +86,9 @@ QList<Finding> TMainForm::checkSheet(std::optional<PadVersionTable::Target> targ
                 bytes = PadConversion::convert(bytes, *target).bytes;
         } catch (const KivroError &error) {
             // A change the file cannot take: nothing would be written, and that is what the check finds.
-            return {{Severity::Error, QString(), QString(), QString(), error.message(), QString(), 0}};
+            Finding failed;
+            failed.message = error.message();
+            return {failed};
         }
         return PadRules::checkBytes(bytes, today);
     }
@@ -129,8 +131,13 @@ void TMainForm::Exporter1Click()
     // What the version could not hold as it was is said, as warnings of the panel.
     if (!m_sheet->exportNotes().isEmpty()) {
         QList<Finding> notes;
-        for (const QString &note : m_sheet->exportNotes())
-            notes.append({Severity::Warning, QString(), QString(), QString(), note, note.section(u' ', 0, 0), 0});
+        for (const QString &note : m_sheet->exportNotes()) {
+            Finding finding;
+            finding.severity = Severity::Warning;
+            finding.message = note;
+            finding.element = note.section(u' ', 0, 0);
+            notes.append(finding);
+        }
         showFindings(notes);
     }
 }
