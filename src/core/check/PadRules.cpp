@@ -8,6 +8,7 @@
 #include "core/xml/PadXml.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -24,6 +25,7 @@ struct Checked {
     QString element;                       // its name for the command line
     QString whole;                         // its path from the root
     bool issuedByAppVisor = false;         // an id only the closed registration service gave
+    bool inFamily[3] = {};                 // whether each family of versions has it (PadSchema::Family)
 };
 
 Checked checked(const QString &path, const FieldDef *control, const FieldDef *rowsOf)
@@ -37,6 +39,9 @@ Checked checked(const QString &path, const FieldDef *control, const FieldDef *ro
     made.element = PadFormat::shortName(path);
     made.whole = QStringLiteral("XML_DIZ_INFO/") + path;
     made.issuedByAppVisor = path == u"Company_Info/PublisherID" || path == u"Program_Info/AppID";
+    // Asked once per field, not once per file checked.
+    for (const PadSchema::Family family : {PadSchema::Family::V1, PadSchema::Family::V2, PadSchema::Family::V4})
+        made.inFamily[int(family)] = PadSchema::inFamily(made.whole, family);
     const bool text = !rowsOf || rowsOf->kind == FieldKind::Edit || rowsOf->kind == FieldKind::Combo ||
                       rowsOf->kind == FieldKind::Memo;
     for (const RuleDef &rule : PadRules::rules()) {
@@ -71,12 +76,18 @@ const std::vector<Checked> &documentFields()
     return all;
 }
 
-/// The description fields of a language the sheet does not show: the French rows apply.
-Checked languageField(const QString &language, const char *name)
+/// The description fields of a language the sheet does not show: the French rows apply. Made once per language
+/// and field: a check of many files meets the same few languages.
+const Checked &languageField(const QString &language, const char *name)
 {
-    const FieldDef *french = FieldTable::findElement(QString::fromLatin1(name), u"French");
-    return checked(QStringLiteral("Program_Descriptions/%1/%2").arg(language, QLatin1StringView(name)), nullptr,
-                   french);
+    thread_local std::unordered_map<QString, Checked> made;
+    const QString path = QStringLiteral("Program_Descriptions/%1/%2").arg(language, QLatin1StringView(name));
+    auto found = made.find(path);
+    if (found == made.end()) {
+        const FieldDef *french = FieldTable::findElement(QString::fromLatin1(name), u"French");
+        found = made.emplace(path, checked(path, nullptr, french)).first;
+    }
+    return found->second;
 }
 
 QString labelOf(const FieldDef &field)
@@ -140,7 +151,7 @@ void checkField(const RuleContext &context, const Checked &field, const QHash<QS
         return rule.check({context, format, QStringView(field.path).sliced(name), rule, value});
     };
     // An element the version has not, absent or empty, is no fault of the version's document.
-    const bool notInVersion = value.isEmpty() && format && !PadSchema::inFamily(field.whole, context.family());
+    const bool notInVersion = value.isEmpty() && format && !field.inFamily[int(context.family())];
     const PadXml::Nested *children = element ? nested.value(field.path) : nullptr;
     if (format && !notInVersion && value.isEmpty() && field.issuedByAppVisor) {
         add(W, closedService(), QStringLiteral("pad.appvisor-id"));

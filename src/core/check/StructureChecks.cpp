@@ -71,6 +71,31 @@ QString listItem(const QString &name, const QStringList &items)
     return {};
 }
 
+/// What the schema says of an element the reading saw, for a version: the same for every file of it.
+struct Verdict {
+    bool inFamily = false;
+    QString placed;  // the path the version gives its name
+    QString message; // what a finding says of it
+};
+
+const Verdict &verdictOf(const QString &path, PadSchema::Family family, const QString &version)
+{
+    // A check of many files meets the same few paths and versions: the schema is asked once each.
+    thread_local QHash<QString, Verdict> verdicts;
+    const QString key = QString::number(int(family)) + version + u'\n' + path;
+    auto found = verdicts.constFind(key);
+    if (found == verdicts.cend()) {
+        Verdict verdict;
+        verdict.inFamily = PadSchema::inFamily(kRootStep + path, family);
+        if (!verdict.inFamily) {
+            verdict.placed = PadSchema::canonicalPath(path.section(u'/', -1), family);
+            verdict.message = unknown(path, family, version);
+        }
+        found = verdicts.insert(key, verdict);
+    }
+    return *found;
+}
+
 } // namespace
 
 namespace StructureChecks {
@@ -98,17 +123,17 @@ QList<Finding> elements(const PadXml &xml)
     QSet<QString> reported;
     for (const PadXml::Seen &seen : xml.unlisted()) {
         const QString parent = parentOf(seen.path);
-        const QString whole = kRootStep + seen.path;
-        if (PadSchema::inFamily(whole, family) || reported.contains(parent) || fields.contains(parent))
+        const Verdict &verdict = verdictOf(seen.path, family, version);
+        if (verdict.inFamily || reported.contains(parent) || fields.contains(parent))
             continue;
         reported.insert(seen.path);
         // A field of the format found only out of its place is told where the field is checked.
         const PadXml::Element *elsewhere = xml.elsewhere(seen.path);
-        const QString placed = PadSchema::canonicalPath(seen.path.section(u'/', -1), family);
+        const QString &placed = verdict.placed;
         if (elsewhere && elsewhere->line == seen.line && elsewhere->path == seen.path &&
             (!placed.startsWith(kRootStep) || !xml.element(QStringView(placed).sliced(kRootStep.size()))))
             continue;
-        findings.append(warning(seen, unknown(seen.path, family, version), "pad.unknown-element"));
+        findings.append(warning(seen, verdict.message, "pad.unknown-element"));
     }
     for (const PadXml::Seen &seen : xml.repeated()) {
         if (fields.contains(parentOf(seen.path)))

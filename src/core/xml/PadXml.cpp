@@ -16,6 +16,7 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -257,10 +258,11 @@ private:
 
     /// What the format makes of a path, found once per path.
     struct Kind {
-        bool read;      // a validator reads it
-        bool fieldName; // its name is a field's
-        bool field;     // some version has it as a field, not a block
-        bool known;     // some version has it
+        bool read;       // a validator reads it
+        bool fieldName;  // its name is a field's
+        bool field;      // some version has it as a field, not a block
+        bool known;      // some version has it
+        bool everywhere; // every version has it
     };
 
     struct Open {
@@ -282,17 +284,33 @@ private:
     {
         auto known = m_kinds.constFind(path);
         if (known == m_kinds.cend()) {
+            const Kind &kind = sharedKind(path, name);
+            known = m_kinds.insert(path, &kind);
+            if (!kind.everywhere)
+                m_unlistedNew = true;
+        }
+        return **known;
+    }
+
+    /// What the format makes of a path does not change from one file to the next: a check of many files asks
+    /// the schema once per path, not once per file.
+    static const Kind &sharedKind(const QString &path, const QString &name)
+    {
+        thread_local std::unordered_map<QString, Kind> kinds;
+        auto found = kinds.find(path);
+        if (found == kinds.end()) {
             const bool fieldName = wanted().names.contains(name) || PadFormat::isDescriptionField(name);
             const QString whole = QStringLiteral("XML_DIZ_INFO/") + path;
             const bool everywhere = PadSchema::inFamily(whole, PadSchema::Family::V1) &&
                                     PadSchema::inFamily(whole, PadSchema::Family::V2) &&
                                     PadSchema::inFamily(whole, PadSchema::Family::V4);
             const bool some = everywhere || PadSchema::isKnown(whole);
-            known = m_kinds.insert(path, {isWanted(path), fieldName, some && !PadSchema::isBlock(whole), some});
-            if (!everywhere)
-                m_unlistedNew = true;
+            found = kinds
+                        .emplace(path,
+                                 Kind{isWanted(path), fieldName, some && !PadSchema::isBlock(whole), some, everywhere})
+                        .first;
         }
-        return *known;
+        return found->second;
     }
 
     void start(const QString &name, int line, int column)
@@ -377,8 +395,8 @@ private:
     QList<Open> m_open;
     const PadXmlFile *m_file = nullptr;
     PathCache m_paths;
-    QHash<QString, Kind> m_kinds;
-    bool m_unlistedNew = false; // the last path looked up was new and some version lacks it
+    QHash<QString, const Kind *> m_kinds; // those of this reading: the first of each path is told
+    bool m_unlistedNew = false;           // the last path looked up was new and some version lacks it
 };
 
 PadXml PadXml::fromBytes(QByteArrayView bytes, XmlReading::Mode mode)
