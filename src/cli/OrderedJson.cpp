@@ -1,32 +1,84 @@
 #include "cli/OrderedJson.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
+OrderedJson::OrderedJson(qsizetype reserve) : m_json("{\n") { m_json.reserve(reserve + 4); }
 
-namespace {
-
-/// A value as QJsonDocument writes it inside an indented object one level deep.
-QByteArray encoded(const QJsonValue &value)
+void OrderedJson::key(QStringView key)
 {
-    // Written as the one item of an array, then taken out of it: Qt's own escaping and layout.
-    QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Indented);
-    array = array.mid(array.indexOf('\n') + 1);
-    array.chop(array.size() - array.lastIndexOf(']'));
-    // Its lines already stand one level in, where an object's member stands.
-    return array.trimmed();
+    m_json += m_first ? "    " : ",\n    ";
+    m_first = false;
+    string(key);
+    m_json += ": ";
 }
 
-} // namespace
-
-QByteArray OrderedJson::toJson() const
+void OrderedJson::string(QStringView text)
 {
-    if (m_members.isEmpty())
-        return "{\n}\n";
-    QByteArray json = "{\n";
-    for (qsizetype i = 0; i < m_members.size(); ++i) {
-        const auto &[key, value] = m_members.at(i);
-        json += "    " + encoded(key) + ": " + encoded(value);
-        json += i + 1 < m_members.size() ? ",\n" : "\n";
+    // JSON's escapes for what must be escaped; every other character as UTF-8, as QJsonDocument writes it.
+    m_json += '"';
+    qsizetype from = 0;
+    const auto flush = [&](qsizetype to) {
+        if (to > from)
+            m_json += text.sliced(from, to - from).toUtf8();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x20 && c != u'"' && c != u'\\')
+            continue;
+        flush(i);
+        from = i + 1;
+        switch (c) {
+        case u'"':
+            m_json += "\\\"";
+            break;
+        case u'\\':
+            m_json += "\\\\";
+            break;
+        case u'\n':
+            m_json += "\\n";
+            break;
+        case u'\r':
+            m_json += "\\r";
+            break;
+        case u'\t':
+            m_json += "\\t";
+            break;
+        case u'\b':
+            m_json += "\\b";
+            break;
+        case u'\f':
+            m_json += "\\f";
+            break;
+        default:
+            m_json += "\\u00" + QByteArray::number(c, 16).rightJustified(2, '0');
+        }
     }
-    return json + "}\n";
+    flush(text.size());
+    m_json += '"';
+}
+
+void OrderedJson::insert(QStringView name, QStringView value)
+{
+    key(name);
+    string(value);
+}
+
+void OrderedJson::insert(QStringView name, const QList<QStringView> &values)
+{
+    key(name);
+    if (values.isEmpty()) {
+        m_json += "[\n    ]";
+        return;
+    }
+    m_json += "[\n";
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        m_json += "        ";
+        string(values.at(i));
+        m_json += i + 1 < values.size() ? ",\n" : "\n";
+    }
+    m_json += "    ]";
+}
+
+QByteArray OrderedJson::finish()
+{
+    m_json += m_first ? "}\n" : "\n}\n";
+    return std::move(m_json);
 }

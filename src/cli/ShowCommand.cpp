@@ -10,8 +10,6 @@
 #include "cli/XmlElementNames.h"
 #include "core/xml/PadXmlFile.h"
 
-#include <QJsonArray>
-
 namespace {
 
 /// A PAD XML file's elements that hold a value, keyed in the file's order; an element given more than once
@@ -20,25 +18,34 @@ int showXmlJson(const QString &path)
 {
     const PadXmlFile file = PadFiles::readXml(path);
     const XmlElementNames names(file);
+    // The elements of each name, by index: the values are written from the file, never copied.
+    const QList<PadXmlElement> &elements = file.elements();
     QStringList order;
-    QHash<QString, QStringList> values;
-    for (const PadXmlElement &element : file.elements()) {
-        if (!names.holdsValue(element.path))
+    QHash<QString, QList<qsizetype>> indexes;
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        if (!names.holdsValue(elements[i].path))
             continue;
-        const QString name = names.nameOf(element.path);
-        auto found = values.find(name);
-        if (found == values.end()) {
+        const QString name = names.nameOf(elements[i].path);
+        auto found = indexes.find(name);
+        if (found == indexes.end()) {
             order.append(name);
-            found = values.insert(name, {});
+            found = indexes.insert(name, {});
         }
-        found->append(element.value.isNull() ? QString::fromLatin1("") : element.value);
+        found->append(i);
     }
-    OrderedJson object;
+    OrderedJson object(file.bytes().size() + file.bytes().size() / 4);
     for (const QString &name : std::as_const(order)) {
-        const QStringList &each = values[name];
-        object.insert(name, each.size() == 1 ? QJsonValue(each.constFirst()) : QJsonArray::fromStringList(each));
+        const QList<qsizetype> &each = indexes[name];
+        if (each.size() == 1) {
+            object.insert(name, elements[each.constFirst()].value);
+            continue;
+        }
+        QList<QStringView> values;
+        for (const qsizetype i : each)
+            values.append(elements[i].value);
+        object.insert(name, values);
     }
-    Console::out(object.toJson());
+    Console::out(object.finish());
     return ExitSuccess;
 }
 
@@ -70,7 +77,7 @@ int showCommand(const QStringList &words)
         OrderedJson object;
         for (const NamedField &named : fields)
             object.insert(named.name, FieldValues::plainText(document, *named.field));
-        Console::out(object.toJson());
+        Console::out(object.finish());
         return ExitSuccess;
     }
     QString listing;
