@@ -4,6 +4,7 @@
 #include "cli/Console.h"
 #include "cli/FieldValues.h"
 #include "core/check/PadRules.h"
+#include "core/check/StructureChecks.h"
 #include "core/format/FieldPaths.h"
 #include "core/format/PadDocument.h"
 #include "core/format/PadFormat.h"
@@ -32,6 +33,9 @@ QList<Finding> withoutLines(QList<Finding> findings)
 /// Whether a rule that gave the finding reads one of the controls besides its own field.
 bool readsAny(const Finding &finding, const QSet<QString> &controls)
 {
+    // A value changed leaves the elements as they stand: their own findings are not new.
+    if (StructureChecks::isStructural(finding))
+        return false;
     // A finding without a field comes from a rule of no one field.
     if (finding.field.isEmpty())
         return true;

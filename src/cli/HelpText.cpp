@@ -38,7 +38,17 @@ constexpr CommandHelp kCommands[] = {
                "      aussi (pour une seule d'entre elles), et « - » comme fichier lu est\n"
                "      l'entrée standard. --pad-version choisit la version du format (1.15 sans\n"
                "      l'option) ; chaque valeur que la version ne peut pas garder telle quelle\n"
-               "      est nommée sur la sortie d'erreur.\n"},
+               "      est nommée sur la sortie d'erreur.\n"
+               "  export FICHIER [--winget DOSSIER [--id Editeur.Programme]]\n"
+               "         [--appstream F.metainfo.xml] [--scoop F.json] [--file INSTALLATEUR]\n"
+               "      Écrit, depuis un fichier PAD XML de toute version (ou un .pml), les\n"
+               "      manifestes winget (schéma 1.28.0 : version, en-US, installateur, une\n"
+               "      langue de plus par bloc de descriptions) dans DOSSIER, les métadonnées\n"
+               "      AppStream d'une application de bureau, un manifeste Scoop. winget et\n"
+               "      Scoop exigent --file : le SHA-256 du fichier d'installation. Chaque\n"
+               "      valeur que le catalogue ne peut pas garder ou qu'il a fallu changer est\n"
+               "      nommée sur la sortie d'erreur ; si le PAD n'a pas ce qu'un catalogue\n"
+               "      exige, rien n'est écrit.\n"},
     {"convert", "  convert PAD.xml --pad-version 1.15|3.11|4.0 [-o SORTIE.xml]\n"
                 "      Écrit un fichier PAD XML dans une autre version du format (sur la\n"
                 "      sortie standard sans -o ou avec -o -) : chaque élément qui a sa place\n"

@@ -103,6 +103,11 @@ const QStringList &elements()
     return names;
 }
 
+bool onlyWhereHeld(const QString &element)
+{
+    return element == QLatin1StringView("Filename_Versioned") || element == QLatin1StringView("Filename_Previous");
+}
+
 Release fromArguments(const Arguments &arguments)
 {
     const std::optional<QString> version = arguments.value(QStringLiteral("--version"));
@@ -123,31 +128,37 @@ Release fromArguments(const Arguments &arguments)
 
 void apply(QHash<QString, QString> &values, const Release &release)
 {
-    const auto value = [&](const char *element) -> QString & { return values[QLatin1StringView(element)]; };
+    // An element left out is one the file may not be given: it stays out.
+    const auto has = [&](const char *element) { return values.contains(QLatin1StringView(element)); };
+    const auto value = [&](const char *element) { return values.value(QLatin1StringView(element)); };
+    const auto put = [&](const char *element, const QString &text) {
+        if (has(element))
+            values.insert(QLatin1StringView(element), text);
+    };
     const QString previous = value("Program_Version");
     const QString oldVersioned = value("Filename_Versioned");
-    value("Program_Version") = release.version;
-    value("Program_Release_Day") = release.date.toString(QStringLiteral("dd"));
-    value("Program_Release_Month") = release.date.toString(QStringLiteral("MM"));
-    value("Program_Release_Year") = release.date.toString(QStringLiteral("yyyy"));
+    put("Program_Version", release.version);
+    put("Program_Release_Day", release.date.toString(QStringLiteral("dd")));
+    put("Program_Release_Month", release.date.toString(QStringLiteral("MM")));
+    put("Program_Release_Year", release.date.toString(QStringLiteral("yyyy")));
     if (release.file) {
         const qint64 bytes = release.file->size();
-        value("File_Size_Bytes") = QString::number(bytes);
-        value("File_Size_K") = QString::number((bytes + 512) / 1024);
-        value("File_Size_MB") = QString::number(double(bytes) / 1048576.0, 'f', 2);
-        value("Filename_Versioned") = release.file->fileName();
+        put("File_Size_Bytes", QString::number(bytes));
+        put("File_Size_K", QString::number((bytes + 512) / 1024));
+        put("File_Size_MB", QString::number(double(bytes) / 1048576.0, 'f', 2));
+        put("Filename_Versioned", release.file->fileName());
     }
     if (!previous.isEmpty() && previous != release.version) {
         for (const char *element : kNamingVersion) {
             // The released file's own name is taken as it is.
             if (release.file && qstrcmp(element, "Filename_Versioned") == 0)
                 continue;
-            value(element) = replaceVersion(value(element), previous, release.version);
+            put(element, replaceVersion(value(element), previous, release.version));
         }
     }
     // The file released before this one becomes the previous file, as authors move it by hand.
     if (!oldVersioned.isEmpty() && value("Filename_Versioned") != oldVersioned)
-        value("Filename_Previous") = oldVersioned;
+        put("Filename_Previous", oldVersioned);
 }
 
 } // namespace ReleaseUpdate

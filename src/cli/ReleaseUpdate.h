@@ -25,13 +25,20 @@ namespace ReleaseUpdate {
 /// The elements the update reads and may change.
 const QStringList &elements();
 
+/// Whether a PAD XML file's element is updated only where the file has it:
+/// the released file's name and the previous one, which most versions of the
+/// format do not have.
+bool onlyWhereHeld(const QString &element);
+
 /// The release the options --version, --date and --file describe. Throws a
 /// usage CommandError for a bad version or date, a failure for a released
 /// file that is missing or not a file.
 Release fromArguments(const Arguments &arguments);
 
-/// Updates `values`, the values of elements() by element name (an absent
-/// one is empty), for the release.
+/// Updates `values`, the values of elements() by element name (an empty
+/// one for an element the file may be given), for the release. An element
+/// left out of `values` is not set: a PAD XML file's version may have no
+/// place for it.
 void apply(QHash<QString, QString> &values, const Release &release);
 
 } // namespace ReleaseUpdate

@@ -9,6 +9,7 @@
 #include "cli/PadFiles.h"
 #include "cli/ReleaseUpdate.h"
 #include "cli/XmlElementNames.h"
+#include "core/format/PadSchema.h"
 #include "core/text/KivroError.h"
 #include "core/text/TextFile.h"
 #include "core/xml/PadXmlFile.h"
@@ -78,10 +79,20 @@ int sync(const QString &path, const Release &release, bool strict)
     PadXmlFile file = PadFiles::readXml(path);
     const QByteArray before = file.bytes();
     const XmlElementNames names(file);
+    const PadSchema::Family family = PadSchema::family(file.version());
     QHash<QString, QString> elements;
     QHash<QString, QString> values;
     for (const QString &name : ReleaseUpdate::elements()) {
-        const QString element = names.pathOf(name);
+        QString element = names.pathInFile(name);
+        // Added only where the file's version has a place for it: a site
+        // that takes the version's elements alone refuses any other.
+        if (element.isEmpty() && !ReleaseUpdate::onlyWhereHeld(name)) {
+            element = PadSchema::canonicalPath(name, family);
+            if (!PadSchema::canAdd(element, family))
+                element.clear();
+        }
+        if (element.isEmpty())
+            continue;
         elements.insert(name, element);
         values.insert(name, trimText(file.value(element)));
     }

@@ -76,7 +76,7 @@ XmlElementNames::XmlElementNames(const PadXmlFile &file) : m_file(file)
     }
 }
 
-QString XmlElementNames::pathOf(const QString &name) const
+QString XmlElementNames::pathInFile(const QString &name) const
 {
     QStringList matches;
     bool block = false;
@@ -95,12 +95,23 @@ QString XmlElementNames::pathOf(const QString &name) const
         return matches.first();
     if (block)
         throw holdsElements(name);
+    return {};
+}
+
+QString XmlElementNames::pathOf(const QString &name) const
+{
+    if (QString path = pathInFile(name); !path.isEmpty())
+        return path;
     const PadSchema::Family family = PadSchema::family(m_file.version());
     const QString path = name.isEmpty() ? QString() : PadSchema::canonicalPath(name, family);
     if (path.isEmpty() || PadSchema::siblings(path, family).isEmpty())
         throw CommandError::usage(QStringLiteral("élément inconnu : %1").arg(name));
     if (PadSchema::isBlock(path))
         throw holdsElements(name);
+    // Nothing the file's version lacks is added, not even what older files of it carry.
+    if (!PadSchema::canAdd(path, family))
+        throw CommandError::usage(QStringLiteral("%1 n'a pas de place en PAD %2 : l'élément n'est pas ajouté")
+                                      .arg(name, PadSchema::familyName(family)));
     return path;
 }
 

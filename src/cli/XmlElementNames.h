@@ -24,12 +24,16 @@ public:
     /// The name of the elements at `path`, one that holds a value.
     QString nameOf(const QString &path) const { return m_names.value(path); }
 
-    /// The path of the element a name given on the command line designates:
-    /// the one path of the file that ends with it ("Keywords",
-    /// "German/Keywords", "Program_Info/Program_Name" or a whole path), else
-    /// where the file's version puts an element of that name. Throws a usage
-    /// CommandError for a name that ends several of the file's paths (listing
-    /// them), one that no version of the format knows, or a block.
+    /// The one path of the file that a name given on the command line ends
+    /// ("Keywords", "German/Keywords", "Program_Info/Program_Name" or a whole
+    /// path); empty when none does. Throws a usage CommandError for a name
+    /// that ends several of the file's paths (listing them), or a block.
+    QString pathInFile(const QString &name) const;
+    /// The path of the element a name designates: pathInFile(), else where
+    /// the file's version adds an element of that name. Throws a usage
+    /// CommandError as pathInFile() does, and for a name that no version of
+    /// the format knows, a block, or an element the file's version may not
+    /// be given (PadSchema::canAdd).
     QString pathOf(const QString &name) const;
 
 private:

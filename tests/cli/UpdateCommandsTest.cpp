@@ -1,11 +1,15 @@
 // kivro-pad set and sync as release scripts run them: where the old version
-// is replaced, what the rules say of the fields changed, and two commands on
-// one file at once.
+// is replaced, what the rules say of the fields changed, two commands on one
+// file at once, and nothing added that the file's version lacks.
+#include "CorpusFiles.h"
 #include "KivroPad.h"
 #include "TestDir.h"
+#include "core/format/PadSchema.h"
+#include "core/xml/PadXmlFile.h"
 
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSet>
 
 #include <memory>
 
@@ -40,6 +44,8 @@ private slots:
     void heldLockMakesTheCommandWait();
     void updatesAtOnceAreAllKept_data();
     void updatesAtOnceAreAllKept();
+    void syncAddsOnlyWhatTheVersionHas_data();
+    void syncAddsOnlyWhatTheVersionHas();
 
 private:
     std::unique_ptr<TestDir> m_dir;
@@ -200,6 +206,55 @@ void UpdateCommandsTest::updatesAtOnceAreAllKept()
     const QByteArray shown = runKivroPad({"show", file}).out;
     for (const QString &field : fields)
         QCOMPARE(shownValue(shown, field), "valeur-" + field);
+}
+
+void UpdateCommandsTest::syncAddsOnlyWhatTheVersionHas_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    for (const QString &file : corpusFiles(true))
+        QTest::newRow(qPrintable(file)) << fileBytes(testData(QStringLiteral("corpus/") + file));
+    // Sizes where sites do not read them, and no file name.
+    QTest::newRow("sizes outside File_Info") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                           "<XML_DIZ_INFO>\n"
+                                                           "  <MASTER_PAD_VERSION_INFO>\n"
+                                                           "    <MASTER_PAD_VERSION>3.11</MASTER_PAD_VERSION>\n"
+                                                           "  </MASTER_PAD_VERSION_INFO>\n"
+                                                           "  <Program_Info>\n"
+                                                           "    <Program_Version>1.0</Program_Version>\n"
+                                                           "    <File_Size_Bytes>10</File_Size_Bytes>\n"
+                                                           "  </Program_Info>\n"
+                                                           "</XML_DIZ_INFO>\n");
+}
+
+// Every element sync adds is one the file's version has: the file names
+// change only where the file has them, the rest of the release goes where
+// the version puts it.
+void UpdateCommandsTest::syncAddsOnlyWhatTheVersionHas()
+{
+    QFETCH(QByteArray, bytes);
+    putFile(m_dir->file("pad.xml"), bytes);
+    putFile(m_dir->file("kivro-9.9.zip"), QByteArray(2048, 'z'));
+    const PadRun run = runKivroPad({"sync", "pad.xml", "--version", "9.9", "--file", "kivro-9.9.zip"});
+    QCOMPARE(run.status, 0);
+    const PadXmlFile before = PadXmlFile::read(bytes);
+    const PadXmlFile after = PadXmlFile::read(fileBytes(m_dir->file("pad.xml")));
+    const PadSchema::Family family = PadSchema::family(before.version());
+    QSet<QString> had;
+    for (const PadXmlElement &element : before.elements())
+        had.insert(element.path);
+    for (const PadXmlElement &element : after.elements()) {
+        if (!had.contains(element.path))
+            QVERIFY2(PadSchema::canAdd(element.path, family), qPrintable(element.path));
+    }
+    const bool versioned = before.find(u"Filename_Versioned") >= 0;
+    const bool previous = before.find(u"Filename_Previous") >= 0;
+    QCOMPARE(after.find(u"Filename_Versioned") >= 0, versioned);
+    QCOMPARE(after.find(u"Filename_Previous") >= 0, previous);
+    QCOMPARE(run.out.contains("Filename_Versioned: "), versioned);
+    if (!previous)
+        QVERIFY(!run.out.contains("Filename_Previous: "));
+    QCOMPARE(after.value(u"Program_Version"), "9.9");
+    QCOMPARE(after.value(u"File_Size_Bytes"), "2048");
 }
 
 QTEST_GUILESS_MAIN(UpdateCommandsTest)

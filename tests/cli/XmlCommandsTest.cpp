@@ -94,7 +94,6 @@ private slots:
     void elementTwiceIsShownButNotSet();
     void sync_data();
     void sync();
-    void syncAddsWhatTheFileLacks();
     void showListsEveryElement_data();
     void showListsEveryElement();
     void showJson();
@@ -181,8 +180,9 @@ void XmlCommandsTest::namesAndValues_data()
     row("item of the French list", kLanguages, {"Program_Install_Support=Pas d'Install"},
         "Program_Info/Program_Install_Support", "No Install Support");
     row("one name of a 4.0 block", kPressRelease, {"Press_Release/Keywords=Kivro"}, "Press_Release/Keywords", "Kivro");
-    row("missing element added", kWithoutFileNames, {"Filename_Long=mindforger-setup.exe"},
-        "Program_Info/File_Info/Filename_Long", "mindforger-setup.exe");
+    row("missing element added", kWithoutFileNames, {"Expire_Count=30"}, "Program_Info/Expire_Info/Expire_Count", "30");
+    row("extension block added", kWithoutFileNames, {"Affiliates_ShareIt_Maximum_Commission_Rate=30"},
+        "Affiliates/Affiliates_ShareIt_Maximum_Commission_Rate", "30");
 
     const QStringList languages{"English", "German", "French", "Spanish"};
     QStringList keywords;
@@ -196,6 +196,11 @@ void XmlCommandsTest::namesAndValues_data()
         "kivro-pad: élément inconnu : XML_DIZ_INFO/Program_Info/Nom_Prog");
     row("unknown language block", kLanguages, {german + "Nom_Prog=x"}, nullptr, {},
         "kivro-pad: élément inconnu : " + german + "Nom_Prog");
+    // Only what the file's version has is added: not what its older files carry, nor a later version's.
+    row("what 3.x files carry", kWithoutFileNames, {"Filename_Long=mindforger-setup.exe"}, nullptr, {},
+        "kivro-pad: Filename_Long n'a pas de place en PAD 3.x : l'élément n'est pas ajouté");
+    row("a 4.0 element", kLanguages, {"Program_Name=x", "AppID=app-0123456789ab"}, nullptr, {},
+        "kivro-pad: AppID n'a pas de place en PAD 3.x : l'élément n'est pas ajouté");
     row("block", kLanguages, {"Program_Info=x"}, nullptr, {},
         "kivro-pad: l'élément Program_Info regroupe d'autres éléments : il n'a pas de valeur à modifier");
     row("second name refused", kLanguages, {"Program_Name=x", "Nom_Prog=y"}, nullptr, {},
@@ -317,21 +322,6 @@ void XmlCommandsTest::sync()
     QCOMPARE(again.status, 0);
     QCOMPARE(again.out, QByteArray());
     QCOMPARE(fileBytes(m_dir->file("pad.xml")), after);
-}
-
-void XmlCommandsTest::syncAddsWhatTheFileLacks()
-{
-    useCorpusFile(kWithoutFileNames);
-    putFile(m_dir->file("mindforger-2.0.zip"), QByteArray(2048, 'z'));
-    const PadRun run = runKivroPad({"sync", "pad.xml", "--version", "2.0", "--file", "mindforger-2.0.zip"});
-    QCOMPARE(run.status, 0);
-    QVERIFY2(run.out.contains("Filename_Versioned:  -> mindforger-2.0.zip\n"), run.out.constData());
-    const PadXmlFile read = PadXmlFile::read(fileBytes(m_dir->file("pad.xml")));
-    // Where the 3.x files that have it put it: in File_Info, before the sizes.
-    const qsizetype added = read.find(u"XML_DIZ_INFO/Program_Info/File_Info/Filename_Versioned");
-    QVERIFY(added >= 0);
-    QCOMPARE(read.elements().at(added + 1).name().toString(), "File_Size_Bytes");
-    QCOMPARE(read.value(u"File_Size_Bytes"), "2048");
 }
 
 void XmlCommandsTest::showListsEveryElement_data()

@@ -159,7 +159,7 @@ void checkField(const RuleContext &context, const Checked &field, const QHash<QS
         QList<std::pair<QString, QString>> messages; // each with its rule
         if (found) {
             messages.append({misplaced(field.path, *found), QStringLiteral("pad.misplaced")});
-        } else if (children) {
+        } else if (children && value.isEmpty()) {
             messages.append({StructureChecks::nested(*children, value, format, StructureChecks::versionName(xml)),
                              QStringLiteral("pad.nested")});
         } else {
@@ -176,10 +176,11 @@ void checkField(const RuleContext &context, const Checked &field, const QHash<QS
             add(E, message, rule);
     } else if (format && found && !found->text.isEmpty()) {
         add(W, misplaced(field.path, *found), QStringLiteral("pad.misplaced"));
-    } else if (children) {
+    }
+    // Elements beside a text are said apart from what is wrong with the text.
+    if (children && !value.isEmpty())
         add(W, StructureChecks::nested(*children, value, format, StructureChecks::versionName(xml)),
             QStringLiteral("pad.nested"));
-    }
     for (const RuleDef *rule : field.warnings) {
         for (const QString &message : run(*rule))
             add(W, message, PadRules::ruleIdOf(*rule));

@@ -26,14 +26,14 @@ enum class Severity {
 /// One thing a check found wrong with one field.
 struct Finding {
     Severity severity = Severity::Error;
-    QString field;   ///< control name, "Edit19"; empty for an element the sheet does not hold
-    QString page;    ///< the page caption as on the sheet, "Infos Logiciel" or "Descriptions > Anglais"
-    QString label;   ///< the field's French label, its accessible name when the label alone is ambiguous
-    QString message; ///< French: what is wrong and what is expected, the value's excerpt in « »
-    QString element; ///< the element as the command line names it, "Program_Name" or "German/Keywords"
-    int line = 0;    ///< where the element stands in the document checked, from 1; 0 for none
-    QString rule;    ///< the rule's stable identifier, "pad.length" (PadRules::ruleIds() lists them)
-    int column = 0;  ///< the column of the element's "<" on its line, from 1; 0 for none
+    QString field;     ///< control name, "Edit19"; empty for an element the sheet does not hold
+    QString page;      ///< the page caption as on the sheet, "Infos Logiciel" or "Descriptions > Anglais"
+    QString label;     ///< the field's French label, its accessible name when the label alone is ambiguous
+    QString message;   ///< French: what is wrong and what is expected, the value's excerpt in « »
+    QString element;   ///< the element as the command line names it, "Program_Name" or "German/Keywords"
+    int line = 0;      ///< where the element stands in the document checked, from 1; 0 for none
+    QString rule = {}; ///< the rule's stable identifier, "pad.length" (PadRules::ruleIds() lists them)
+    int column = 0;    ///< the column of the element's "<" on its line, from 1; 0 for none
     friend bool operator==(const Finding &, const Finding &) = default;
 };
 

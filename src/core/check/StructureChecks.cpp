@@ -2,20 +2,22 @@
 
 #include "core/format/PadFormat.h"
 #include "core/format/PadSchema.h"
+#include "core/format/PadValueLists.h"
 #include "core/xml/PadXml.h"
 
-#include <QRegularExpression>
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
 constexpr QLatin1StringView kRootStep("XML_DIZ_INFO/");
 
-Finding warning(const PadXml::Seen &seen, const QString &message, const char *rule)
+Finding warning(const PadXml::Seen &seen, const QString &message, QLatin1StringView rule)
 {
     const QString element = PadFormat::shortName(seen.path);
-    return {Severity::Warning,       QString(),  QString(), element, message, element, seen.line,
-            QLatin1StringView(rule), seen.column};
+    return {Severity::Warning, QString(), QString(), element, message, element, seen.line, rule, seen.column};
 }
 
 QString parentOf(QStringView path)
@@ -59,6 +61,20 @@ QString unknown(const QString &path, PadSchema::Family family, const QString &ve
     return message;
 }
 
+/// The same, found once for each path and version: a document checked again
+/// and again (as it is edited, or file after file of one maker) holds the same
+/// unknown names, and the nearest name costs a search of its block.
+QString unknownOnce(const QString &path, PadSchema::Family family, const QString &version)
+{
+    thread_local QHash<QString, QString> said;
+    const QString key = version + u'\n' + path;
+    if (const auto found = said.constFind(key); found != said.cend())
+        return *found;
+    if (said.size() > 1024)
+        said.clear();
+    return *said.insert(key, unknown(path, family, version));
+}
+
 /// An item of a list written as an element's name, "Win7_x64", in the list's own spelling; empty for none.
 QString listItem(const QString &name, const QStringList &items)
 {
@@ -71,43 +87,27 @@ QString listItem(const QString &name, const QStringList &items)
     return {};
 }
 
-/// What the schema says of an element the reading saw, for a version: the same for every file of it.
-struct Verdict {
-    bool inFamily = false;
-    QString placed;  // the path the version gives its name
-    QString message; // what a finding says of it
-};
-
-const Verdict &verdictOf(const QString &path, PadSchema::Family family, const QString &version)
-{
-    // A check of many files meets the same few paths and versions: the schema is asked once each.
-    thread_local QHash<QString, Verdict> verdicts;
-    const QString key = QString::number(int(family)) + version + u'\n' + path;
-    auto found = verdicts.constFind(key);
-    if (found == verdicts.cend()) {
-        Verdict verdict;
-        verdict.inFamily = PadSchema::inFamily(kRootStep + path, family);
-        if (!verdict.inFamily) {
-            verdict.placed = PadSchema::canonicalPath(path.section(u'/', -1), family);
-            verdict.message = unknown(path, family, version);
-        }
-        found = verdicts.insert(key, verdict);
-    }
-    return *found;
-}
-
 } // namespace
 
 namespace StructureChecks {
 
 QString versionName(const PadXml &xml)
 {
-    static const QRegularExpression shape(QStringLiteral("^\\d+\\.\\d+$"));
     const PadXml::Element *version = xml.element(u"MASTER_PAD_VERSION_INFO/MASTER_PAD_VERSION");
-    if (version && shape.match(version->text).hasMatch())
+    // Digits, a dot, digits: a version as its users write it.
+    const auto isVersion = [](QStringView text) {
+        const qsizetype dot = text.indexOf(u'.');
+        const auto digits = [](QStringView part) {
+            return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) { return c.isDigit(); });
+        };
+        return dot > 0 && digits(text.first(dot)) && digits(text.sliced(dot + 1));
+    };
+    if (version && isVersion(version->text))
         return QStringLiteral("PAD ") + version->text;
     return QStringLiteral("PAD ") + PadSchema::familyName(PadSchema::family(version ? version->text : QString()));
 }
+
+bool isStructural(const Finding &finding) { return finding.rule == kUnknown || finding.rule == kDuplicate; }
 
 QList<Finding> elements(const PadXml &xml)
 {
@@ -123,17 +123,18 @@ QList<Finding> elements(const PadXml &xml)
     QSet<QString> reported;
     for (const PadXml::Seen &seen : xml.unlisted()) {
         const QString parent = parentOf(seen.path);
-        const Verdict &verdict = verdictOf(seen.path, family, version);
-        if (verdict.inFamily || reported.contains(parent) || fields.contains(parent))
+        const QString whole = kRootStep + seen.path;
+        if (PadSchema::inFamily(whole, family) || reported.contains(parent) || fields.contains(parent))
             continue;
         reported.insert(seen.path);
         // A field of the format found only out of its place is told where the field is checked.
-        const PadXml::Element *elsewhere = xml.elsewhere(seen.path);
-        const QString &placed = verdict.placed;
-        if (elsewhere && elsewhere->line == seen.line && elsewhere->path == seen.path &&
-            (!placed.startsWith(kRootStep) || !xml.element(QStringView(placed).sliced(kRootStep.size()))))
-            continue;
-        findings.append(warning(seen, verdict.message, "pad.unknown-element"));
+        if (const PadXml::Element *elsewhere = xml.elsewhere(seen.path);
+            elsewhere && elsewhere->line == seen.line && elsewhere->path == seen.path) {
+            const QString placed = PadSchema::canonicalPath(seen.path.section(u'/', -1), family);
+            if (!placed.startsWith(kRootStep) || !xml.element(QStringView(placed).sliced(kRootStep.size())))
+                continue;
+        }
+        findings.append(warning(seen, unknownOnce(seen.path, family, version), kUnknown));
     }
     for (const PadXml::Seen &seen : xml.repeated()) {
         if (fields.contains(parentOf(seen.path)))
@@ -143,7 +144,7 @@ QList<Finding> elements(const PadXml &xml)
             QStringLiteral("en double dans %1 ; les validateurs lisent celui de la ligne %2 et ignorent celui-ci")
                 .arg(blockOf(seen.path))
                 .arg(seen.firstLine),
-            "pad.duplicate"));
+            kDuplicate));
     }
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding &a, const Finding &b) { return a.line < b.line; });
@@ -155,7 +156,7 @@ QString nested(const PadXml::Nested &field, const QString &text, const FormatFie
     QStringList names;
     QStringList written;
     QStringList missing;
-    const QStringList items = format ? PadFormat::values(*format) : QStringList();
+    const QStringList items = format ? PadValueLists::values(*format) : QStringList();
     static const QStringList no = {QStringLiteral("no"), QStringLiteral("n"), QStringLiteral("false"),
                                    QStringLiteral("0")};
     for (const auto &[name, childText] : field.children) {

@@ -10,6 +10,13 @@
 /// at one place, elements where a field's value is expected.
 namespace StructureChecks {
 
+/// The rules of these findings, as Finding::rule names them.
+inline constexpr QLatin1StringView kUnknown("pad.unknown-element");
+inline constexpr QLatin1StringView kDuplicate("pad.duplicate");
+
+/// Whether the finding is one of the elements' own, which only a change of the elements can make.
+bool isStructural(const Finding &finding);
+
 /// The version as findings name it: "PAD 3.11" for a declared version, "PAD 3.x" otherwise.
 QString versionName(const PadXml &xml);
 

@@ -3,9 +3,12 @@
 #include "core/format/FieldPaths.h"
 #include "core/format/FieldTable.h"
 #include "core/format/PadDocument.h"
+#include "core/format/PadSchema.h"
 #include "core/legacy/PadWriter.h"
 #include "core/xml/PadXmlFile.h"
 #include "core/xml/WellFormed.h"
+
+#include <algorithm>
 
 namespace PadConversion {
 namespace {
@@ -20,6 +23,7 @@ constexpr QStringView kClass(u"XML_DIZ_INFO/Program_Info/Program_Category_Class"
 constexpr QStringView kSpecific(u"XML_DIZ_INFO/Program_Info/Program_Specific_Category");
 constexpr QStringView kVersion(u"XML_DIZ_INFO/MASTER_PAD_VERSION_INFO/MASTER_PAD_VERSION");
 constexpr QStringView kCertified(u"XML_DIZ_INFO/MASTER_PAD_VERSION_INFO/CERTIFIED");
+constexpr Family kFamilies[] = {Family::V1, Family::V2, Family::V4};
 
 /// Sets a mapped value where the file has the element, and keeps its notes.
 void put(PadXmlFile &file, QStringView path, const Mapped &mapped, QStringList &notes)
@@ -38,12 +42,24 @@ QString excerpt(const QString &value)
     return line;
 }
 
-/// Converts a file read: its elements are not read again.
-Result convertFile(PadXmlFile file, Target target)
+/// Whether the element stands in a block some version knows as an extension block.
+bool inExtensionBlock(QStringView path)
 {
-    const Family from = PadSchema::family(file.version());
+    const qsizetype first = path.indexOf(u'/');
+    const qsizetype second = first < 0 ? -1 : path.indexOf(u'/', first + 1);
+    const QStringView block = second < 0 ? path : path.first(second);
+    return std::any_of(std::begin(kFamilies), std::end(kFamilies), [&](Family family) {
+        return PadSchema::originOf(block, family) == PadSchema::Origin::Extension;
+    });
+}
+
+/// Converts a file read, whose values are said in the terms of `from`: its elements are not read again.
+Result convertFile(PadXmlFile file, Family from, Target target)
+{
     const Family to = PadVersionTable::familyOf(target);
     Result result;
+    // First, so that what the target has is added where the target puts it.
+    file.setValue(kVersion, PadVersionTable::versionText(target));
 
     if (const QString systems = file.value(kOs); !systems.isNull())
         put(file, kOs, PadVersionTable::systems(systems, from, target), result.notes);
@@ -55,20 +71,20 @@ Result convertFile(PadXmlFile file, Target target)
         put(file, kClass, PadVersionTable::categoryClass(specific), result.notes);
     if (to == Family::V1 && specific.trimmed().isEmpty() && !categoryClass.trimmed().isEmpty())
         put(file, kSpecific, PadVersionTable::specificCategory(categoryClass), result.notes);
-    file.setValue(kVersion, PadVersionTable::versionText(target));
-    // 4.0 asks whether the file was certified; one from another version never was.
-    if (to == Family::V4 && file.find(kCertified) < 0)
+    // 4.0 asks whether the file was certified; one that does not say never was.
+    if (to == Family::V4 && file.value(kCertified).trimmed().isEmpty())
         file.setValue(kCertified, QStringLiteral("N"));
 
-    // What the target has no place for goes, each value it held named.
     // A field the target has no place for goes, named; a block goes when all
-    // it held went. What no version knows (a site's extension) stays.
+    // it held went. What no version knows (a site's extension) stays, and an
+    // extension block travels whole.
     const QList<PadXmlElement> &elements = file.elements();
     QList<bool> going(elements.size(), false);
     QList<int> kept(elements.size(), 0); // children that stay
     for (qsizetype i = elements.size() - 1; i >= 0; --i) {
         const PadXmlElement &element = elements[i];
-        const bool placed = PadSchema::inFamily(element.path, to) || !PadSchema::isKnown(element.path);
+        const bool placed = PadSchema::inFamily(element.path, to) || !PadSchema::isKnown(element.path) ||
+                            inExtensionBlock(element.path);
         going[i] = !placed && (!element.hasChildren || kept[i] == 0);
         if (!going[i] && element.parent >= 0)
             ++kept[element.parent];
@@ -94,7 +110,12 @@ Result convertFile(PadXmlFile file, Target target)
 
 } // namespace
 
-Result convert(const QByteArray &bytes, Target target) { return convertFile(PadXmlFile::read(bytes), target); }
+Result convert(const QByteArray &bytes, Target target)
+{
+    PadXmlFile file = PadXmlFile::read(bytes);
+    const Family from = PadSchema::family(file.version());
+    return convertFile(std::move(file), from, target);
+}
 
 Result exportDocument(const QString &path, const PadDocument &document, Target target)
 {
@@ -102,15 +123,16 @@ Result exportDocument(const QString &path, const PadDocument &document, Target t
         return {wellFormedDocument(path, Pad::Result(document)), {}};
     // Guarded and read in one pass. The fields 1.15 has no place for go in first, so that nothing is derived over them.
     PadXmlFile file = wellFormedFile(path, Pad::Result(document));
+    file.setValue(kVersion, PadVersionTable::versionText(target));
     for (const FieldDef &field : FieldTable::fields()) {
         if (!field.since)
             continue;
         const QString where = QLatin1StringView("XML_DIZ_INFO/") + FieldPaths::pathOf(field);
         const QString value = document.plainValue(field).trimmed();
-        if (!value.isEmpty() && PadSchema::inFamily(where, PadVersionTable::familyOf(target)))
+        if (!value.isEmpty() && PadSchema::canAdd(where, PadVersionTable::familyOf(target)))
             file.setValue(where, value);
     }
-    return convertFile(std::move(file), target);
+    return convertFile(std::move(file), Family::V1, target);
 }
 
 } // namespace PadConversion

@@ -2,6 +2,7 @@
 
 #include "core/format/FieldPaths.h"
 #include "core/format/FieldTable.h"
+#include "core/format/PadSchema.h"
 #include "core/legacy/PadReader.h"
 #include "core/legacy/PadValueSource.h"
 #include "core/text/KivroError.h"
@@ -157,6 +158,18 @@ void write(PadXmlFile &file, const PadDocument &read, const PadDocument &current
             refuseUnwritable(field, file, current);
         else
             changes.append({&field, std::move(value)});
+    }
+    // A field the file's version has no place for is refused by its label, before anything changes.
+    const PadSchema::Family family = PadSchema::family(file.version());
+    for (const Change &change : changes) {
+        const bool absent = fieldElements(file)[size_t(FieldTable::indexOf(*change.field))] < 0;
+        const QString whole = QStringLiteral("XML_DIZ_INFO/") + FieldPaths::pathOf(*change.field);
+        if (absent && PadSchema::isKnown(whole) && !PadSchema::canAdd(whole, family))
+            throw KivroError(
+                QStringLiteral("« %1 » n'a pas de place en PAD %2 : videz le champ, ou ajoutez l'élément "
+                               "sur la page Source.")
+                    .arg(QString::fromUtf8(change.field->label ? change.field->label : change.field->accessibleName),
+                         file.version()));
     }
     // All or nothing: a change refused leaves the file as it was.
     PadXmlFile changed = file;

@@ -300,14 +300,10 @@ private:
         auto found = kinds.find(path);
         if (found == kinds.end()) {
             const bool fieldName = wanted().names.contains(name) || PadFormat::isDescriptionField(name);
-            const QString whole = QStringLiteral("XML_DIZ_INFO/") + path;
-            const bool everywhere = PadSchema::inFamily(whole, PadSchema::Family::V1) &&
-                                    PadSchema::inFamily(whole, PadSchema::Family::V2) &&
-                                    PadSchema::inFamily(whole, PadSchema::Family::V4);
-            const bool some = everywhere || PadSchema::isKnown(whole);
+            const PadSchema::Presence presence = PadSchema::presence(QStringLiteral("XML_DIZ_INFO/") + path);
             found = kinds
-                        .emplace(path,
-                                 Kind{isWanted(path), fieldName, some && !PadSchema::isBlock(whole), some, everywhere})
+                        .emplace(path, Kind{isWanted(path), fieldName, presence.anywhere() && !presence.block,
+                                            presence.anywhere(), presence.everywhere()})
                         .first;
         }
         return found->second;

@@ -70,8 +70,9 @@ public:
     /// the file. A value that reads as the one there changes nothing.
     /// Throws KivroError and changes nothing for an element that holds others
     /// or that the format knows as a block, one whose path stands twice in
-    /// the file, a name the format does not know, a new element in one that
-    /// holds text,.
+    /// the file, a name the format does not know, a new element the file's
+    /// version may not be given (PadSchema::canAdd), a new element in one
+    /// that holds text.
     void setValue(QStringView path, const QString &value);
 
     /// Takes the elements at these indexes of elements() out of the file, each

@@ -112,11 +112,17 @@ void PadXmlFile::setValue(QStringView path, const QString &value)
     const QString wanted = readBack(value);
     const qsizetype index = find(path);
     if (index < 0) {
-        const QString whole = PadSchema::canonicalPath(path, PadSchema::family(version()));
+        const PadSchema::Family family = PadSchema::family(version());
+        const QString whole = PadSchema::canonicalPath(path, family);
         if (whole.isEmpty())
             throw KivroError(QStringLiteral("Élément inconnu : %1 (donner son chemin depuis XML_DIZ_INFO)").arg(path));
         if (PadSchema::isBlock(whole))
             throw holdsElements(whole);
+        // What a version lacks is not added, even what its older files carry;
+        // what no version knows is the caller's own.
+        if (PadSchema::isKnown(whole) && !PadSchema::canAdd(whole, family))
+            throw KivroError(QStringLiteral("%1 n'a pas de place en PAD %2 : l'élément n'est pas ajouté")
+                                 .arg(whole.sliced(whole.indexOf(u'/') + 1), PadSchema::familyName(family)));
         // Absent reads as empty already.
         if (!wanted.isEmpty())
             insert(whole, value, wanted);

@@ -1,6 +1,7 @@
 // A PAD XML file moved between PAD 1.15, 3.11 and 4.0: values said in the
 // target's terms, what it has no place for taken out and named, the rest kept.
 #include "core/convert/PadConversion.h"
+#include "ConversionFixtures.h"
 #include "CorpusFiles.h"
 #include "FilledDocument.h"
 #include "FormatFields.h"
@@ -30,17 +31,7 @@ private slots:
     void exportedVersions();
 };
 
-Q_DECLARE_METATYPE(Target)
-
 namespace {
-
-QByteArray document(const QByteArray &version, const QByteArray &programInfo, const QByteArray &more = {})
-{
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<XML_DIZ_INFO>\n"
-           "\t<MASTER_PAD_VERSION_INFO>\n\t\t<MASTER_PAD_VERSION>" +
-           version + "</MASTER_PAD_VERSION>\n\t</MASTER_PAD_VERSION_INFO>\n\t<Program_Info>\n" + programInfo +
-           "\t</Program_Info>\n" + more + "</XML_DIZ_INFO>\n";
-}
 
 QByteArray systemsOf(const QByteArray &names) { return "\t\t<Program_OS_Support>" + names + "</Program_OS_Support>\n"; }
 
@@ -178,17 +169,7 @@ void PadConversionTest::removes()
     QCOMPARE(result.notes, notes);
 }
 
-void PadConversionTest::corpus_data()
-{
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<Target>("target");
-    for (const QString &file : corpusFiles(true)) {
-        for (const Target target : {Target::V115, Target::V311, Target::V40}) {
-            QTest::newRow(qPrintable(file.left(2) + QStringLiteral(" to ") + PadVersionTable::versionText(target)))
-                << file << target;
-        }
-    }
-}
+void PadConversionTest::corpus_data() { addCorpusTargets(QStringLiteral(" to ")); }
 
 void PadConversionTest::corpus()
 {

@@ -9,7 +9,9 @@
 #include "core/text/TextFile.h"
 #include "core/xml/PadXmlFile.h"
 
+#include "core/text/KivroError.h"
 #include <QSet>
+
 #include <QTest>
 
 class PadXmlFieldsTest : public QObject {
@@ -23,6 +25,7 @@ private slots:
     void renderingShowsValuesAsXmlReadsThem();
     void outsideFieldsReadWhereTheyStand_data();
     void outsideFieldsReadWhereTheyStand();
+    void fieldTheVersionLacksIsRefusedByItsLabel();
 };
 
 namespace {
@@ -214,6 +217,23 @@ void PadXmlFieldsTest::typedEditChangesOnlyItsElement()
         QCOMPARE(QString::fromLatin1(written.bytes()), QString::fromLatin1(wanted.bytes()));
         SheetModel reopened;
         QCOMPARE(opened(reopened, written.bytes()).text(field), typed);
+    }
+}
+
+// A sheet field whose element the file's version has no place for is refused
+// by the label the user typed into, and nothing is written.
+void PadXmlFieldsTest::fieldTheVersionLacksIsRefusedByItsLabel()
+{
+    const QByteArray bytes = fileBytes(testData(QStringLiteral("corpus/26-pwsafe-pad311.xml")));
+    SheetModel model;
+    opened(model, bytes);
+    model.setText(*FieldTable::find("Edit26"), QStringLiteral("pwsafe-3.35.exe"));
+    try {
+        model.writtenPadFile();
+        QFAIL("a 3.11 file took Filename_Versioned");
+    } catch (const KivroError &error) {
+        QCOMPARE(error.message(), QStringLiteral("« Fichier actuel » n'a pas de place en PAD 3.11 : videz le champ, ou "
+                                                 "ajoutez l'élément sur la page Source."));
     }
 }
 

@@ -107,7 +107,8 @@ void PadXmlCorpusTest::everyField()
 
 void PadXmlCorpusTest::missingFields_data() { addCorpusRows(true); }
 
-// Every element of the sheet's field table the file lacks is added, each on
+// Every element of the sheet's field table the file lacks is added where its
+// version may be given it, refused elsewhere, each on
 // the file as read: the new bytes read again, with the element under the
 // block the format puts it in and every element of the file as it was.
 // Then all of them on one file, one after the other.
@@ -125,10 +126,16 @@ void PadXmlCorpusTest::missingFields()
         if (original.find(path) >= 0)
             continue;
         PadXmlFile file = original;
+        const QString whole = PadSchema::canonicalPath(path, family);
+        // What the file's version has no place for is refused, the file as it was.
+        if (!PadSchema::canAdd(whole, family)) {
+            QVERIFY_THROWS_EXCEPTION(KivroError, file.setValue(path, QStringLiteral("Kivro")));
+            QCOMPARE(file.bytes(), original.bytes());
+            continue;
+        }
         file.setValue(path, QStringLiteral("Kivro"));
         const PadXmlFile fresh = PadXmlFile::read(file.bytes());
         QCOMPARE(fresh.value(path), QStringLiteral("Kivro"));
-        const QString whole = PadSchema::canonicalPath(path, family);
         QCOMPARE(fresh.elements()[fresh.find(path)].path, whole);
         const QString differs = firstDifference(fresh.elements(), file.elements());
         QVERIFY2(differs.isEmpty(), qPrintable(path + QStringLiteral(": ") + differs));

@@ -126,7 +126,8 @@ void PadXmlFileTest::inserts_data()
     QTest::newRow("first of its block") << utf8("\t<Program_Info>\n\t\t<Program_Version>2</Program_Version>\n\t</Program_Info>\n") << "Program_Name" << "K" << utf8("\t<Program_Info>\n\t\t<Program_Name>K</Program_Name>\n\t\t<Program_Version>2</Program_Version>\n\t</Program_Info>\n");
     QTest::newRow("1.x: after Program_Language") << utf8(version1 + blocks) << "Program_Change_Info" << "c" << utf8(version1 + QByteArray(blocks).replace("</Program_Language>\n", "</Program_Language>\n<Program_Change_Info>c</Program_Change_Info>\n"));
     QTest::newRow("3.x: after Expire_Info") << utf8(version3 + blocks) << "Program_Change_Info" << "c" << utf8(version3 + QByteArray(blocks).replace("</Expire_Info>\n", "</Expire_Info>\n<Program_Change_Info>c</Program_Change_Info>\n"));
-    QTest::newRow("3.x, a 1.x field: where 1.x has it") << utf8(version3 + blocks) << "Includes_JAVA_VM" << "N" << utf8(version3 + QByteArray(blocks).replace("</Expire_Info>\n", "</Expire_Info>\n<Includes_JAVA_VM>N</Includes_JAVA_VM>\n"));
+    QTest::newRow("1.x, its own file name") << utf8(version1 + blocks) << "Filename_Versioned" << "k-1.zip" << utf8(version1 + QByteArray(blocks).replace("<File_Info>\n", "<File_Info>\n<Filename_Versioned>k-1.zip</Filename_Versioned>\n"));
+    QTest::newRow("3.x, an extension block's element") << utf8(version3 + blocks) << "Affiliates_ShareIt_Maximum_Commission_Rate" << "30" << utf8(version3 + blocks + "<Affiliates>\n<Affiliates_ShareIt_Maximum_Commission_Rate>30</Affiliates_ShareIt_Maximum_Commission_Rate>\n</Affiliates>\n");
     QTest::newRow("a language block") << utf8(english) << "French/Keywords" << "mots" << utf8(QByteArray(english).replace("    </English>\n", "    </English>\n    <French>\n      <Keywords>mots</Keywords>\n    </French>\n"));
     QTest::newRow("blocks and section") << utf8(english) << "Application_Info_URL" << "http://k.fr" << utf8(english + "  <Web_Info>\n    <Application_URLs>\n      <Application_Info_URL>http://k.fr</Application_Info_URL>\n    </Application_URLs>\n  </Web_Info>\n");
     QTest::newRow("end tag on its own line") << utf8("  <Permissions>\n  </Permissions>\n") << "EULA" << "e" << utf8("  <Permissions>\n    <EULA>e</EULA>\n  </Permissions>\n");
@@ -287,6 +288,10 @@ void PadXmlFileTest::setRefused_data()
     QTest::newRow("mixed content") << utf8("<Program_Info>t<Program_Name>n</Program_Name></Program_Info>") << "Program_Info" << "regroupe d'autres éléments";
     QTest::newRow("a block the file lacks") << utf8(name("a")) << "File_Info" << "^L'élément XML_DIZ_INFO/Program_Info/File_Info regroupe d'autres éléments";
     QTest::newRow("an empty block") << utf8("<Permissions/>") << "Permissions" << "^L'élément XML_DIZ_INFO/Permissions regroupe d'autres éléments";
+    const QByteArray version3 = "<MASTER_PAD_VERSION_INFO><MASTER_PAD_VERSION>3.11</MASTER_PAD_VERSION></MASTER_PAD_VERSION_INFO>\n";
+    QTest::newRow("3.x, what its files carry") << utf8(version3 + name("a")) << "Includes_JAVA_VM" << "^Program_Info/Includes_JAVA_VM n'a pas de place en PAD 3.x : l'élément n'est pas ajouté$";
+    QTest::newRow("3.x, a 4.0 field") << utf8(version3 + name("a")) << "XML_DIZ_INFO/Program_Info/AppID" << "^Program_Info/AppID n'a pas de place en PAD 3.x";
+    QTest::newRow("1.x, a later field") << utf8("<MASTER_PAD_VERSION_INFO><MASTER_PAD_VERSION>1.15</MASTER_PAD_VERSION></MASTER_PAD_VERSION_INFO>\n" + name("a")) << "Program_Category_Class" << "^Program_Info/Program_Category_Class n'a pas de place en PAD 1.x";
     QTest::newRow("unknown name") << utf8(name("a")) << "Kivro_Note" << "^Élément inconnu : Kivro_Note";
     QTest::newRow("into text") << utf8("<Program_Descriptions><English>t</English></Program_Descriptions>") << "English/Keywords" << "^L'élément XML_DIZ_INFO/Program_Descriptions/English contient du texte";
     // clang-format on
