@@ -235,12 +235,20 @@ private:
                 m_columnAt = m_lineStart;
                 m_column = 1;
             }
+            if (m_unit == 1 && offset > m_columnAt) {
+                // One byte a character, or UTF-8 where a continuation byte goes with the one before.
+                const char *from = m_bytes.constData() + m_columnAt;
+                const char *to = m_bytes.constData() + offset;
+                const bool utf8 = m_codec.width() == PadXmlCodec::Width::Utf8;
+                m_column += utf8 ? int(std::count_if(from, to, [](char c) { return (uchar(c) & 0xC0) != 0x80; }))
+                                 : int(to - from);
+                m_columnAt = offset;
+                return m_column;
+            }
             for (; m_columnAt < offset; m_columnAt += m_unit) {
+                // A UTF-16 low surrogate goes with the character before it.
                 const char32_t c = m_codec.unitAt(m_bytes, m_columnAt);
-                // A UTF-8 continuation byte or a UTF-16 low surrogate goes with the character before it.
-                const bool follows =
-                    m_codec.width() == PadXmlCodec::Width::Utf8 ? (c & 0xC0) == 0x80 : c >= 0xDC00 && c <= 0xDFFF;
-                m_column += follows ? 0 : 1;
+                m_column += c >= 0xDC00 && c <= 0xDFFF ? 0 : 1;
             }
             return m_column;
         }
