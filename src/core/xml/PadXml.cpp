@@ -16,7 +16,6 @@
 #include <cctype>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -141,7 +140,12 @@ bool isBareAmpersand(const PadXml::Problem &problem)
 /// elements of a file already read.
 class PadXml::Reading : public XmlSink {
 public:
-    explicit Reading(PadXml &xml) : m_xml(xml) {}
+    explicit Reading(PadXml &xml) : m_xml(xml)
+    {
+        // Files of many names no version has do not keep them all.
+        if (threadKinds().size() > 8192)
+            threadKinds().clear();
+    }
 
     void startElement(const XmlTag &tag) override { start(tag.name, tag.line, tag.column); }
 
@@ -227,7 +231,7 @@ private:
             }
             return m_line;
         }
-        /// The column of the offset lineOf() was last given, in characters as expat counts them.
+        /// The column of the offset lineOf() was last given, in characters from the start of its line.
         int columnOf(qsizetype offset)
         {
             // Counted on from the last element of the same line: a file on one line is read once.
@@ -264,13 +268,14 @@ private:
         int m_column = 1;
     };
 
-    /// What the format makes of a path, found once per path.
+    /// What the format makes of a path.
     struct Kind {
         bool read;       // a validator reads it
         bool fieldName;  // its name is a field's
         bool field;      // some version has it as a field, not a block
         bool known;      // some version has it
         bool everywhere; // every version has it
+        quint64 metIn;   // the last reading that met it
     };
 
     struct Open {
@@ -288,33 +293,30 @@ private:
         QList<std::pair<QString, QString>> nested;
     };
 
-    const Kind &kindOf(const QString &path, const QString &name)
+    static QHash<QString, Kind> &threadKinds()
     {
-        auto known = m_kinds.constFind(path);
-        if (known == m_kinds.cend()) {
-            const Kind &kind = sharedKind(path, name);
-            known = m_kinds.insert(path, &kind);
-            if (!kind.everywhere)
-                m_unlistedNew = true;
-        }
-        return **known;
+        thread_local QHash<QString, Kind> kinds;
+        return kinds;
     }
 
-    /// What the format makes of a path does not change from one file to the next: a check of many files asks
-    /// the schema once per path, not once per file.
-    static const Kind &sharedKind(const QString &path, const QString &name)
+    /// The kind of a path, found once for the thread's readings: documents
+    /// checked one after another, or again as they are edited, share their
+    /// paths. A path some version lacks, met first in this reading, is told in m_unlistedNew.
+    Kind kindOf(const QString &path, const QString &name)
     {
-        thread_local std::unordered_map<QString, Kind> kinds;
-        auto found = kinds.find(path);
-        if (found == kinds.end()) {
+        QHash<QString, Kind> &kinds = threadKinds();
+        auto known = kinds.find(path);
+        if (known == kinds.end()) {
             const bool fieldName = wanted().names.contains(name) || PadFormat::isDescriptionField(name);
             const PadSchema::Presence presence = PadSchema::presence(QStringLiteral("XML_DIZ_INFO/") + path);
-            found = kinds
-                        .emplace(path, Kind{isWanted(path), fieldName, presence.anywhere() && !presence.block,
-                                            presence.anywhere(), presence.everywhere()})
-                        .first;
+            known = kinds.insert(path, {isWanted(path), fieldName, presence.anywhere() && !presence.block,
+                                        presence.anywhere(), presence.everywhere(), 0});
         }
-        return found->second;
+        if (!known->everywhere && known->metIn != m_reading) {
+            known->metIn = m_reading;
+            m_unlistedNew = true;
+        }
+        return *known;
     }
 
     void start(const QString &name, int line, int column)
@@ -340,7 +342,7 @@ private:
                 m_xml.m_languages << QString(name.constData(), name.size());
         }
         m_unlistedNew = false;
-        const Kind &kind = kindOf(path, name);
+        const Kind kind = kindOf(path, name);
         if (m_unlistedNew)
             m_xml.m_unlisted.append({path, line, 0, column});
         if (firstLine > 0 && kind.known)
@@ -399,8 +401,12 @@ private:
     QList<Open> m_open;
     const PadXmlFile *m_file = nullptr;
     PathCache m_paths;
-    QHash<QString, const Kind *> m_kinds; // those of this reading: the first of each path is told
-    bool m_unlistedNew = false;           // the last path looked up was new and some version lacks it
+    // This reading among the thread's: the kinds say which reading met a path last.
+    const quint64 m_reading = [] {
+        thread_local quint64 readings = 0;
+        return ++readings;
+    }();
+    bool m_unlistedNew = false; // the last path looked up was first met and some version lacks it
 };
 
 PadXml PadXml::fromBytes(QByteArrayView bytes, XmlReading::Mode mode)
