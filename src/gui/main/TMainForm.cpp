@@ -128,6 +128,10 @@ void TMainForm::Exporter1Click()
     if (!mayExport(m_sheet->exportTarget()))
         return;
     m_sheet->Exporter(mayExport);
+    if (const auto &catalog = m_sheet->catalogChoice()) {
+        exportCatalog(catalog->catalog, catalog->path);
+        return;
+    }
     // What the version could not hold as it was is said, as warnings of the panel.
     showExportNotes(m_sheet->exportNotes());
 }
