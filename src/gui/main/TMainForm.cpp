@@ -5,7 +5,6 @@
 #include "core/convert/PadConversion.h"
 #include "core/document/SheetModel.h"
 #include "core/files/FileNames.h"
-#include "core/format/PadSchema.h"
 #include "core/text/KivroError.h"
 #include "gui/dialogs/TBlocnotes.h"
 #include "gui/dialogs/TCalendrier.h"
@@ -243,9 +242,7 @@ void TMainForm::showDocumentStatus(const QString &text)
     m_panels[1]->setToolTip(version.isEmpty() ? tr("Version PAD du document : non indiquée")
                                               : tr("Version PAD du document : %1").arg(version));
     m_panels[1]->setAccessibleName(tr("Version PAD du document"));
-    // The lists follow the version: an open 1.x file has no category class to choose.
-    if (QWidget *classes = m_sheet->control("ComboBox6"))
-        classes->setEnabled(!file || PadSchema::family(version) != PadSchema::Family::V1);
+    m_sheet->followVersion();
 }
 
 bool TMainForm::event(QEvent *event)

@@ -1,5 +1,6 @@
 #include "gui/sheet/TZuzuva.h"
 
+#include "core/format/PadSchema.h"
 #include "gui/platform/CommandGuard.h"
 #include "gui/sheet/FieldMarks.h"
 #include "gui/sheet/LanguagePages.h"
@@ -181,6 +182,19 @@ void TZuzuva::buildPage(const char *page)
     SheetBuilder(*this).buildPage(page);
     connectButtons(page);
     showExtensionsPage();
+    followVersion();
+}
+
+void TZuzuva::followVersion()
+{
+    // A page not built yet gets it when it is built.
+    const FieldDef &classes = *FieldTable::find("ComboBox6");
+    const int index = pageIndex(classes.page);
+    if (index < 0 || !m_pageBuilt.at(index))
+        return;
+    // An open 1.x file has no category class; the sheet's own files write it for 3.11 and 4.0.
+    const PadXmlFile *file = m_model.padFile();
+    control(classes.name)->setEnabled(!file || PadSchema::family(file->version()) != PadSchema::Family::V1);
 }
 
 QLineEdit *TZuzuva::edit(const char *name) const { return qobject_cast<QLineEdit *>(control(name)); }

@@ -183,6 +183,8 @@ public:
         QString path;
     };
     const std::optional<CatalogChoice> &catalogChoice() const { return m_catalogChoice; }
+    /// The controls whose choices the document's PAD version limits follow it (the category class).
+    void followVersion();
     /// The PAD version the export dialog offers first: the last one chosen, kept in Kivro.ini.
     PadVersionTable::Target exportTarget() const;
     /// What the last export could not write as it was (PadConversion notes); empty for PAD 1.15.
