@@ -39,7 +39,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$debian_version" ] || fail "Version is '$(field Version)', not $debian_version"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends)
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6network6; do
     case "$depends" in
     *"$library "* | *"$library," | *"$library") ;;
     *) fail "Depends lacks $library: $depends" ;;

@@ -3,6 +3,7 @@
 #include "cli/CommandError.h"
 #include "cli/Commands.h"
 #include "cli/Console.h"
+#include "cli/OnlineCheck.h"
 #include "cli/PadFiles.h"
 #include "core/check/PadRules.h"
 
@@ -78,7 +79,7 @@ QList<Finding> findingsOf(const CheckedFile &file, const QDate &today)
 
 int checkCommand(const QStringList &words)
 {
-    const Arguments arguments(words, {}, {QStringLiteral("--json")});
+    const Arguments arguments(words, OnlineCheck::valuedOptions(), {QStringLiteral("--json"), OnlineCheck::flag()});
     if (arguments.positional().isEmpty())
         throw CommandError::usage(QStringLiteral("check attend au moins un fichier"));
 
@@ -97,12 +98,21 @@ int checkCommand(const QStringList &words)
         }
     }
 
+    // What the files' web addresses answer, with --online only: without it, no connection.
+    QList<QByteArray> documents;
+    if (arguments.flag(OnlineCheck::flag())) {
+        for (const CheckedFile &file : std::as_const(files))
+            documents.append(OnlineCheck::documentOf(file.path, file.kind, file.text));
+    }
+    const QList<QList<Finding>> online = OnlineCheck::findings(arguments, documents);
+
     const QDate today = QDate::currentDate();
     bool errors = false;
     QJsonArray array;
     QString listing;
-    for (const CheckedFile &file : files) {
-        for (const Finding &finding : findingsOf(file, today)) {
+    for (qsizetype index = 0; index < files.size(); ++index) {
+        const CheckedFile &file = files.at(index);
+        for (const Finding &finding : findingsOf(file, today) + online.value(index)) {
             // A PAD XML file's findings stand where the file has them; a part's, in the document written of it.
             const int line =
                 file.kind == InputKind::Document

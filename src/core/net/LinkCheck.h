@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/check/PadRules.h"
+#include "core/net/LinkAnswer.h"
+#include "core/net/LinkDocument.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+
+#include <optional>
+
+class LinkFetcher;
+
+/// The online check of PAD XML documents: every web address they name is
+/// asked once (LinkFetcher's bounds), in the background of the event loop,
+/// and the answers become findings on the fields (LinkFindings). Nothing
+/// connects before start().
+class LinkCheck : public QObject {
+    Q_OBJECT
+public:
+    explicit LinkCheck(QObject *parent = nullptr);
+    ~LinkCheck() override;
+
+    /// The time one address may take; 10 s unless set.
+    void setTimeout(int milliseconds);
+    /// Adds a document's addresses; gives its index for findings().
+    int addDocument(const QByteArray &bytes);
+    /// Asks every address; progress() as answers come, then finished().
+    void start();
+    /// Stops at once: the addresses answered keep their findings, finished() comes.
+    void stop();
+    bool running() const;
+    /// The addresses to ask, each once.
+    int total() const { return int(m_addresses.size()); }
+    /// The findings of a document, its addresses in document order; an
+    /// address not answered (the check stopped) has none.
+    QList<Finding> findings(int document) const;
+
+signals:
+    void progress(int done, int total);
+    void finished();
+
+private:
+    LinkFetcher *m_fetcher;
+    QList<LinkDocument> m_documents;
+    QList<QString> m_addresses;                 // by fetch id
+    QHash<QString, int> m_ids;                  // address to fetch id
+    QList<std::optional<LinkAnswer>> m_answers; // by fetch id
+    int m_done = 0;
+};
