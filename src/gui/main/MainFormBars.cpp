@@ -33,6 +33,8 @@ void TMainForm::buildMenus()
         {"Importer1", "I&mporter...", "Importer fichier", &TMainForm::Importer1Click},
         {"Exporter1", "E&xporter...", "Exporter", &TMainForm::Exporter1Click, false},
         {"Verifier1", "&Vérifier", "Vérifier le fichier PAD", &TMainForm::Verifier1Click},
+        {"Verifierliens1", "Vérifier les &liens", "Vérifier les adresses web du fichier PAD en ligne",
+         &TMainForm::VerifierLiens1Click},
         {"Aperudansnavigateur1", "&Aperçu dans navigateur", "Aperçu dans le navigateur", sheetOp(&TZuzuva::Apercu)},
         {"N3", "-", nullptr, nullptr},
         {"ExitItem", "&Quitter", "Quitter l'application", [](TMainForm &f) { f.close(); }},

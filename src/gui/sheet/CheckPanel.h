@@ -4,6 +4,7 @@
 
 #include <QDockWidget>
 
+class LinkCheckRunner;
 class QTreeWidget;
 
 /// The findings of "Vérifier", at the bottom of the main window: one row a
@@ -17,6 +18,8 @@ public:
     /// Replaces the list; the first row becomes current.
     void setFindings(const QList<Finding> &findings);
     QTreeWidget *list() const { return m_list; }
+    /// "Vérifier les liens", above the list.
+    LinkCheckRunner *linkCheck() const { return m_linkCheck; }
 
     /// "2 erreurs, 1 avertissement", or "Aucun problème trouvé".
     static QString summary(const QList<Finding> &findings);
@@ -29,4 +32,5 @@ signals:
 
 private:
     QTreeWidget *m_list;
+    LinkCheckRunner *m_linkCheck;
 };

@@ -2,6 +2,7 @@
 // kind of answer gives on its field, and the bounds every request keeps.
 #include "core/net/LinkCheck.h"
 #include "LocalHttpServer.h"
+#include "ServedPads.h"
 #include "core/net/ImageHeader.h"
 #include "core/net/LinkFetcher.h"
 
@@ -11,56 +12,6 @@
 #include <memory>
 
 namespace {
-
-/// The first bytes of a PNG of that size.
-QByteArray png(int width, int height)
-{
-    QByteArray bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (const int side : {width, height}) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            bytes += char((side >> shift) & 0xFF);
-    }
-    return bytes + QByteArray("\x08\x06\0\0\0", 5) + QByteArray(200, '\0');
-}
-
-QByteArray gif(int width, int height)
-{
-    const char size[] = {char(width & 0xFF), char(width >> 8), char(height & 0xFF), char(height >> 8)};
-    return "GIF89a" + QByteArray(size, 4) + QByteArray(20, '\0');
-}
-
-/// A JPEG whose frame header follows an APP0 segment.
-QByteArray jpeg(int width, int height)
-{
-    QByteArray bytes("\xFF\xD8\xFF\xE0\x00\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 20);
-    bytes += QByteArray("\xFF\xC0\x00\x11\x08", 5);
-    const char size[] = {char(height >> 8), char(height & 0xFF), char(width >> 8), char(width & 0xFF)};
-    bytes += QByteArray(size, 4);
-    return bytes + QByteArray(40, '\0');
-}
-
-/// A PAD XML document with these elements of the format set to addresses.
-QByteArray document(const QHash<QString, QString> &addresses, const QByteArray &version = "2.0")
-{
-    const auto at = [&](const char *name) { return addresses.value(QLatin1StringView(name)).toUtf8(); };
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<XML_DIZ_INFO>\n"
-           "<MASTER_PAD_VERSION_INFO><MASTER_PAD_VERSION>3.11</MASTER_PAD_VERSION></MASTER_PAD_VERSION_INFO>\n"
-           "<Company_Info><Company_WebSite_URL>" +
-           at("Company_WebSite_URL") +
-           "</Company_WebSite_URL></Company_Info>\n"
-           "<Program_Info><Program_Name>Hello</Program_Name><Program_Version>" +
-           version +
-           "</Program_Version>\n"
-           "<File_Info><File_Size_Bytes>2048</File_Size_Bytes></File_Info></Program_Info>\n"
-           "<Web_Info><Application_URLs>\n<Application_Info_URL>" +
-           at("Application_Info_URL") + "</Application_Info_URL>\n<Application_Screenshot_URL>" +
-           at("Application_Screenshot_URL") + "</Application_Screenshot_URL>\n<Application_Icon_URL>" +
-           at("Application_Icon_URL") + "</Application_Icon_URL>\n<Application_XML_File_URL>" +
-           at("Application_XML_File_URL") + "</Application_XML_File_URL>\n</Application_URLs>\n<Download_URLs>\n" +
-           "<Primary_Download_URL>" + at("Primary_Download_URL") + "</Primary_Download_URL>\n" +
-           "<Secondary_Download_URL>" + at("Secondary_Download_URL") +
-           "</Secondary_Download_URL>\n</Download_URLs></Web_Info>\n</XML_DIZ_INFO>\n";
-}
 
 /// Runs the check of the documents to its end.
 std::unique_ptr<LinkCheck> checked(const QList<QByteArray> &documents, int timeout = 5000)
@@ -118,8 +69,8 @@ void LinkCheckTest::initTestCase()
     server.answer("/icon48.png", {200, png(48, 48), {{"Content-Type", "image/png"}}, 0, false, {}, false});
     server.answer("/shot.jpg", {200, jpeg(800, 600), {{"Content-Type", "image/jpeg"}}, 0, false, {}, false});
     server.answer("/page.png", {200, "<html>no</html>", {{"Content-Type", "text/html"}}, 0, false, {}, false});
-    server.answer("/pad-same.xml", {200, document({}), {}, 0, false, {}, false});
-    server.answer("/pad-other.xml", {200, document({}, "1.9"), {}, 0, false, {}, false});
+    server.answer("/pad-same.xml", {200, servedPad({}), {}, 0, false, {}, false});
+    server.answer("/pad-other.xml", {200, servedPad({}, "1.9"), {}, 0, false, {}, false});
     server.answer("/not-pad.xml", {200, "<rss/>", {}, 0, false, {}, false});
 }
 
@@ -183,7 +134,7 @@ void LinkCheckTest::answerGivesFindingOnItsField()
     QFETCH(QString, field);
     QFETCH(int, severity);
     QFETCH(QString, message);
-    const std::unique_ptr<LinkCheck> check = checked({document({{element, address}})}, 500);
+    const std::unique_ptr<LinkCheck> check = checked({servedPad({{element, address}})}, 500);
     const QList<Finding> findings = check->findings(0);
     if (field.isEmpty()) {
         QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0).message));
@@ -197,7 +148,7 @@ void LinkCheckTest::answerGivesFindingOnItsField()
     QVERIFY2(finding.message.contains(message), qPrintable(finding.message));
     QVERIFY(!finding.page.isEmpty() && !finding.label.isEmpty());
     // Where the element stands in the document.
-    const QList<QByteArray> lines = document({{element, address}}).split('\n');
+    const QList<QByteArray> lines = servedPad({{element, address}}).split('\n');
     QVERIFY(lines.value(finding.line - 1).contains(element.toUtf8()));
     if (address.startsWith(u"ftp"))
         QCOMPARE(m_server->connections(), 0);
@@ -208,7 +159,7 @@ void LinkCheckTest::headRefusedAsksFirstBytes()
     m_server->answer("/no-head", {200, QByteArray(100000, 'z'), {}, 0, true, {}, true});
     m_server->answer("/no-head-full", {200, QByteArray(2048, 'z'), {}, 0, true, {}, false});
     const std::unique_ptr<LinkCheck> check = checked(
-        {document({{"Primary_Download_URL", url("/no-head")}, {"Secondary_Download_URL", url("/no-head-full")}})});
+        {servedPad({{"Primary_Download_URL", url("/no-head")}, {"Secondary_Download_URL", url("/no-head-full")}})});
     // The size is the whole file's, from Content-Range: 100000 against 2048; the full answer's agrees.
     const QList<Finding> findings = check->findings(0);
     QCOMPARE(findings.size(), 1);
@@ -232,8 +183,8 @@ void LinkCheckTest::requestsCarryNoCookieNorCredentials()
     QString withUser = url("/private");
     withUser.replace(QStringLiteral("http://"), QStringLiteral("http://user:secret@"));
     const std::unique_ptr<LinkCheck> check =
-        checked({document({{"Primary_Download_URL", url("/cookie")}, {"Application_Info_URL", withUser}}),
-                 document({{"Secondary_Download_URL", url("/after")}})});
+        checked({servedPad({{"Primary_Download_URL", url("/cookie")}, {"Application_Info_URL", withUser}}),
+                 servedPad({{"Secondary_Download_URL", url("/after")}})});
     QCOMPARE(check->findings(0).size(), 1);
     QVERIFY(check->findings(0).first().message.contains("répond 401"));
     QVERIFY(!m_server->requests().isEmpty());
@@ -251,7 +202,7 @@ void LinkCheckTest::requestsToOneHostAreBounded()
     for (int i = 0; i < 12; ++i) {
         const QByteArray path = "/wait" + QByteArray::number(i);
         m_server->answer(path, {200, QByteArray(2048, 'z'), {}, 200, false, {}, false});
-        documents.append(document({{"Primary_Download_URL", url(path.constData())}}));
+        documents.append(servedPad({{"Primary_Download_URL", url(path.constData())}}));
     }
     const std::unique_ptr<LinkCheck> check = checked(documents);
     QCOMPARE(m_server->requests().size(), 12);
@@ -263,7 +214,7 @@ void LinkCheckTest::eachAddressIsAskedOnce()
     // The same address in two fields of two documents: one request, a finding on each field.
     const QHash<QString, QString> twice{{"Primary_Download_URL", url("/broken")},
                                         {"Secondary_Download_URL", url("/broken")}};
-    const std::unique_ptr<LinkCheck> check = checked({document(twice), document(twice)});
+    const std::unique_ptr<LinkCheck> check = checked({servedPad(twice), servedPad(twice)});
     QCOMPARE(m_server->requestsFor("/broken").size(), 1);
     for (int each = 0; each < 2; ++each) {
         const QList<Finding> findings = check->findings(each);
@@ -276,7 +227,7 @@ void LinkCheckTest::eachAddressIsAskedOnce()
 void LinkCheckTest::stopEndsAtOnce()
 {
     LinkCheck check;
-    check.addDocument(document({{"Primary_Download_URL", url("/slow")}, {"Secondary_Download_URL", url("/ok")}}));
+    check.addDocument(servedPad({{"Primary_Download_URL", url("/slow")}, {"Secondary_Download_URL", url("/ok")}}));
     QSignalSpy progress(&check, &LinkCheck::progress);
     QSignalSpy finished(&check, &LinkCheck::finished);
     check.start();

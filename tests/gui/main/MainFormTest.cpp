@@ -103,6 +103,8 @@ void MainFormTest::menus_data()
                                          "Importer1|I&mporter...|Importer fichier|1",
                                          "Exporter1|E&xporter...|Exporter|0",
                                          "Verifier1|&Vérifier|Vérifier le fichier PAD|1",
+                                         "Verifierliens1|Vérifier les &liens|Vérifier les adresses web du fichier "
+                                         "PAD en ligne|1",
                                          "Aperudansnavigateur1|&Aperçu dans navigateur|Aperçu dans le navigateur|1",
                                          "N3|||1",
                                          "ExitItem|&Quitter|Quitter l'application|1"};
