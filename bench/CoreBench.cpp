@@ -154,10 +154,10 @@ QByteArray accentedSystems(QStringView separator, bool numbered)
 QByteArray manyLanguages()
 {
     return written([](PadDocument &document) {
-        const auto names = PadValueLists::languages();
+        const QStringList &names = PadValueLists::values(ValueList::Language, PadVersion::V4);
         document.languages.clear();
         for (int i = 0; i < 8000; ++i) {
-            const QString name = QString::fromLatin1(names[size_t(i) % names.size()]);
+            const QString &name = names[i % names.size()];
             document.languages.append({name + QStringLiteral(" é%1").arg(i), true});
         }
     });

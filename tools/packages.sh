@@ -13,4 +13,4 @@ $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-reco
     cmake g++ ninja-build clang-format qt6-base-dev qt6-translations-l10n libexpat1-dev \
     fonts-dejavu-core fontconfig poppler-utils \
     librsvg2-bin dpkg-dev file desktop-file-utils appstream groff-base \
-    shared-mime-info lintian
+    shared-mime-info lintian python3-jsonschema python3-yaml

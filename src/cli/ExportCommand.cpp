@@ -76,9 +76,24 @@ PadVersionTable::Target padVersion(const Arguments &arguments)
 int exportCommand(const QStringList &words)
 {
     const Arguments arguments(words, {QStringLiteral("-o"), QStringLiteral("--html"), QStringLiteral("--txt"),
-                                      QStringLiteral("--pad-version")});
+                                      QStringLiteral("--pad-version"), QStringLiteral("--winget"),
+                                      QStringLiteral("--appstream"), QStringLiteral("--scoop"), QStringLiteral("--id"),
+                                      QStringLiteral("--file")});
     const PadVersionTable::Target target = padVersion(arguments);
     const QStringList &inputs = arguments.positional();
+    checkCatalogOptions(arguments, inputs);
+    const bool catalogs = asksForCatalogs(arguments);
+    // The catalogs read a PAD XML file of any version as it is.
+    if (catalogs && inputs.size() == 1 && PadFiles::kindOf(inputs.at(0)) == InputKind::Document) {
+        for (const char *option : {"-o", "--html", "--txt", "--pad-version"}) {
+            if (arguments.value(QLatin1StringView(option)))
+                throw CommandError::usage(QStringLiteral("%1 exporte un .pml ; un fichier PAD XML passe par convert")
+                                              .arg(QLatin1StringView(option)));
+        }
+        const QString &input = inputs.at(0);
+        exportCatalogs(arguments, input, PadFiles::readBytes(input));
+        return ExitSuccess;
+    }
     if (inputs.isEmpty() || inputs.size() > 2)
         throw CommandError::usage(QStringLiteral("export attend un fichier .pml et au plus un fichier .cml"));
     const QString &program = inputs.at(0);
@@ -113,6 +128,17 @@ int exportCommand(const QStringList &words)
     if (!publisher.isEmpty())
         PadFiles::readInto(document, InputKind::Publisher, publisherText);
     const QStringList lines = Pad::Result(document);
+    if (catalogs) {
+        QByteArray bytes;
+        try {
+            bytes = wellFormedDocument(QString(), lines);
+        } catch (const KivroError &error) {
+            throw CommandError::failure(program, QStringLiteral("rien n'est écrit : ") + error.cause());
+        }
+        exportCatalogs(arguments, program, bytes);
+        if (outputs.isEmpty())
+            return ExitSuccess;
+    }
 
     // Another version than the writer's own is the same document, converted.
     const auto xmlBytes = [&](const QString &path) {

@@ -4,6 +4,7 @@
 #include "core/document/SheetModel.h"
 #include "core/format/PadDocument.h"
 #include "core/format/PadSections.h"
+#include "core/format/PadValueLists.h"
 #include "core/text/TextFile.h"
 
 #include <algorithm>
@@ -141,8 +142,8 @@ void check(const FieldDef &field, const QString &value, const QString &name)
             QStringLiteral("valeur incorrecte pour %1 : « %2 » (Y ou N attendu)").arg(name, value));
     if (field.kind == FieldKind::RadioGroup && expiryCriterionIndex(value) < 0 && !value.isEmpty())
         throw CommandError::usage(
-            QStringLiteral("valeur incorrecte pour %1 : « %2 » (Days, Uses, Either/Or ou vide attendu)")
-                .arg(name, value));
+            QStringLiteral("valeur incorrecte pour %1 : « %2 » (%3 ou vide attendu)")
+                .arg(name, value, PadValueLists::values(ValueList::ExpiryCriterion, PadVersion::V4).join(u", ")));
 }
 
 void setText(SheetModel &model, const FieldDef &field, const QString &value, const QString &name)

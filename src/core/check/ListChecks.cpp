@@ -1,27 +1,17 @@
 // The checks of fields that take names from the format's lists: the lists
-// are those of the document's version, read from the format's expressions.
+// are those of the document's version, from the format's vocabulary.
 #include "core/check/RuleChecks.h"
 #include "core/check/RuleMessages.h"
 #include "core/format/PadValueLists.h"
 #include "core/text/TextFile.h"
 
-#include <unordered_map>
-
 using namespace RuleMessages;
 
 namespace {
 
-const QStringList &valuesOf(const RuleInput &in) { return PadFormat::values(*in.format); }
+const QStringList &valuesOf(const RuleInput &in) { return PadValueLists::values(*in.format); }
 
-/// The row's list, prepared for lookups once per row.
-const NameIndex &indexOf(const RuleInput &in)
-{
-    thread_local std::unordered_map<const FormatField *, NameIndex> indexes;
-    auto found = indexes.find(in.format);
-    if (found == indexes.end())
-        found = indexes.emplace(in.format, NameIndex(valuesOf(in))).first;
-    return found->second;
-}
+const NameIndex &indexOf(const RuleInput &in) { return PadValueLists::index(*in.format); }
 
 QStringList nearest(const RuleInput &in, QStringView name, int count)
 {
@@ -46,92 +36,18 @@ std::optional<QString> caseOnly(const RuleInput &in)
     return std::nullopt;
 }
 
-/// What to write in the document's version for a system the lists never had.
-struct Advice {
-    const char *folded;      ///< the name's beginning, lower case without spaces, dots or dashes
-    const char *v3;          ///< the value to write under the 1.x-3.x list
-    const char *v4;          ///< the value to write under the 4.0 list
-    bool afterVista = false; ///< the 1.x-3.x value only stands in for a newer Windows
-};
-
-// The 1.x-3.x list stops at Windows Vista and has no "other Windows"; the 4.0 list has no Windows after 8.
-const Advice kAdvice[] = {
-    {"windows10", "Windows Vista Ultimate", "WinOther", true},
-    {"win10", "Windows Vista Ultimate", "WinOther", true},
-    {"windows11", "Windows Vista Ultimate", "WinOther", true},
-    {"win11", "Windows Vista Ultimate", "WinOther", true},
-    {"windows8", "Windows Vista Ultimate", "Windows 8", true},
-    {"win8", "Windows Vista Ultimate", "Windows 8", true},
-    {"windows7", "Windows Vista Ultimate", "Win7 x32", true},
-    {"win7", "Windows Vista Ultimate", "Win7 x32", true},
-    {"windowsvista", "Windows Vista Ultimate", "WinVista"},
-    {"winvista", "Windows Vista Ultimate", "WinVista"},
-    {"vista", "Windows Vista Ultimate", "WinVista"},
-    {"winother", "Windows Vista Ultimate", "WinOther", true},
-    {"winmobile", "Windows Mobile 2005", "WinMobile"},
-    {"windowsmobile", "Windows Mobile 2005", "WinMobile"},
-    {"windows2000", "Windows2000", "Win2000"},
-    {"win2000", "Windows2000", "Win2000"},
-    {"windowsserver", "Windows2003", "WinServer"},
-    {"winserver", "Windows2003", "WinServer"},
-    {"windows2003", "Windows2003", "WinServer"},
-    {"win2003", "Windows2003", "WinServer"},
-    {"macos", "Mac OS X", "Mac OS X"},
-    {"osx", "Mac OS X", "Mac OS X"},
-};
-
-/// The name lower case without white space, dots, dashes or underscores.
-QString adviceKey(QStringView name)
-{
-    QString key = name.toString().toLower();
-    key.removeIf(
-        [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r') || c == u'.' || c == u'-' || c == u'_'; });
-    return key;
-}
-
-/// The value to write for a system name, in one version's terms.
-QString adviceValue(const Advice &each, const QString &folded, bool v4)
-{
-    QString value = QString::fromLatin1(v4 ? each.v4 : each.v3);
-    // A 64-bit edition where the list tells them apart.
-    if (folded.contains(QLatin1StringView("x64")) || folded.contains(QLatin1StringView("64bit"))) {
-        if (value.endsWith(QLatin1StringView(" x32")))
-            value.replace(QLatin1StringView(" x32"), QLatin1StringView(" x64"));
-        else if (value.startsWith(QLatin1StringView("Windows Vista")))
-            value += QLatin1StringView(" x64");
-    }
-    return value;
-}
-
 /// What to write for a system name in the document's version, said as the end of
 /// a message; empty when nothing is known of it.
 QString advice(const RuleInput &in, QStringView name)
 {
-    // The beginnings are short: a long name is folded whole only when its beginning is not enough.
-    constexpr qsizetype kBeginning = 64;
-    bool whole = name.size() <= kBeginning;
-    QString folded = adviceKey(name.left(kBeginning));
-    if (!whole && folded.size() < 16) {
-        folded = adviceKey(name);
-        whole = true;
-    }
-    const bool v4 = in.context.version() == PadVersion::V4;
-    for (const Advice &each : kAdvice) {
-        if (!folded.startsWith(QLatin1StringView(each.folded)))
-            continue;
-        if (!whole)
-            folded = adviceKey(name);
-        const QString value = adviceValue(each, folded, v4);
-        if (!valuesOf(in).contains(value))
-            return {};
-        QString said = QStringLiteral("écrire « %1 »").arg(value);
-        // Vista is the newest Windows those versions name: say so, and what 4.0 has.
-        if (each.afterVista && !v4)
-            said += QStringLiteral(", la plus récente de la liste (en PAD 4.0 : « %1 »)")
-                        .arg(adviceValue(each, folded, true));
-        return said;
-    }
-    return {};
+    const std::optional<PadValueLists::SystemAdvice> advice = PadValueLists::systemAdvice(name, in.context.version());
+    if (!advice)
+        return {};
+    QString said = QStringLiteral("écrire « %1 »").arg(advice->value);
+    // Vista is the newest Windows those versions name: say so, and what 4.0 has.
+    if (const auto newer = advice->newest ? PadValueLists::systemAdvice(name, PadVersion::V4) : std::nullopt)
+        said += QStringLiteral(", la plus récente de la liste (en PAD 4.0 : « %1 »)").arg(newer->value);
+    return said;
 }
 
 QString unknownName(const RuleInput &in, QStringView name, const char *what)

@@ -144,7 +144,7 @@ void checkField(const RuleContext &context, const Checked &field, const QHash<QS
         QStringList messages;
         if (found) {
             messages << misplaced(field.path, *found);
-        } else if (children) {
+        } else if (children && value.isEmpty()) {
             messages << StructureChecks::nested(*children, value, format, StructureChecks::versionName(xml));
         } else {
             for (const RuleDef *rule : field.errors)
@@ -157,10 +157,11 @@ void checkField(const RuleContext &context, const Checked &field, const QHash<QS
             findings.append(finding(E, field, message, line));
     } else if (format && found && !found->text.isEmpty()) {
         findings.append(finding(W, field, misplaced(field.path, *found), line));
-    } else if (children) {
+    }
+    // Elements beside a text are said apart from what is wrong with the text.
+    if (children && !value.isEmpty())
         findings.append(finding(
             W, field, StructureChecks::nested(*children, value, format, StructureChecks::versionName(xml)), line));
-    }
     for (const RuleDef *rule : field.warnings) {
         for (const QString &message : run(*rule))
             findings.append(finding(W, field, message, line));

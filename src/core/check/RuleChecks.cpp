@@ -1,6 +1,7 @@
 #include "core/check/RuleChecks.h"
 
 #include "core/check/RuleMessages.h"
+#include "core/format/PadValueLists.h"
 #include "core/text/TextFile.h"
 
 #include <QRegularExpression>
@@ -311,7 +312,7 @@ QStringList nameStart(const RuleInput &in)
 QStringList costForType(const RuleInput &in)
 {
     const QString type = related(in, 0);
-    if (!in.value.isEmpty() || (type != u"Shareware" && type != u"Commercial" && type != u"Data Only"))
+    if (!in.value.isEmpty() || !PadValueLists::isSold(type))
         return {};
     return one(withExpected(QStringLiteral("vide alors que le type est %1").arg(quoted(type)), in));
 }

@@ -2,10 +2,13 @@
 
 #include "core/format/PadFormat.h"
 #include "core/format/PadSchema.h"
+#include "core/format/PadValueLists.h"
 #include "core/xml/PadXml.h"
 
-#include <QRegularExpression>
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +61,20 @@ QString unknown(const QString &path, PadSchema::Family family, const QString &ve
     return message;
 }
 
+/// The same, found once for each path and version: a document checked again
+/// and again (as it is edited, or file after file of one maker) holds the same
+/// unknown names, and the nearest name costs a search of its block.
+QString unknownOnce(const QString &path, PadSchema::Family family, const QString &version)
+{
+    thread_local QHash<QString, QString> said;
+    const QString key = version + u'\n' + path;
+    if (const auto found = said.constFind(key); found != said.cend())
+        return *found;
+    if (said.size() > 1024)
+        said.clear();
+    return *said.insert(key, unknown(path, family, version));
+}
+
 /// An item of a list written as an element's name, "Win7_x64", in the list's own spelling; empty for none.
 QString listItem(const QString &name, const QStringList &items)
 {
@@ -76,9 +93,16 @@ namespace StructureChecks {
 
 QString versionName(const PadXml &xml)
 {
-    static const QRegularExpression shape(QStringLiteral("^\\d+\\.\\d+$"));
     const PadXml::Element *version = xml.element(u"MASTER_PAD_VERSION_INFO/MASTER_PAD_VERSION");
-    if (version && shape.match(version->text).hasMatch())
+    // Digits, a dot, digits: a version as its users write it.
+    const auto isVersion = [](QStringView text) {
+        const qsizetype dot = text.indexOf(u'.');
+        const auto digits = [](QStringView part) {
+            return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) { return c.isDigit(); });
+        };
+        return dot > 0 && digits(text.first(dot)) && digits(text.sliced(dot + 1));
+    };
+    if (version && isVersion(version->text))
         return QStringLiteral("PAD ") + version->text;
     return QStringLiteral("PAD ") + PadSchema::familyName(PadSchema::family(version ? version->text : QString()));
 }
@@ -104,12 +128,13 @@ QList<Finding> elements(const PadXml &xml)
             continue;
         reported.insert(seen.path);
         // A field of the format found only out of its place is told where the field is checked.
-        const PadXml::Element *elsewhere = xml.elsewhere(seen.path);
-        const QString placed = PadSchema::canonicalPath(seen.path.section(u'/', -1), family);
-        if (elsewhere && elsewhere->line == seen.line && elsewhere->path == seen.path &&
-            (!placed.startsWith(kRootStep) || !xml.element(QStringView(placed).sliced(kRootStep.size()))))
-            continue;
-        findings.append(warning(seen.path, unknown(seen.path, family, version), seen.line, kUnknown));
+        if (const PadXml::Element *elsewhere = xml.elsewhere(seen.path);
+            elsewhere && elsewhere->line == seen.line && elsewhere->path == seen.path) {
+            const QString placed = PadSchema::canonicalPath(seen.path.section(u'/', -1), family);
+            if (!placed.startsWith(kRootStep) || !xml.element(QStringView(placed).sliced(kRootStep.size())))
+                continue;
+        }
+        findings.append(warning(seen.path, unknownOnce(seen.path, family, version), seen.line, kUnknown));
     }
     for (const PadXml::Seen &seen : xml.repeated()) {
         if (fields.contains(parentOf(seen.path)))
@@ -131,7 +156,7 @@ QString nested(const PadXml::Nested &field, const QString &text, const FormatFie
     QStringList names;
     QStringList written;
     QStringList missing;
-    const QStringList items = format ? PadFormat::values(*format) : QStringList();
+    const QStringList items = format ? PadValueLists::values(*format) : QStringList();
     static const QStringList no = {QStringLiteral("no"), QStringLiteral("n"), QStringLiteral("false"),
                                    QStringLiteral("0")};
     for (const auto &[name, childText] : field.children) {

@@ -30,9 +30,10 @@ struct Mapped {
 /// Program_OS_Support from a document of `from` into the target's list:
 /// renamed where the target names the same system otherwise, the nearest
 /// system of the target where it has none (said in a note), names that no
-/// version knows left as they are (said too). Separated by commas.
+/// version knows left as they are (said too). Separated by commas. The names
+/// of either version are read as names, whatever `from` is: files mix them.
 Mapped systems(const QString &value, PadSchema::Family from, Target to);
-/// Program_Language: "Tegulu" up to 3.x, "Telugu" in 4.0.
+/// Program_Language: each name the target spells otherwise, in its spelling.
 Mapped languages(const QString &value, Target to);
 /// The 2.0 and later Program_Category_Class that stands for a 1.x
 /// Program_Specific_Category; a note when it only comes near.

@@ -1,6 +1,6 @@
 #include "core/format/FieldTable.h"
 
-#include "core/format/PadFormat.h"
+#include "core/format/PadValueLists.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -76,14 +76,14 @@ const FieldDef kFields[] = {
     {.name = "Edit19", .page = "TabSheet2", .block = "produit", .label = "J", .kind = Edit, .limit = 2, .element = "Program_Release_Day", .part = Prog, .report = OnProg, .rowLabel = "Date version", .widthChars = 3, .accessibleName = "Date version, jour"},
     {.name = "Edit20", .page = "TabSheet2", .block = "produit", .label = "M", .kind = Edit, .limit = 2, .element = "Program_Release_Month", .part = Prog, .report = OnProg, .sameRow = true, .widthChars = 3, .accessibleName = "Date version, mois"},
     {.name = "Edit21", .page = "TabSheet2", .block = "produit", .label = "A", .kind = Edit, .limit = 4, .element = "Program_Release_Year", .part = Prog, .report = OnProg, .sameRow = true, .widthChars = 5, .accessibleName = "Date version, année"},
-    {.name = "ComboBox1", .page = "TabSheet2", .block = "produit", .label = "Type", .kind = Combo, .limit = 0, .element = "Program_Type", .part = Prog, .report = OnProg, .initialText = "Shareware", .items = "Shareware|Freeware|Adware|Demo|Commercial|Data Only"},
-    {.name = "ComboBox2", .page = "TabSheet2", .block = "produit", .label = "Type MAJ", .kind = Combo, .limit = 0, .element = "Program_Release_Status", .part = Prog, .report = OnProg, .initialText = "Major Update", .items = "MAJ majeure|MAJ Mineure|Nouvelle release|Major Update|Minor Update|New Release|Beta|Alpha|Media Only"},
+    {.name = "ComboBox1", .page = "TabSheet2", .block = "produit", .label = "Type", .kind = Combo, .limit = 0, .element = "Program_Type", .part = Prog, .report = OnProg},
+    {.name = "ComboBox2", .page = "TabSheet2", .block = "produit", .label = "Type MAJ", .kind = Combo, .limit = 0, .element = "Program_Release_Status", .part = Prog, .report = OnProg},
     {.name = "Edit22", .page = "TabSheet2", .block = "produit", .label = "Prix ($US)", .kind = Edit, .limit = 0, .element = "Program_Cost_Dollars", .part = Prog, .report = OnProg},
-    {.name = "ComboBox3", .page = "TabSheet2", .block = "produit", .label = "Prix (Autre)", .kind = Combo, .limit = 0, .element = "Program_Cost_Other_Code", .part = Prog, .report = OnProg, .initialText = "EUR", .items = "EUR", .widthChars = 7, .accessibleName = "Prix (Autre), devise"},
+    {.name = "ComboBox3", .page = "TabSheet2", .block = "produit", .label = "Prix (Autre)", .kind = Combo, .limit = 0, .element = "Program_Cost_Other_Code", .part = Prog, .report = OnProg, .widthChars = 7, .accessibleName = "Prix (Autre), devise"},
     {.name = "Edit23", .page = "TabSheet2", .block = "produit", .label = nullptr, .kind = Edit, .limit = 0, .element = "Program_Cost_Other", .part = Prog, .report = OnProg, .sameRow = true, .accessibleName = "Prix (Autre), montant"},
-    {.name = "ComboBox4", .page = "TabSheet2", .block = "produit", .label = "Installation", .kind = Combo, .limit = 0, .element = "Program_Install_Support", .part = Prog, .report = OnProg, .initialText = "Install and Uninstall", .items = "Install et Unistall|Install Seulement|Pas d'Install|Uninstall Seulement|Install and Unistall|Install Only|No Install Support|Unistall Only"},
+    {.name = "ComboBox4", .page = "TabSheet2", .block = "produit", .label = "Installation", .kind = Combo, .limit = 0, .element = "Program_Install_Support", .part = Prog, .report = OnProg},
     {.name = "Edit24", .page = "TabSheet2", .block = "produit", .label = "O.S.", .kind = Edit, .limit = 0, .element = "Program_OS_Support", .part = Prog, .report = OnProg, .button = "SpeedButton3", .buttonKind = ButtonKind::Ellipsis, .buttonHint = "Systèmes supportés"},
-    {.name = "CheckListBox1", .page = "TabSheet2", .block = "produit", .label = "Langue", .kind = CheckList, .limit = 0, .element = "Program_Language", .part = Prog, .report = OnProg, .items = "French|English"},
+    {.name = "CheckListBox1", .page = "TabSheet2", .block = "produit", .label = "Langue", .kind = CheckList, .limit = 0, .element = "Program_Language", .part = Prog, .report = OnProg},
     {.name = "Edit26", .page = "TabSheet2", .block = "archive", .label = "Fichier actuel", .kind = Edit, .limit = 0, .element = "Filename_Versioned", .part = Prog, .report = OnProg},
     {.name = "Edit27", .page = "TabSheet2", .block = "archive", .label = "Fichier préc", .kind = Edit, .limit = 0, .element = "Filename_Previous", .part = Prog, .report = OnProg},
     {.name = "Edit28", .page = "TabSheet2", .block = "archive", .label = "Fichier généré", .kind = Edit, .limit = 0, .element = "Filename_Generic", .part = Prog, .report = OnProg},
@@ -99,7 +99,7 @@ const FieldDef kFields[] = {
     {.name = "RadioGroup1", .page = "TabSheet2", .block = "limites", .label = "Critère", .kind = RadioGroup, .limit = 0, .element = "Expire_Based_On", .part = Prog, .report = OnProg, .items = "Jours|Utilisations|Autre"},
     {.name = "Edit37", .page = "TabSheet2", .block = "limites", .label = "Autre limite", .kind = Edit, .limit = 0, .element = "Expire_Other_Info", .part = Prog, .report = OnProg},
     {.name = "Edit38", .page = "TabSheet2", .block = "bas", .label = "Modification", .kind = Edit, .limit = 0, .element = "Program_Change_Info", .part = Prog, .report = OnProg},
-    {.name = "ComboBox5", .page = "TabSheet2", .block = "bas", .label = "Catégorie", .kind = Combo, .limit = 0, .element = "Program_Specific_Category", .part = Prog, .report = OnProg, .items = "Audio|Business|Developpement Tools|Education|Games|Graphics|Home/Hobby|Internet|Miscellanous|Screen Savers|Utilities", .sameRow = true},
+    {.name = "ComboBox5", .page = "TabSheet2", .block = "bas", .label = "Catégorie", .kind = Combo, .limit = 0, .element = "Program_Specific_Category", .part = Prog, .report = OnProg, .sameRow = true},
     {.name = "ComboBox6", .page = "TabSheet2", .block = "bas", .label = "Classe", .kind = Combo, .limit = 0, .element = "Program_Category_Class", .part = Prog, .report = OnProg, .accessibleName = "Catégorie, classe (PAD 3.11 et 4.0)", .since = "2.0"},
     {.name = "Edit70", .page = "TabSheet2", .block = "bas", .label = "ID programme", .kind = Edit, .limit = 0, .element = "AppID", .part = Prog, .report = OnProg, .sameRow = true, .accessibleName = "ID programme (PAD 4.0)", .since = "4.0"},
     {.name = "Edit39", .page = "TabSheet2", .block = "bas", .label = "Configuration", .kind = Edit, .limit = 0, .element = "Program_System_Requirements", .part = Prog, .report = OnProg},
@@ -159,6 +159,15 @@ const FieldDef kFields[] = {
 };
 // clang-format on
 
+/// The format's list the field takes its items from, when the sheet offers one.
+std::optional<ValueList> pickList(const FieldDef &field)
+{
+    if (!field.element || (field.kind != FieldKind::Combo && field.kind != FieldKind::CheckList))
+        return std::nullopt;
+    const std::optional<ValueList> list = PadValueLists::listOf(QLatin1StringView(field.element));
+    return list && PadValueLists::hasDefaults(*list) ? list : std::nullopt;
+}
+
 } // namespace
 
 namespace FieldTable {
@@ -193,10 +202,15 @@ const FieldDef *findElement(QStringView element, QStringView scope)
 
 QStringList items(const FieldDef &field)
 {
-    // The classes are the format's own list, as its description gives it.
-    if (field.element && std::string_view(field.element) == "Program_Category_Class")
-        return PadFormat::values(*PadFormat::find(u"Program_Info/Program_Category_Class", PadVersion::V4));
+    if (const std::optional<ValueList> list = pickList(field))
+        return PadValueLists::defaultItems(*list);
     return field.items ? QString::fromUtf8(field.items).split(u'|') : QStringList();
+}
+
+QString initialText(const FieldDef &field)
+{
+    const std::optional<ValueList> list = pickList(field);
+    return list ? PadValueLists::defaultText(*list) : QString();
 }
 
 } // namespace FieldTable

@@ -57,13 +57,14 @@ struct FieldDef {
     const char *element; ///< PAD element the field feeds, nullptr for none
     SheetPart part;
     ChangeReport report;
-    const char *initialText = nullptr; ///< text at creation
-    const char *items = nullptr;       ///< list items at creation, separated by '|'
-    bool sameRow = false;              ///< continues the previous field's row
-    const char *rowLabel = nullptr;    ///< label of a row whose fields have small labels
-    const char *heading = nullptr;     ///< a rule with this caption stands above the row
-    int widthChars = 0;                ///< fixed width in characters for a short box; 0 stretches
-    const char *button = nullptr;      ///< objectName of the button at the field's right
+    /// Items at creation, separated by '|', for a list that is no list of the
+    /// format's values (those come from the format's vocabulary).
+    const char *items = nullptr;
+    bool sameRow = false;           ///< continues the previous field's row
+    const char *rowLabel = nullptr; ///< label of a row whose fields have small labels
+    const char *heading = nullptr;  ///< a rule with this caption stands above the row
+    int widthChars = 0;             ///< fixed width in characters for a short box; 0 stretches
+    const char *button = nullptr;   ///< objectName of the button at the field's right
     ButtonKind buttonKind = ButtonKind::None;
     const char *buttonHint = nullptr;     ///< tooltip of that button
     const char *accessibleName = nullptr; ///< for a field whose label does not say what it is
@@ -110,7 +111,10 @@ const FieldDef *find(const char *name);
 inline qsizetype indexOf(const FieldDef &field) { return &field - fields().data(); }
 /// The field feeding `element` inside `scope` (nullptr: a field without scope), or nullptr.
 const FieldDef *findElement(QStringView element, QStringView scope = {});
-/// The items a list field starts with.
+/// The items a list field starts with: the format's vocabulary gives the
+/// pick lists' defaults.
 QStringList items(const FieldDef &field);
+/// The text an edit or a combo holds at creation.
+QString initialText(const FieldDef &field);
 
 } // namespace FieldTable

@@ -34,17 +34,21 @@ void PadDocument::setLines(const char *memo, const QStringList &lines)
 
 PadDocument PadDocument::initial()
 {
-    PadDocument document;
-    for (const FieldDef &field : FieldTable::fields()) {
-        if (field.kind == FieldKind::CheckList) {
-            for (const QString &item : FieldTable::items(field))
-                document.languages.append({item, false});
-        } else if ((field.kind == FieldKind::Edit || field.kind == FieldKind::Combo) && field.initialText) {
-            document.setText(field.name, QString::fromUtf8(field.initialText));
+    // Made once: every reading starts from it, and copies share its values.
+    static const PadDocument initial = [] {
+        PadDocument document;
+        for (const FieldDef &field : FieldTable::fields()) {
+            if (field.kind == FieldKind::CheckList) {
+                for (const QString &item : FieldTable::items(field))
+                    document.languages.append({item, false});
+            } else if (field.kind == FieldKind::Edit || field.kind == FieldKind::Combo) {
+                document.setText(field.name, FieldTable::initialText(field));
+            }
         }
-    }
-    document.codage = QStringLiteral("\"Windows-1252\"");
-    return document;
+        document.codage = QStringLiteral("\"Windows-1252\"");
+        return document;
+    }();
+    return initial;
 }
 
 QStringList PadDocument::tickedLanguages() const
@@ -71,25 +75,21 @@ QString PadDocument::plainValue(const FieldDef &field) const
     case FieldKind::CheckList:
         return tickedLanguages().join(u',');
     case FieldKind::RadioGroup:
-        return QString(expiryCriterion(criterion));
+        return expiryCriterion(criterion);
     }
     return {};
 }
 
-QLatin1StringView expiryCriterion(int index)
-{
-    const auto criteria = PadValueLists::expiryCriteria();
-    return index >= 0 && size_t(index) < criteria.size() ? QLatin1StringView(criteria[size_t(index)])
-                                                         : QLatin1StringView();
-}
+namespace {
+
+const QStringList &criteria() { return PadValueLists::values(ValueList::ExpiryCriterion, PadVersion::V4); }
+
+} // namespace
+
+QString expiryCriterion(int index) { return criteria().value(index); }
 
 int expiryCriterionIndex(const QString &value)
 {
-    const auto criteria = PadValueLists::expiryCriteria();
-    for (size_t i = 0; i < criteria.size(); ++i) {
-        if (value == QLatin1StringView(criteria[i]))
-            return int(i);
-    }
-    // The name earlier versions wrote for the third criterion.
-    return value == u"Other" ? 2 : -1;
+    // Earlier versions wrote "Other" for the third criterion.
+    return int(criteria().indexOf(PadValueLists::formatValue(ValueList::ExpiryCriterion, value)));
 }

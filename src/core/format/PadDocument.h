@@ -73,8 +73,9 @@ private:
     QList<bool> m_checks;
 };
 
-/// The value of `Expire_Based_On` for the criterion's index 0, 1 and 2: Days, Uses, Either/Or.
-QLatin1StringView expiryCriterion(int index);
-/// The criterion's index for a value of `Expire_Based_On` ("Other" is the
-/// third, as earlier versions wrote it); -1 for an unknown one.
+/// The value of `Expire_Based_On` for the criterion's index: the format's
+/// list in its order; empty for none.
+QString expiryCriterion(int index);
+/// The criterion's index for a value of `Expire_Based_On` or an item that
+/// stands for one ("Other", as earlier versions wrote the third); -1 for an unknown one.
 int expiryCriterionIndex(const QString &value);

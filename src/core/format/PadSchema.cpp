@@ -1,141 +1,233 @@
 #include "core/format/PadSchema.h"
 
+#include "core/format/PadFormat.h"
+#include "core/format/PadSchemaTable.h"
+#include "core/format/PadValueLists.h"
+
 #include <algorithm>
+#include <array>
+#include <deque>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace PadSchema {
 namespace {
 
-constexpr unsigned kV1 = 1, kV2 = 2, kV4 = 4, kAll = kV1 | kV2 | kV4;
-
-/// The children of one block in the families of `families`, separated by
-/// spaces: "~Name" for a legacy element, "+Name" for an extension block.
-struct BlockOrder {
-    unsigned families;
-    const char *parent; ///< from the root; "*" stands for any one name (a language block)
-    const char *children;
-    Origin origin = Origin::Standard; ///< what the block's unmarked children are to its families
-};
-
-// clang-format off
-// 2.x to 3.x follow the 3.02 description, 4.x the 4.0 one (tests/data/format);
-// 1.x the shape of real 1.15 files. Elements a description lacks but real
-// files of the version hold stand where those files put them.
-const BlockOrder kBlocks[] = {
-    {kAll, "XML_DIZ_INFO", "MASTER_PAD_VERSION_INFO Company_Info Program_Info Program_Descriptions Web_Info Permissions +Press_Release +NewsFeed +Affiliates +ASP +AFAS +RUSH +ES +YASKIFO"},
-    {kV1, "XML_DIZ_INFO/MASTER_PAD_VERSION_INFO", "MASTER_PAD_VERSION MASTER_PAD_INFO"},
-    {kV2, "XML_DIZ_INFO/MASTER_PAD_VERSION_INFO", "MASTER_PAD_VERSION MASTER_PAD_EDITOR MASTER_PAD_INFO"},
-    {kV4, "XML_DIZ_INFO/MASTER_PAD_VERSION_INFO", "MASTER_PAD_VERSION MASTER_PAD_EDITOR ~MASTER_PAD_EDITOR_URL MASTER_PAD_INFO CERTIFIED CERTIFICATE_ID CERTIFICATE_LICENSE"},
-    {kV1 | kV2, "XML_DIZ_INFO/Company_Info", "Company_Name Address_1 Address_2 City_Town State_Province Zip_Postal_Code Country Company_WebSite_URL Contact_Info Support_Info"},
-    {kV4, "XML_DIZ_INFO/Company_Info", "PublisherID BrandID Company_Name Address_1 Address_2 City_Town State_Province Zip_Postal_Code Country Company_WebSite_URL Contact_Info Support_Info GooglePlusPage LinkedinPage TwitterCompanyPage FacebookCompanyPage CompanyStorePage"},
-    {kV1 | kV2, "XML_DIZ_INFO/Company_Info/Contact_Info", "Author_First_Name Author_Last_Name Author_Email Contact_First_Name Contact_Last_Name Contact_Email"},
-    {kV4, "XML_DIZ_INFO/Company_Info/Contact_Info", "Author_First_Name Author_Last_Name Author_Email Contact_First_Name Contact_Last_Name Contact_Email ~Contact_Phone"},
-    {kAll, "XML_DIZ_INFO/Company_Info/Support_Info", "Sales_Email Support_Email General_Email Sales_Phone Support_Phone General_Phone Fax_Phone"},
-    {kV1, "XML_DIZ_INFO/Program_Info", "Program_Name Program_Version Program_Release_Month Program_Release_Day Program_Release_Year Program_Cost_Dollars Program_Cost_Other_Code Program_Cost_Other Program_Type Program_Release_Status Program_Install_Support Program_OS_Support Program_Language Program_Change_Info Program_Specific_Category Program_Categories Program_System_Requirements File_Info Expire_Info Includes_JAVA_VM Includes_VB_Runtime Includes_DirectX"},
-    {kV2, "XML_DIZ_INFO/Program_Info", "Program_Name Program_Version Program_Release_Month Program_Release_Day Program_Release_Year Program_Cost_Dollars Program_Cost_Other_Code Program_Cost_Other Program_Type Program_Release_Status Program_Install_Support Program_OS_Support Program_Language File_Info Expire_Info Program_Change_Info Program_Category_Class Program_Specific_Category Program_System_Requirements ~Includes_JAVA_VM ~Includes_VB_Runtime ~Includes_DirectX"},
-    {kV4, "XML_DIZ_INFO/Program_Info", "AppID Program_Name Program_Version Program_Release_Month Program_Release_Day Program_Release_Year Program_Cost_Dollars Program_Cost_Other_Code Program_Cost_Other Program_Type Program_Release_Status Program_Install_Support Program_OS_Support Program_Language File_Info Expire_Info Program_Change_Info Program_Category_Class Program_Specific_Category Program_System_Requirements FacebookProductPage GooglePlusProductPage ~Includes_JAVA_VM ~Includes_VB_Runtime ~Includes_DirectX"},
-    {kV1, "XML_DIZ_INFO/Program_Info/File_Info", "Filename_Versioned Filename_Previous Filename_Generic Filename_Long File_Size_Bytes File_Size_K File_Size_MB"},
-    {kV2 | kV4, "XML_DIZ_INFO/Program_Info/File_Info", "~Filename_Versioned ~Filename_Previous ~Filename_Generic ~Filename_Long File_Size_Bytes File_Size_K File_Size_MB"},
-    {kAll, "XML_DIZ_INFO/Program_Info/Expire_Info", "Has_Expire_Info Expire_Count Expire_Based_On Expire_Other_Info Expire_Month Expire_Day Expire_Year"},
-    {kAll, "XML_DIZ_INFO/Program_Descriptions", "English"},
-    {kAll, "XML_DIZ_INFO/Program_Descriptions/*", "Keywords Char_Desc_45 Char_Desc_80 Char_Desc_250 Char_Desc_450 Char_Desc_2000"},
-    {kAll, "XML_DIZ_INFO/Web_Info", "Application_URLs Download_URLs"},
-    {kV1 | kV2, "XML_DIZ_INFO/Web_Info/Application_URLs", "Application_Info_URL Application_Order_URL Application_Screenshot_URL Application_Icon_URL Application_XML_File_URL"},
-    {kV4, "XML_DIZ_INFO/Web_Info/Application_URLs", "Application_Info_URL Application_Order_URL Application_Screenshot_URL Application_Icon_URL Application_XML_File_URL Video_Link_1_URL Video_Link_2_URL"},
-    {kAll, "XML_DIZ_INFO/Web_Info/Download_URLs", "Primary_Download_URL Secondary_Download_URL Additional_Download_URL_1 Additional_Download_URL_2"},
-    {kAll, "XML_DIZ_INFO/Permissions", "Distribution_Permissions EULA"},
-    {kAll, "XML_DIZ_INFO/Press_Release", "Keywords Headline Summary Press_Release Press_Release_Plain Related_URL", Origin::Extension},
-    {kAll, "XML_DIZ_INFO/NewsFeed", "NewsFeed_Feed_URL NewsFeed_Type NewsFeed_Title NewsFeed_Keywords NewsFeed_Description_70 NewsFeed_Description_250", Origin::Extension},
-    {kAll, "XML_DIZ_INFO/Affiliates", "Affiliates_ShareIt_Order_Page Affiliates_ShareIt_Vendor_ID Affiliates_ShareIt_Product_ID Affiliates_ShareIt_Maximum_Commission_Rate Affiliates_PayPro_Order_Page Affiliates_PayPro_Vendor_ID Affiliates_PayPro_Product_ID Affiliates_PayPro_Maximum_Commission_Rate", Origin::Extension},
-    {kAll, "XML_DIZ_INFO/ASP", "ASP_FORM ASP_Member ASP_Member_Number", Origin::Extension},
-    {kAll, "XML_DIZ_INFO/AFAS", "AFAS_FORM AFAS_Member AFAS_Member_Number", Origin::Extension},
-    {kAll, "XML_DIZ_INFO/RUSH", "RUSH_FORM RUSH_Member RUSH_Member_Number", Origin::Extension},
-    {kAll, "XML_DIZ_INFO/ES", "ES_FORM ES_Member ES_Member_Number", Origin::Extension},
-    {kAll, "XML_DIZ_INFO/YASKIFO", "YASKIFO_AUTHOR_ACCOUNT YASKIFO_GLOBAL_PURCHASE_LINK YASKIFO_PRODUCT_ID YASKIFO_PRODUCT_AFFILIATE_RATE YASKIFO_DIRECT_PURCHASE_LINK", Origin::Extension},
-};
-// clang-format on
+using PadSchemaTable::Block;
 
 constexpr QLatin1StringView kRoot("XML_DIZ_INFO");
 // The default language block of a description field named without one.
 constexpr QLatin1StringView kFirstLanguage("English");
+constexpr size_t kFamilies = 3;
 
-unsigned bit(Family family)
-{
-    switch (family) {
-    case Family::V1:
-        return kV1;
-    case Family::V2:
-        return kV2;
-    case Family::V4:
-        break;
-    }
-    return kV4;
-}
+/// The family's place in the per-family arrays, and its bit in the table's rows.
+size_t slot(Family family) { return family == Family::V1 ? 0 : family == Family::V2 ? 1 : 2; }
+unsigned bit(size_t slot) { return 1u << slot; }
 
 /// The file's own family first, then the newer ones, then the older.
-const Family kSearchOrder[3][3] = {
+constexpr std::array<std::array<Family, kFamilies>, kFamilies> kSearchOrder{{
     {Family::V1, Family::V2, Family::V4},
     {Family::V2, Family::V4, Family::V1},
     {Family::V4, Family::V2, Family::V1},
-};
+}};
 
-const Family *searchOrder(Family family)
+std::u16string_view key(QStringView text) { return {text.utf16(), size_t(text.size())}; }
+
+/// The name folded for comparison into `out`: lower case, without the
+/// separators that misspellings drop or add.
+void fold(QStringView name, QString &out)
 {
-    return kSearchOrder[family == Family::V1 ? 0 : family == Family::V2 ? 1 : 2];
-}
-
-/// Whether `path` is the block pattern, "*" matching one name.
-bool matches(QLatin1StringView pattern, QStringView path)
-{
-    const auto want = pattern.tokenize(QLatin1Char('/'));
-    const auto have = path.tokenize(u'/');
-    auto w = want.begin();
-    auto h = have.begin();
-    for (; w != want.end() && h != have.end(); ++w, ++h) {
-        if (*w != QLatin1StringView("*") && *w != *h)
-            return false;
-    }
-    return w == want.end() && h == have.end();
-}
-
-/// A child as the row gives it, without its mark.
-QLatin1StringView nameOf(QLatin1StringView child)
-{
-    return child.startsWith(QLatin1Char('~')) || child.startsWith(QLatin1Char('+')) ? child.sliced(1) : child;
-}
-
-/// What the child named `name` is to the row's families; none when the row has no such child.
-std::optional<Origin> childOrigin(const BlockOrder &block, QStringView name)
-{
-    for (const QLatin1StringView child : QLatin1StringView(block.children).tokenize(QLatin1Char(' '))) {
-        if (nameOf(child) != name)
-            continue;
-        if (child.startsWith(QLatin1Char('~')))
-            return Origin::Legacy;
-        return child.startsWith(QLatin1Char('+')) ? Origin::Extension : block.origin;
-    }
-    return std::nullopt;
-}
-
-bool hasChild(const BlockOrder &block, QStringView name) { return childOrigin(block, name).has_value(); }
-
-QStringList childNames(const BlockOrder &block)
-{
-    QStringList names;
-    for (const QLatin1StringView child : QLatin1StringView(block.children).tokenize(QLatin1Char(' ')))
-        names.append(nameOf(child));
-    return names;
-}
-
-/// The name folded for comparison: lower case, without the separators that misspellings drop or add.
-QString folded(QStringView name)
-{
-    QString out;
+    out.clear();
     for (const QChar c : name) {
         if (c != u'_' && c != u'-' && c != u' ')
             out += c.toLower();
     }
-    return out;
+}
+
+/// A row of the table made ready: its parent's names and its children apart.
+struct Row {
+    unsigned families = 0;
+    QStringList parent; ///< from the root; "*" for any language block
+    QStringList names;
+    std::vector<Origin> origins;
+    bool languageBlocks = false; ///< its children are every language's block, not English's alone
+};
+
+/// The format's language names, English first: they name the language
+/// blocks. Read from the vocabulary only when a block other than English's
+/// is asked for: most lookups need none.
+struct Languages {
+    QStringList names;
+    std::unordered_set<std::u16string_view> set; // views of names
+
+    Languages()
+    {
+        // Both descriptions' lists ("Tegulu" in 3.x, "Telugu" in 4.0), by
+        // version: the lists by family ask the schema.
+        names.append(kFirstLanguage);
+        for (const PadVersion version : {PadVersion::V3, PadVersion::V4}) {
+            for (const QString &language : PadValueLists::values(ValueList::Language, version)) {
+                if (!names.contains(language))
+                    names.append(language);
+            }
+        }
+        for (const QString &name : std::as_const(names))
+            set.insert(key(name));
+    }
+};
+
+const Languages &languages()
+{
+    // Never destroyed: a program at its end need not take it apart.
+    static const Languages *const all = new Languages;
+    return *all;
+}
+
+bool isLanguage(QStringView name) { return name == kFirstLanguage || languages().set.count(key(name)); }
+
+/// One element at one concrete path, as each family makes of it.
+struct Node {
+    std::array<std::optional<Origin>, kFamilies> origin; ///< as a child of its block's rows
+    std::array<std::optional<Origin>, kFamilies> known;  ///< the same, none for a block the family gives no children
+    std::array<QStringList, kFamilies> children;         ///< its children, when a block
+    std::array<const FormatField *, kFamilies> field{};
+    const Node *parent = nullptr;
+    bool block = false;
+};
+
+/// Where the one node of every language block stands: "*" for the language.
+constexpr std::u16string_view kAnyLanguage = u"XML_DIZ_INFO/Program_Descriptions/*";
+
+/// The table made into a hash from every path to its node, once for the
+/// program's life: a lookup costs one hash of the path whatever the table's
+/// size. The language blocks share one node, under kAnyLanguage.
+struct Index {
+    std::vector<Row> rows;
+    std::deque<QString> paths; // the keys of nodes
+    std::unordered_map<std::u16string_view, Node> nodes;
+    const Node *descriptions = nullptr; ///< the block of the language blocks
+    const Node *anyLanguage = nullptr;  ///< every language's block
+
+    Index();
+    Node &node(const QString &path);
+    const Node *findExact(std::u16string_view path) const
+    {
+        const auto it = nodes.find(path);
+        return it == nodes.end() ? nullptr : &it->second;
+    }
+    const Node *find(QStringView path) const;
+};
+
+const Node *Index::find(QStringView path) const
+{
+    const std::u16string_view blocks = kAnyLanguage.substr(0, kAnyLanguage.size() - 1);
+    if (!key(path).starts_with(blocks))
+        return findExact(key(path));
+    // A language block, or a field of one: the shared node, with the language checked.
+    const QStringView rest = path.sliced(qsizetype(blocks.size()));
+    const qsizetype slash = rest.indexOf(u'/');
+    if (!isLanguage(slash < 0 ? rest : rest.first(slash)))
+        return nullptr;
+    const QStringView tail = slash < 0 ? QStringView() : rest.sliced(slash);
+    std::array<char16_t, 64> shared;
+    if (kAnyLanguage.size() + size_t(tail.size()) > shared.size())
+        return nullptr; // longer than any field's path
+    const auto end = std::copy(kAnyLanguage.begin(), kAnyLanguage.end(), shared.begin());
+    std::copy(tail.utf16(), tail.utf16() + tail.size(), end);
+    return findExact({shared.data(), kAnyLanguage.size() + size_t(tail.size())});
+}
+
+Row ready(const Block &block)
+{
+    Row row;
+    row.families = block.families;
+    for (const QLatin1StringView name : QLatin1StringView(block.parent).tokenize(QLatin1Char('/')))
+        row.parent.append(name);
+    for (const QLatin1StringView child :
+         QLatin1StringView(block.children).tokenize(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const bool legacy = child.startsWith(QLatin1Char('~'));
+        const bool extension = child.startsWith(QLatin1Char('+'));
+        row.names.append(legacy || extension ? child.sliced(1) : child);
+        row.origins.push_back(legacy ? Origin::Legacy : extension ? Origin::Extension : block.origin);
+    }
+    row.languageBlocks = QLatin1StringView(block.parent) == QLatin1StringView(PadSchemaTable::kLanguageBlocks);
+    return row;
+}
+
+Node &Index::node(const QString &path)
+{
+    if (const auto it = nodes.find(key(path)); it != nodes.end())
+        return it->second;
+    paths.push_back(path);
+    return nodes[key(paths.back())];
+}
+
+Index::Index()
+{
+    const std::span<const Block> blocks = PadSchemaTable::blocks();
+    rows.reserve(blocks.size());
+    for (const Block &block : blocks)
+        rows.push_back(ready(block));
+    nodes.reserve(512);
+    Node &root = node(kRoot);
+    root.origin.fill(Origin::Standard);
+    const QString anyLanguagePath = QString::fromUtf16(kAnyLanguage.data(), qsizetype(kAnyLanguage.size()));
+    descriptions = &node(QString::fromLatin1(PadSchemaTable::kLanguageBlocks));
+    anyLanguage = &node(anyLanguagePath);
+    for (const Row &row : rows) {
+        const QString parentPath = row.parent.join(u'/');
+        Node &parent = node(parentPath);
+        parent.block = true;
+        for (size_t f = 0; f < kFamilies; ++f) {
+            if (!(row.families & bit(f)))
+                continue;
+            // Shared, not copied, when the row is the block's first.
+            parent.children[f] = parent.children[f].isEmpty() ? row.names : parent.children[f] + row.names;
+        }
+        // Every language's block is the one under kAnyLanguage.
+        for (size_t i = 0; i < size_t(row.names.size()); ++i) {
+            Node &child = node(row.languageBlocks ? anyLanguagePath : parentPath + u'/' + row.names[qsizetype(i)]);
+            for (size_t f = 0; f < kFamilies; ++f) {
+                if ((row.families & bit(f)) && !child.origin[f])
+                    child.origin[f] = row.origins[i];
+            }
+        }
+    }
+    // The format's rows by path, to give each element its own.
+    std::unordered_map<std::u16string_view, std::array<const FormatField *, 2>> formatRows;
+    std::deque<QString> formatPaths;
+    for (const FormatField &field : PadFormat::fields()) {
+        auto &row = formatRows[key(formatPaths.emplace_back(QString::fromLatin1(field.path)))];
+        for (const PadVersion version : {PadVersion::V3, PadVersion::V4}) {
+            if ((field.versions & int(version)) && !row[version == PadVersion::V4])
+                row[version == PadVersion::V4] = &field;
+        }
+    }
+    for (const QString &path : paths) {
+        Node &each = nodes[key(path)];
+        const qsizetype slash = path.lastIndexOf(u'/');
+        each.parent = slash < 0 ? nullptr : findExact(key(QStringView(path).first(slash)));
+        // Blocks have no expression; a language block's fields have English's.
+        const QString english =
+            each.block || !each.parent ? QString() : PadFormat::englishPath(QStringView(path).sliced(kRoot.size() + 1));
+        for (size_t f = 0; f < kFamilies; ++f) {
+            if (each.origin[f] && (!each.block || !each.children[f].isEmpty()))
+                each.known[f] = each.origin[f];
+            const auto row = each.known[f] ? formatRows.find(key(english)) : formatRows.end();
+            if (row != formatRows.end())
+                each.field[f] = row->second[f == 2];
+        }
+    }
+}
+
+const Index &index()
+{
+    // Never destroyed: a program at its end need not take it apart.
+    static const Index *const built = new Index;
+    return *built;
 }
 
 int editDistance(QStringView a, QStringView b)
@@ -155,20 +247,18 @@ int editDistance(QStringView a, QStringView b)
     return row.back();
 }
 
-/// The block's path for a query whose leading names (all but the element's
-/// own) must end it; a "*" takes the query's name when `anyName` allows, or
-/// the first language.
-QString placed(const BlockOrder &block, const QList<QStringView> &query, bool anyName)
+/// The row's path for a query whose leading names (all but the element's
+/// own) must end the row's parent; a "*" takes the query's name when
+/// `anyName` allows and it names a language, or the first language.
+QString placed(const Row &row, const QList<QStringView> &query, bool anyName)
 {
-    QStringList parent;
-    for (const QLatin1StringView name : QLatin1StringView(block.parent).tokenize(QLatin1Char('/')))
-        parent.append(name);
+    QStringList parent = row.parent;
     const qsizetype given = query.size() - 1;
     if (given > parent.size())
         return {};
     for (qsizetype i = 0; i < given; ++i) {
         QString &name = parent[parent.size() - given + i];
-        if (name == u'*' && anyName)
+        if (name == u'*' && anyName && isLanguage(query[i]))
             name = query[i].toString();
         else if (name != query[i])
             return {};
@@ -195,52 +285,6 @@ Family family(QStringView version)
     return number == 1 ? Family::V1 : number < 4 ? Family::V2 : Family::V4;
 }
 
-QStringList siblings(QStringView path, Family family)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    if (slash < 0)
-        return {};
-    const QStringView parent = path.first(slash);
-    const QStringView name = path.sliced(slash + 1);
-    for (const Family *f = searchOrder(family); f != searchOrder(family) + 3; ++f) {
-        for (const BlockOrder &block : kBlocks) {
-            if ((block.families & bit(*f)) && matches(QLatin1StringView(block.parent), parent) && hasChild(block, name))
-                return childNames(block);
-        }
-    }
-    return {};
-}
-
-QString canonicalPath(QStringView query, Family family)
-{
-    if (query == kRoot || query.startsWith(QLatin1StringView("XML_DIZ_INFO/")))
-        return query.toString();
-    const QList<QStringView> names = query.tokenize(u'/', Qt::SkipEmptyParts).toContainer();
-    if (names.isEmpty())
-        return {};
-    // A block named in full before a language block ("Press_Release/Keywords").
-    for (const bool anyName : {false, true}) {
-        for (const Family *f = searchOrder(family); f != searchOrder(family) + 3; ++f) {
-            for (const BlockOrder &block : kBlocks) {
-                if (!(block.families & bit(*f)) || !hasChild(block, names.last()))
-                    continue;
-                if (QString path = placed(block, names, anyName); !path.isEmpty())
-                    return path;
-            }
-        }
-    }
-    return {};
-}
-
-bool isBlock(QStringView path)
-{
-    for (const BlockOrder &block : kBlocks) {
-        if (matches(QLatin1StringView(block.parent), path))
-            return true;
-    }
-    return false;
-}
-
 QString familyName(Family family)
 {
     switch (family) {
@@ -254,36 +298,70 @@ QString familyName(Family family)
     return QStringLiteral("4.0");
 }
 
+QStringList siblings(QStringView path, Family family)
+{
+    const Node *node = index().find(path);
+    if (!node || !node->parent)
+        return {};
+    if (node == index().anyLanguage)
+        return languages().names;
+    for (const Family each : kSearchOrder[slot(family)]) {
+        if (node->origin[slot(each)])
+            return node->parent->children[slot(each)];
+    }
+    return {};
+}
+
+QString canonicalPath(QStringView query, Family family)
+{
+    if (query == kRoot || query.startsWith(QLatin1StringView("XML_DIZ_INFO/")))
+        return query.toString();
+    const QList<QStringView> names = query.tokenize(u'/', Qt::SkipEmptyParts).toContainer();
+    if (names.isEmpty())
+        return {};
+    // A block named in full before a language block ("Press_Release/Keywords").
+    for (const bool anyName : {false, true}) {
+        for (const Family each : kSearchOrder[slot(family)]) {
+            for (const Row &row : index().rows) {
+                if (!(row.families & bit(slot(each))) ||
+                    !(row.names.contains(names.last()) || (row.languageBlocks && isLanguage(names.last()))))
+                    continue;
+                if (QString path = placed(row, names, anyName); !path.isEmpty())
+                    return path;
+            }
+        }
+    }
+    return {};
+}
+
+bool isBlock(QStringView path)
+{
+    const Node *node = index().find(path);
+    return node && node->block;
+}
+
 std::optional<Origin> originOf(QStringView path, Family family)
 {
-    if (path == kRoot)
-        return Origin::Standard;
-    const qsizetype slash = path.lastIndexOf(u'/');
-    if (slash < 0)
-        return std::nullopt;
-    const QStringView parent = path.first(slash);
-    const QStringView name = path.sliced(slash + 1);
-    std::optional<Origin> origin;
-    // Any language has its description block.
-    if (parent == QLatin1StringView("XML_DIZ_INFO/Program_Descriptions"))
-        origin = Origin::Standard;
-    for (const BlockOrder &block : kBlocks) {
-        if (!origin && (block.families & bit(family)) && matches(QLatin1StringView(block.parent), parent))
-            origin = childOrigin(block, name);
-    }
-    if (!origin || !isBlock(path))
-        return origin;
-    const bool hasChildren = std::any_of(std::begin(kBlocks), std::end(kBlocks), [&](const BlockOrder &block) {
-        return (block.families & bit(family)) && matches(QLatin1StringView(block.parent), path);
-    });
-    return hasChildren ? origin : std::nullopt;
+    const Node *node = index().find(path);
+    return node ? node->known[slot(family)] : std::nullopt;
 }
 
 bool inFamily(QStringView path, Family family) { return originOf(path, family).has_value(); }
 
 bool isKnown(QStringView path)
 {
-    return inFamily(path, Family::V1) || inFamily(path, Family::V2) || inFamily(path, Family::V4);
+    const Node *node = index().find(path);
+    return node &&
+           std::any_of(node->known.begin(), node->known.end(), [](const auto &origin) { return origin.has_value(); });
+}
+
+Presence presence(QStringView path)
+{
+    const Node *node = index().find(path);
+    if (!node)
+        return {};
+    return {node->known[slot(Family::V1)].has_value(), node->known[slot(Family::V2)].has_value(),
+            node->known[slot(Family::V4)].has_value(), node->block};
 }
 
 bool canAdd(QStringView path, Family family)
@@ -292,29 +370,35 @@ bool canAdd(QStringView path, Family family)
     return origin && *origin != Origin::Legacy;
 }
 
+const FormatField *expression(QStringView path, Family family)
+{
+    const Node *node = index().find(path);
+    return node ? node->field[slot(family)] : nullptr;
+}
+
 QString nearestName(QStringView path, Family family)
 {
     const qsizetype slash = path.lastIndexOf(u'/');
-    if (slash < 0)
+    const Node *parent = slash < 0 ? nullptr : index().find(path.first(slash));
+    if (!parent)
         return {};
-    const QStringView parent = path.first(slash);
-    const QString name = folded(path.sliced(slash + 1));
-    QString best;
+    QString name;
+    fold(path.sliced(slash + 1), name);
+    const QStringList &children = parent == index().descriptions ? languages().names : parent->children[slot(family)];
+    QString child;
+    qsizetype best = -1;
     int bestDistance = 0;
-    for (const BlockOrder &block : kBlocks) {
-        if (!(block.families & bit(family)) || !matches(QLatin1StringView(block.parent), parent))
-            continue;
-        for (const QString &child : childNames(block)) {
-            const int distance = editDistance(name, folded(child));
-            // A slip of a letter or two, more in a long name; the first of equals wins.
-            const int allowed = std::max<int>(1, int(child.size()) / 5);
-            if (distance <= allowed && (best.isEmpty() || distance < bestDistance)) {
-                best = child;
-                bestDistance = distance;
-            }
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        fold(children[i], child);
+        const int distance = editDistance(name, child);
+        // A slip of a letter or two, more in a long name; the first of equals wins.
+        const int allowed = std::max<int>(1, int(children[i].size()) / 5);
+        if (distance <= allowed && (best < 0 || distance < bestDistance)) {
+            best = i;
+            bestDistance = distance;
         }
     }
-    return best;
+    return best < 0 ? QString() : children[best];
 }
 
 } // namespace PadSchema

@@ -1,311 +1,227 @@
+// The format's lists as its description gives them (the expressions of the
+// 3.02 and 4.0 description files in tests/data/format, kept in PadFormat.cpp),
+// and what users' lists and the sheet's default lists hold for them.
 #include "core/format/PadValueLists.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace {
 
-const char *const kProgramTypes[] = {"Shareware", "Freeware", "Adware", "Demo", "Commercial", "Data Only"};
+using enum ValueList;
 
-const char *const kReleaseStatuses[] = {"Major Update", "Minor Update", "New Release", "Beta", "Alpha", "Media Only"};
+constexpr ValueList kLists[] = {ProgramType,   ReleaseStatus,   InstallSupport, Currency, SpecificCategory,
+                                CategoryClass, ExpiryCriterion, System,         Language, FeedType};
+constexpr size_t kListCount = std::size(kLists);
 
-const char *const kInstallSupports[] = {"Install and Uninstall", "Install Only", "No Install Support",
-                                        "Uninstall Only"};
+/// The field of each list, in the order of ValueList: its expression is the list.
+constexpr QLatin1StringView kPaths[] = {
+    QLatin1StringView("Program_Info/Program_Type"),
+    QLatin1StringView("Program_Info/Program_Release_Status"),
+    QLatin1StringView("Program_Info/Program_Install_Support"),
+    QLatin1StringView("Program_Info/Program_Cost_Other_Code"),
+    QLatin1StringView("Program_Info/Program_Specific_Category"),
+    QLatin1StringView("Program_Info/Program_Category_Class"),
+    QLatin1StringView("Program_Info/Expire_Info/Expire_Based_On"),
+    QLatin1StringView("Program_Info/Program_OS_Support"),
+    QLatin1StringView("Program_Info/Program_Language"),
+    QLatin1StringView("NewsFeed/NewsFeed_Type"),
+};
+static_assert(std::size(kPaths) == kListCount);
 
-// The active ISO 4217 codes, and those withdrawn since the format's list was drawn up.
-const char *const kCurrencies[] = {
-    "AED", "AFN", "ALL", "AMD", "ANG", "AOA", "ARS", "AUD", "AWG", "AZN", "BAM", "BBD", "BDT", "BGN", "BHD", "BIF",
-    "BMD", "BND", "BOB", "BRL", "BSD", "BTN", "BWP", "BYN", "BYR", "BZD", "CAD", "CDF", "CHF", "CLP", "CNY", "COP",
-    "CRC", "CUC", "CUP", "CVE", "CYP", "CZK", "DJF", "DKK", "DOP", "DZD", "EEK", "EGP", "ERN", "ETB", "EUR", "FJD",
-    "FKP", "GBP", "GEL", "GHS", "GIP", "GMD", "GNF", "GTQ", "GYD", "HKD", "HNL", "HRK", "HTG", "HUF", "IDR", "ILS",
-    "INR", "IQD", "IRR", "ISK", "JMD", "JOD", "JPY", "KES", "KGS", "KHR", "KMF", "KPW", "KRW", "KWD", "KYD", "KZT",
-    "LAK", "LBP", "LKR", "LRD", "LSL", "LTL", "LVL", "LYD", "MAD", "MDL", "MGA", "MKD", "MMK", "MNT", "MOP", "MRO",
-    "MRU", "MTL", "MUR", "MVR", "MWK", "MXN", "MYR", "MZN", "NAD", "NGN", "NIO", "NOK", "NPR", "NZD", "OMR", "PAB",
-    "PEN", "PGK", "PHP", "PKR", "PLN", "PYG", "QAR", "RON", "RSD", "RUB", "RWF", "SAR", "SBD", "SCR", "SDG", "SEK",
-    "SGD", "SHP", "SIT", "SKK", "SLE", "SLL", "SOS", "SRD", "SSP", "STD", "STN", "SVC", "SYP", "SZL", "THB", "TJS",
-    "TMT", "TND", "TOP", "TRY", "TTD", "TWD", "TZS", "UAH", "UGX", "USD", "UYU", "UZS", "VEF", "VES", "VND", "VUV",
-    "WST", "XAF", "XCD", "XOF", "XPF", "YER", "ZAR", "ZMK", "ZMW", "ZWD", "ZWL",
+// The default lists' own items, and texts earlier versions or the
+// installation field's first text wrote: stored program files hold them.
+const PadValueLists::Alias kAliases[] = {
+    {ReleaseStatus, "MAJ majeure", "Major Update"},
+    {ReleaseStatus, "MAJ Mineure", "Minor Update"},
+    {ReleaseStatus, "Nouvelle release", "New Release"},
+    {InstallSupport, "Install et Unistall", "Install and Uninstall"},
+    {InstallSupport, "Install and Unistall", "Install and Uninstall"},
+    {InstallSupport, "Install ans Uninstall", "Install and Uninstall"},
+    {InstallSupport, "Install Seulement", "Install Only"},
+    {InstallSupport, "Pas d'Install", "No Install Support"},
+    {InstallSupport, "Uninstall Seulement", "Uninstall Only"},
+    {InstallSupport, "Unistall Only", "Uninstall Only"},
+    {SpecificCategory, "Developpement Tools", "Development Tools"},
+    {SpecificCategory, "Miscellanous", "Miscellaneous"},
+    {ExpiryCriterion, "Other", "Either/Or"},
 };
 
-const char *const kCategories[] = {"Audio",         "Business",      "Development Tools", "Education",
-                                   "Games",         "Graphics",      "Home/Hobby",        "Internet",
-                                   "Miscellaneous", "Screen Savers", "Utilities"};
-
-const char *const kExpiryCriteria[] = {"Days", "Uses", "Either/Or"};
-
-const char *const kOperatingSystems[] = {
-    // The 2.x-3.x list.
-    "Win 3.1x",
-    "Win95",
-    "Win98",
-    "WinME",
-    "WinNT 3.x",
-    "WinNT 4.x",
-    "WinXP",
-    "Windows2000",
-    "Windows2003",
-    "Windows Tablet PC Edition 2005",
-    "Windows Media Center Edition 2005",
-    "Windows Vista Starter",
-    "Windows Vista Home Basic",
-    "Windows Vista Home Premium",
-    "Windows Vista Business",
-    "Windows Vista Enterprise",
-    "Windows Vista Ultimate",
-    "Windows Vista Home Basic x64",
-    "Windows Vista Home Premium x64",
-    "Windows Vista Business x64",
-    "Windows Vista Enterprise x64",
-    "Windows Vista Ultimate x64",
-    "Windows CE",
-    "Windows Mobile 2003",
-    "Windows Mobile 2005",
-    "Unix",
-    "Linux",
-    "Linux Console",
-    "Linux Gnome",
-    "Linux GPL",
-    "Linux Open Source",
-    "MS-DOS",
-    "AS/400",
-    "OS/2",
-    "OS/2 Warp",
-    "OS/2 Warp 4",
-    "MAC 68k",
-    "Mac PPC",
-    "Mac OS 9",
-    "Mac OS X",
-    "Mac OS X 10.1",
-    "Mac OS X 10.2",
-    "Mac OS X 10.3",
-    "Mac OS X 10.4",
-    "Mac OS X 10.5",
-    "Mac Other",
-    "Palm OS 1.0",
-    "Palm OS 2.0",
-    "Palm OS 2.1",
-    "Palm OS 3.0",
-    "Palm OS 3.1",
-    "Palm OS 3.2",
-    "Palm OS 4.0",
-    "Palm OS 5.0",
-    "Palm OS 6.0",
-    "Pocket PC",
-    "RIM",
-    "Symbian",
-    "OpenVMS",
-    "Netware",
-    "BEOS",
-    "Java",
-    "Android",
-    "Handheld/Mobile Other",
-    "Not Applicable",
-    // The ids the 4.0 list added.
-    "BlackBerry",
-    "iPhone",
-    "iPad",
-    "iPod",
-    "iTouch",
-    "Palm",
-    "Win2000",
-    "Win7 x32",
-    "Win7 x64",
-    "WinMobile",
-    "WinOther",
-    "WinServer",
-    "WinVista",
-    "WinVista x64",
-    "Windows 8",
-    "Windows Phone 7",
-    "Windows Phone 8",
-    "Windows RT",
-    "Other",
+/// The sheet's list at creation, as it was designed: its items separated by
+/// '|', "*" standing for the whole list of the newest version; and its text.
+struct Defaults {
+    ValueList list;
+    const char *text;
+    const char *items;
 };
 
-const char *const kLanguages[] = {
-    "Abkhazian",
-    "Afar",
-    "Afrikaans",
-    "Albanian",
-    "Amharic",
-    "Arabic",
-    "Armenian",
-    "Assamese",
-    "Aymara",
-    "Azerbaijani",
-    "Bashkir",
-    "Basque",
-    "Bengali",
-    "Bhutani",
-    "Bihari",
-    "Bislama",
-    "Breton",
-    "Bulgarian",
-    "Burmese",
-    "Byelorussian",
-    "Cambodian",
-    "Catalan",
-    "Chinese",
-    "ChineseSimplified",
-    "ChineseTraditional",
-    "Corsican",
-    "Croatian",
-    "Czech",
-    "Danish",
-    "Dutch",
-    "English",
-    "Esperanto",
-    "Estonian",
-    "Faeroese",
-    "Fiji",
-    "Finnish",
-    "French",
-    "Frisian",
-    "Gaelic",
-    "Galician",
-    "Georgian",
-    "German",
-    "Greek",
-    "Greenlandic",
-    "Guarani",
-    "Gujarati",
-    "Hausa",
-    "Hebrew",
-    "Hindi",
-    "Hungarian",
-    "Icelandic",
-    "Indonesian",
-    "Interlingua",
-    "Interlingue",
-    "Inupiak",
-    "Irish",
-    "Italian",
-    "Japanese",
-    "Javanese",
-    "Kannada",
-    "Kashmiri",
-    "Kazakh",
-    "Kinyarwanda",
-    "Kirghiz",
-    "Kirundi",
-    "Korean",
-    "Kurdish",
-    "Laothian",
-    "Latin",
-    "Latvian",
-    "Lingala",
-    "Lithuanian",
-    "Macedonian",
-    "Malagasy",
-    "Malay",
-    "Malayalam",
-    "Maltese",
-    "Maori",
-    "Marathi",
-    "Moldavian",
-    "Mongolian",
-    "Nauru",
-    "Nepali",
-    "Norwegian",
-    "Occitan",
-    "Oriya",
-    "Oromo",
-    "Other",
-    "Pashto",
-    "Persian",
-    "Polish",
-    "Portuguese",
-    "Punjabi",
-    "Quechua",
-    "Rhaeto-Romance",
-    "Romanian",
-    "Russian",
-    "Samoan",
-    "Sangro",
-    "Sanskrit",
-    "Serbian",
-    "Serbo-Croatian",
-    "Sesotho",
-    "Setswana",
-    "Shona",
-    "Sindhi",
-    "Singhalese",
-    "Siswati",
-    "Slovak",
-    "Slovenian",
-    "Somali",
-    "Spanish",
-    "Sudanese",
-    "Swahili",
-    "Swedish",
-    "Tagalog",
-    "Tajik",
-    "Tamil",
-    "Tatar",
-    "Tegulu",
-    "Telugu",
-    "Thai",
-    "Tibetan",
-    "Tigrinya",
-    "Tonga",
-    "Tsonga",
-    "Turkish",
-    "Turkmen",
-    "Twi",
-    "Ukrainian",
-    "Urdu",
-    "Uzbek",
-    "Vietnamese",
-    "Volapuk",
-    "Welsh",
-    "Wolof",
-    "Xhosa",
-    "Yiddish",
-    "Yoruba",
-    "Zulu",
+const Defaults kDefaults[] = {
+    {ProgramType, "Shareware", "*"},
+    {ReleaseStatus, "Major Update", "MAJ majeure|MAJ Mineure|Nouvelle release|*"},
+    {Currency, "EUR", "EUR"},
+    {InstallSupport, "Install and Uninstall",
+     "Install et Unistall|Install Seulement|Pas d'Install|Uninstall Seulement|"
+     "Install and Unistall|Install Only|No Install Support|Unistall Only"},
+    {SpecificCategory, "",
+     "Audio|Business|Developpement Tools|Education|Games|Graphics|"
+     "Home/Hobby|Internet|Miscellanous|Screen Savers|Utilities"},
+    {CategoryClass, "", "*"},
+    {Language, "", "French|English"},
 };
 
-/// An item users' lists hold for a value of the format.
-struct Alias {
-    const char *element;
-    const char *item;
-    const char *value;
-};
+// The types sites ask a price in dollars for.
+const char *const kSold[] = {"Shareware", "Commercial", "Data Only"};
 
-// The default lists' own items, and the initial text of the installation
-// field that many stored program files hold.
-const Alias kAliases[] = {
-    {"Program_Release_Status", "MAJ majeure", "Major Update"},
-    {"Program_Release_Status", "MAJ Mineure", "Minor Update"},
-    {"Program_Release_Status", "Nouvelle release", "New Release"},
-    {"Program_Install_Support", "Install et Unistall", "Install and Uninstall"},
-    {"Program_Install_Support", "Install and Unistall", "Install and Uninstall"},
-    {"Program_Install_Support", "Install ans Uninstall", "Install and Uninstall"},
-    {"Program_Install_Support", "Install Seulement", "Install Only"},
-    {"Program_Install_Support", "Pas d'Install", "No Install Support"},
-    {"Program_Install_Support", "Uninstall Seulement", "Uninstall Only"},
-    {"Program_Install_Support", "Unistall Only", "Uninstall Only"},
-    {"Program_Specific_Category", "Developpement Tools", "Development Tools"},
-    {"Program_Specific_Category", "Miscellanous", "Miscellaneous"},
-};
+size_t slot(ValueList list) { return size_t(list); }
+size_t slot(ValueList list, PadVersion version) { return slot(list) * 2 + (version == PadVersion::V4 ? 1 : 0); }
+
+const Defaults *defaultsOf(ValueList list)
+{
+    const auto found =
+        std::find_if(std::begin(kDefaults), std::end(kDefaults), [&](const Defaults &d) { return d.list == list; });
+    return found == std::end(kDefaults) ? nullptr : found;
+}
+
+template <typename View> std::optional<ValueList> find(View element)
+{
+    const View name = element.sliced(element.lastIndexOf(u'/') + 1);
+    for (const ValueList list : kLists) {
+        const QLatin1StringView each = kPaths[slot(list)];
+        if (each.sliced(each.lastIndexOf(u'/') + 1) == name)
+            return list;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
 namespace PadValueLists {
 
-QString formatValue(QLatin1StringView element, const QString &text)
+std::span<const ValueList> lists() { return kLists; }
+
+QLatin1StringView path(ValueList list) { return kPaths[slot(list)]; }
+
+std::optional<ValueList> listOf(QStringView element) { return find(element); }
+std::optional<ValueList> listOf(QLatin1StringView element) { return find(element); }
+
+const QStringList &values(ValueList list, PadVersion version)
+{
+    static const std::vector<const QStringList *> all = [] {
+        static const QStringList none;
+        std::vector<const QStringList *> lists(kListCount * 2, &none);
+        for (const ValueList each : kLists) {
+            for (const PadVersion v : {PadVersion::V3, PadVersion::V4}) {
+                if (const FormatField *row = PadFormat::find(QString(path(each)), v))
+                    lists[slot(each, v)] = &PadFormat::values(*row);
+            }
+        }
+        return lists;
+    }();
+    return *all[slot(list, version)];
+}
+
+const QStringList &values(ValueList list, PadSchema::Family family)
+{
+    static const QStringList none;
+    const PadVersion version = family == PadSchema::Family::V4 ? PadVersion::V4 : PadVersion::V3;
+    // Only 1.x lacks fields that carry a list: known once.
+    static const std::array<bool, kListCount> inVersion1 = [] {
+        std::array<bool, kListCount> has{};
+        for (const ValueList each : kLists)
+            has[slot(each)] =
+                PadSchema::inFamily(QLatin1StringView("XML_DIZ_INFO/") + path(each), PadSchema::Family::V1);
+        return has;
+    }();
+    return family == PadSchema::Family::V1 && !inVersion1[slot(list)] ? none : values(list, version);
+}
+
+const NameIndex &index(ValueList list, PadVersion version)
+{
+    static const std::vector<NameIndex> indexes = [] {
+        std::vector<NameIndex> all;
+        for (size_t i = 0; i < kListCount * 2; ++i)
+            all.emplace_back(values(kLists[i / 2], i % 2 ? PadVersion::V4 : PadVersion::V3));
+        return all;
+    }();
+    return indexes[slot(list, version)];
+}
+
+const NameIndex &anyVersion(ValueList list)
+{
+    static const std::vector<NameIndex> indexes = [] {
+        std::vector<NameIndex> all;
+        for (const ValueList each : kLists) {
+            QStringList names = values(each, PadVersion::V3);
+            for (const QString &name : values(each, PadVersion::V4)) {
+                if (!names.contains(name))
+                    names << name;
+            }
+            all.emplace_back(std::move(names));
+        }
+        return all;
+    }();
+    return indexes[slot(list)];
+}
+
+const QStringList &values(const FormatField &row) { return PadFormat::values(row); }
+
+const NameIndex &index(const FormatField &row)
+{
+    const std::span<const FormatField> rows = PadFormat::fields();
+    static const std::vector<NameIndex> indexes = [&] {
+        std::vector<NameIndex> all;
+        for (const FormatField &each : rows)
+            all.emplace_back(PadFormat::values(each));
+        return all;
+    }();
+    return indexes[size_t(&row - rows.data())];
+}
+
+std::span<const Alias> aliases() { return kAliases; }
+
+QString formatValue(ValueList list, const QString &text)
 {
     for (const Alias &alias : kAliases) {
-        if (element == QLatin1StringView(alias.element) && text == QString::fromUtf8(alias.item))
+        if (alias.list == list && QAnyStringView::equal(text, QUtf8StringView(alias.item)))
             return QString::fromUtf8(alias.value);
     }
     return text;
 }
 
-std::span<const char *const> programTypes() { return kProgramTypes; }
-std::span<const char *const> releaseStatuses() { return kReleaseStatuses; }
-std::span<const char *const> installSupports() { return kInstallSupports; }
-std::span<const char *const> currencies() { return kCurrencies; }
-std::span<const char *const> categories() { return kCategories; }
-std::span<const char *const> expiryCriteria() { return kExpiryCriteria; }
-std::span<const char *const> operatingSystems() { return kOperatingSystems; }
-std::span<const char *const> languages() { return kLanguages; }
+QString formatValue(QLatin1StringView element, const QString &text)
+{
+    const std::optional<ValueList> list = listOf(element);
+    return list ? formatValue(*list, text) : text;
+}
+
+bool hasDefaults(ValueList list) { return defaultsOf(list) != nullptr; }
+
+QStringList defaultItems(ValueList list)
+{
+    const Defaults *defaults = defaultsOf(list);
+    if (!defaults)
+        return {};
+    QStringList items;
+    for (const QString &item : QString::fromUtf8(defaults->items).split(u'|')) {
+        if (item == u"*")
+            items << values(list, PadVersion::V4);
+        else
+            items << item;
+    }
+    return items;
+}
+
+QString defaultText(ValueList list)
+{
+    const Defaults *defaults = defaultsOf(list);
+    return defaults ? QString::fromUtf8(defaults->text) : QString();
+}
+
+bool isSold(QStringView programType)
+{
+    return std::any_of(std::begin(kSold), std::end(kSold),
+                       [&](const char *type) { return QLatin1StringView(type) == programType; });
+}
 
 } // namespace PadValueLists

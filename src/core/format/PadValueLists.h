@@ -1,93 +1,105 @@
 #pragma once
 
-#include "core/text/TextFile.h"
+#include "core/format/NameIndex.h"
+#include "core/format/PadFormat.h"
+#include "core/format/PadSchema.h"
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
+#include <optional>
 #include <span>
-#include <string_view>
-#include <unordered_set>
-#include <vector>
 
-/// Names prepared once for lookups: each lookup costs time in proportion to
-/// the text looked up, whatever the number of names.
-class NameIndex {
-public:
-    explicit NameIndex(QStringList names);
-    NameIndex(const NameIndex &) = delete;
-    NameIndex &operator=(const NameIndex &) = delete;
-    NameIndex(NameIndex &&) = default;
-    NameIndex &operator=(NameIndex &&) = default;
-
-    /// Whether `value` is one of the names, exactly.
-    bool contains(QStringView value) const;
-    /// Up to `count` names nearest to `value` (edit distance less the shared
-    /// beginning, case and accents ignored), nearest first; the names' order breaks ties.
-    QStringList nearest(QStringView value, int count) const;
-    /// The length of the longest name `text` starts with, followed by its end, a space or a comma; 0 for none.
-    qsizetype longestAt(QStringView text) const;
-    /// Splits a part of a list value as validators do: the longest name at
-    /// its start, then the next after the spaces, each given to `each`; what
-    /// is left once no name stands there, trimmed (empty when all are names).
-    template <typename Each> QStringView takeNames(QStringView part, Each &&each) const
-    {
-        QStringView rest = trimmedView(part);
-        while (!rest.isEmpty()) {
-            const qsizetype length = longestAt(rest);
-            if (length == 0)
-                break;
-            each(rest.first(length));
-            rest = trimmedView(rest.sliced(length));
-        }
-        return rest;
-    }
-
-private:
-    struct Node {
-        std::vector<std::pair<char16_t, size_t>> children;
-        bool ends = false;
-    };
-    /// The node after `node` on `c`; 0 (the root, which no character leads to) when there is none.
-    size_t next(size_t node, char16_t c) const;
-
-    QStringList m_names;
-    QStringList m_folded;
-    std::unordered_set<std::u16string_view> m_members; // views of m_names, which stay shared when moved
-    std::vector<Node> m_nodes;                         // the names as a tree of their characters
+/// A list of names the format gives a field.
+enum class ValueList {
+    ProgramType,      ///< Program_Type
+    ReleaseStatus,    ///< Program_Release_Status
+    InstallSupport,   ///< Program_Install_Support
+    Currency,         ///< Program_Cost_Other_Code: ISO 4217 codes, as the format lists them
+    SpecificCategory, ///< Program_Specific_Category: the 1.x categories
+    CategoryClass,    ///< Program_Category_Class: "Class::Subclass", from 2.0
+    ExpiryCriterion,  ///< Expire_Based_On
+    System,           ///< Program_OS_Support: names separated by commas or spaces
+    Language,         ///< Program_Language: names separated by a bare comma
+    FeedType,         ///< NewsFeed_Type, of the NewsFeed extension
 };
 
-/// The value lists PAD validators hold for the fields that take a name from a list.
+/// The format's vocabulary: the lists of each version, read from the
+/// expressions of the format's description (PadFormat), the items users'
+/// lists hold for its values, the sheet's default lists, and what to write
+/// for a value a version lacks. Nothing else spells a value of the format.
 namespace PadValueLists {
 
-std::span<const char *const> programTypes();    ///< Program_Type
-std::span<const char *const> releaseStatuses(); ///< Program_Release_Status
-std::span<const char *const> installSupports(); ///< Program_Install_Support
-std::span<const char *const> currencies();      ///< Program_Cost_Other_Code, ISO 4217
-std::span<const char *const> categories();      ///< Program_Specific_Category
-std::span<const char *const> expiryCriteria();  ///< Expire_Based_On
-/// Program_OS_Support: the ids of the 2.x-3.x list and of the 4.0 list.
-std::span<const char *const> operatingSystems();
-/// Program_Language: the ISO 639 names (with both spellings of Telugu).
-std::span<const char *const> languages();
+/// Every list, in the order of ValueList.
+std::span<const ValueList> lists();
+/// The path of the list's field under the root: "Program_Info/Program_Type".
+QLatin1StringView path(ValueList list);
+/// The list the field of `element` takes ("Program_Type", or its path); none for another field.
+std::optional<ValueList> listOf(QStringView element);
+std::optional<ValueList> listOf(QLatin1StringView element);
 
-/// The format's value that an item of a user's list stands for in a field
-/// feeding `element` ("MAJ majeure" for "Major Update" in
-/// Program_Release_Status); any other text is its own value. Lists keep their
-/// items, French ones included; the PAD document gets the format's values.
+/// The names a document of `version` may write, in the format's order: the
+/// alternatives of the version's expression; empty where it has no such field.
+const QStringList &values(ValueList list, PadVersion version);
+/// The same for a family, empty where the family has no such element (1.x has no category class).
+const QStringList &values(ValueList list, PadSchema::Family family);
+/// values(list, version), prepared for lookups.
+const NameIndex &index(ValueList list, PadVersion version);
+/// The names of the list in either version, prepared: how a value of any version is split.
+const NameIndex &anyVersion(ValueList list);
+/// The names of the format's row, as the version of the row lists them; empty for a row that is no list.
+const QStringList &values(const FormatField &row);
+/// values(row), prepared for lookups.
+const NameIndex &index(const FormatField &row);
+
+/// An item of a user's list that stands for a value of the format.
+struct Alias {
+    ValueList list;
+    const char *item;  ///< as the list holds it: "MAJ majeure"
+    const char *value; ///< the format's: "Major Update"
+};
+/// The default lists' own items and texts earlier versions wrote.
+std::span<const Alias> aliases();
+/// The value an item of a user's list stands for ("MAJ majeure": "Major
+/// Update"); any other text is its own value. Lists keep their items, French
+/// ones included; the PAD document gets the format's values.
+QString formatValue(ValueList list, const QString &text);
+/// The same for the field of `element`; the text itself for a field of no list.
 QString formatValue(QLatin1StringView element, const QString &text);
 
-/// Whether `value` is one of `list`, exactly.
-bool contains(std::span<const char *const> list, QStringView value);
+/// Whether the sheet offers a default list for `list`.
+bool hasDefaults(ValueList list);
+/// The items the sheet's list starts with, French ones included, as long as no pick-list file was read.
+QStringList defaultItems(ValueList list);
+/// The sheet's text at creation; empty for none.
+QString defaultText(ValueList list);
 
-/// Up to `count` names of `list` nearest to `value` (edit distance less the
-/// shared beginning, case and accents ignored), nearest first; list order breaks ties.
-QStringList nearest(std::span<const char *const> list, QStringView value, int count = 3);
+/// Whether a Program_Type is sold: sites ask the price of such a program.
+bool isSold(QStringView programType);
 
-/// Splits an OS list the way validators read it: names separated by commas
-/// and/or spaces, each taken as the longest known id at its place. Returns
-/// the comma-separated parts that are not entirely known ids, trimmed, as
-/// views of `value`.
-QList<QStringView> unknownOperatingSystems(QStringView value);
+/// What to write for a system no list has ("Windows 10", "macOS").
+struct SystemAdvice {
+    QString value; ///< a name of the version's list
+    bool newest;   ///< the list has no equal: the value is the newest it names
+};
+/// The advice for a name, in the terms of `version`; none when nothing is known of it.
+std::optional<SystemAdvice> systemAdvice(QStringView name, PadVersion version);
+
+/// A value of one list and the one that stands for it in another.
+struct Counterpart {
+    QString value;
+    bool same; ///< it names the same thing: nothing is lost
+};
+/// The name of `to`'s list that stands for `name`, a name of the other
+/// version's list that `to` lacks ("Windows2000": "Win2000"); none when none is known.
+std::optional<Counterpart> counterpart(ValueList list, QStringView name, PadVersion to);
+/// The category class a 1.x category comes to (case ignored); none for another text.
+std::optional<Counterpart> categoryClassOf(QStringView specificCategory);
+/// The 1.x category a category class falls under; none for another text.
+std::optional<Counterpart> specificCategoryOf(QStringView categoryClass);
+/// The system a name of the dialog's former writing stands for ("98":
+/// "Win98", case ignored; "Win95/98/Me" was its whole value); empty for another.
+QString formerSystem(QStringView written);
 
 } // namespace PadValueLists

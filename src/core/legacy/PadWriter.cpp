@@ -86,8 +86,8 @@ void writeField(const PadDocument &document, const SectionRow &row, SectionForm 
         lines << elementLine(row.indent, element, encode(document.plainValue(field)));
         break;
     case FieldKind::RadioGroup:
-        if (const QLatin1StringView value = expiryCriterion(document.criterion); !value.isEmpty())
-            lines << elementLine(row.indent, element, QString(value));
+        if (const QString value = expiryCriterion(document.criterion); !value.isEmpty())
+            lines << elementLine(row.indent, element, value);
         break;
     case FieldKind::Memo:
         writeMemoBlock(lines, row.indent, element, document.lines(field.name), encode);

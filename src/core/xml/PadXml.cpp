@@ -253,13 +253,10 @@ private:
         auto known = m_kinds.constFind(path);
         if (known == m_kinds.cend()) {
             const bool fieldName = wanted().names.contains(name) || PadFormat::isDescriptionField(name);
-            const QString whole = QStringLiteral("XML_DIZ_INFO/") + path;
-            const bool everywhere = PadSchema::inFamily(whole, PadSchema::Family::V1) &&
-                                    PadSchema::inFamily(whole, PadSchema::Family::V2) &&
-                                    PadSchema::inFamily(whole, PadSchema::Family::V4);
-            const bool some = everywhere || PadSchema::isKnown(whole);
-            known = m_kinds.insert(path, {isWanted(path), fieldName, some && !PadSchema::isBlock(whole), some});
-            if (!everywhere)
+            const PadSchema::Presence presence = PadSchema::presence(QStringLiteral("XML_DIZ_INFO/") + path);
+            known = m_kinds.insert(
+                path, {isWanted(path), fieldName, presence.anywhere() && !presence.block, presence.anywhere()});
+            if (!presence.everywhere())
                 m_unlistedNew = true;
         }
         return *known;

@@ -32,6 +32,8 @@ void TMainForm::buildMenus()
         {"N1", "-", nullptr, nullptr},
         {"Importer1", "I&mporter...", "Importer fichier", &TMainForm::Importer1Click},
         {"Exporter1", "E&xporter...", "Exporter", &TMainForm::Exporter1Click, false},
+        {"ExportCatalog", "Exporter vers un &catalogue...", "Exporter pour winget, AppStream ou Scoop",
+         &TMainForm::ExportCatalogClick, false},
         {"Verifier1", "&Vérifier", "Vérifier le fichier PAD", &TMainForm::Verifier1Click},
         {"Verifierliens1", "Vérifier les &liens", "Vérifier les adresses web du fichier PAD en ligne",
          &TMainForm::VerifierLiens1Click},

@@ -154,12 +154,7 @@ void TMainForm::Exporter1Click()
         return;
     m_sheet->Exporter(mayExport);
     // What the version could not hold as it was is said, as warnings of the panel.
-    if (!m_sheet->exportNotes().isEmpty()) {
-        QList<Finding> notes;
-        for (const QString &note : m_sheet->exportNotes())
-            notes.append({Severity::Warning, QString(), QString(), QString(), note, note.section(u' ', 0, 0), 0});
-        showFindings(notes);
-    }
+    showExportNotes(m_sheet->exportNotes());
 }
 
 void TMainForm::showFindings(const QList<Finding> &findings)
@@ -230,11 +225,21 @@ void TMainForm::FormShow(const QStringList &files)
 
 QString TMainForm::helpFile() const { return QDir(m_platform.userFolder()).filePath(QStringLiteral("Kivro.hlp")); }
 
+void TMainForm::showExportNotes(const QStringList &notes)
+{
+    if (notes.isEmpty())
+        return;
+    QList<Finding> findings;
+    for (const QString &note : notes)
+        findings.append({Severity::Warning, QString(), QString(), QString(), note, note.section(u' ', 0, 0), 0});
+    showFindings(findings);
+}
+
 void TMainForm::Valide()
 {
     for (const char *name : {"SaveBtn", "SpeedButton3", "SpeedButton2"})
         toolButton(name)->setEnabled(true);
-    for (const char *name : {"SaveItem", "Enregistrersous1", "Exporter1"})
+    for (const char *name : {"SaveItem", "Enregistrersous1", "Exporter1", "ExportCatalog"})
         action(name)->setEnabled(true);
 }
 

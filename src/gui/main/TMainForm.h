@@ -68,6 +68,11 @@ public:
     /// the background; the findings come into the panel when it ends.
     void VerifierLiens1Click();
     void Exporter1Click();
+    /// "Exporter vers un catalogue...": winget manifests, AppStream metainfo
+    /// or a Scoop manifest of the document, the installer file asked for
+    /// where the catalog holds its hash; the values the catalog could not
+    /// hold as they were are shown as warnings of the panel.
+    void ExportCatalogClick();
     /// Shows the findings in the panel and their count in the status bar.
     void showFindings(const QList<Finding> &findings);
     CheckPanel *checkPanel() const { return m_checkPanel; }
@@ -97,6 +102,8 @@ private:
     void buildSpeedPanel(QWidget *panel);
     void buildStatusBar();
     QString helpFile() const;
+    /// Shows what an export could not say as the document says it, as warnings of the panel.
+    void showExportNotes(const QStringList &notes);
 
     QString RepDepart;
     QString DernierProg;
@@ -115,4 +122,8 @@ private:
     int m_openFilterIndex = 1;
     QString m_documentStatus;
     int m_importFilterIndex = 1;
+    // The catalog export offers the last name, type and installer again.
+    int m_catalogFilterIndex = 1;
+    QString m_catalogFileName;
+    QString m_installerFileName;
 };

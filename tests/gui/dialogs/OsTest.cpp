@@ -1,6 +1,7 @@
 #include "SheetFixture.h"
 #include "TestFiles.h"
 #include "core/check/PadRules.h"
+#include "core/format/PadValueLists.h"
 #include "gui/dialogs/TOs.h"
 #include "gui/sheet/TZuzuva.h"
 
@@ -104,15 +105,16 @@ void OsTest::runDialog(const std::function<void(TOs &)> &act)
 void OsTest::addContexts()
 {
     QTest::addColumn<QString>("document");
+    QTest::addColumn<int>("version");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("listed");
     QTest::addColumn<QString>("unlisted");
     // The lists' sizes and names as the format's descriptions give them.
-    QTest::newRow(".pml sheet") << QString() << 65 << "Windows Vista Ultimate x64"
+    QTest::newRow(".pml sheet") << QString() << int(PadVersion::V3) << 65 << "Windows Vista Ultimate x64"
                                 << "Win7 x32";
-    QTest::newRow("PAD 3.11 file") << kPad311 << 65 << "Windows2000"
+    QTest::newRow("PAD 3.11 file") << kPad311 << int(PadVersion::V3) << 65 << "Windows2000"
                                    << "Win2000";
-    QTest::newRow("PAD 4.0 file") << kPad40 << 38 << "Win7 x32"
+    QTest::newRow("PAD 4.0 file") << kPad40 << int(PadVersion::V4) << 38 << "Win7 x32"
                                   << "Windows2000";
 }
 
@@ -133,6 +135,7 @@ void OsTest::dialog_data() { addContexts(); }
 void OsTest::dialog()
 {
     QFETCH(QString, document);
+    QFETCH(int, version);
     QFETCH(int, count);
     QFETCH(QString, listed);
     QFETCH(QString, unlisted);
@@ -149,6 +152,11 @@ void OsTest::dialog()
         QVERIFY(os.Button2->y() > os.Button1->y());
         QCOMPARE(os.CheckBox.size(), count);
         QVERIFY(box(os, listed) && !box(os, unlisted));
+        // The boxes are the vocabulary's list of the version, in its order, and nothing else.
+        QStringList offered;
+        for (const QCheckBox *each : os.CheckBox)
+            offered << QString(each->text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+        QCOMPARE(offered, PadValueLists::values(ValueList::System, PadVersion(version)));
         QVERIFY(!othersArea(os)->isVisible());
         // Tab: Annuler, OK, then the boxes down each column, and round again.
         os.activateWindow();

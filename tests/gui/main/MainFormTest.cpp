@@ -102,6 +102,8 @@ void MainFormTest::menus_data()
                                          "N1|||1",
                                          "Importer1|I&mporter...|Importer fichier|1",
                                          "Exporter1|E&xporter...|Exporter|0",
+                                         "ExportCatalog|Exporter vers un &catalogue...|Exporter pour winget, "
+                                         "AppStream ou Scoop|0",
                                          "Verifier1|&Vérifier|Vérifier le fichier PAD|1",
                                          "Verifierliens1|Vérifier les &liens|Vérifier les adresses web du fichier "
                                          "PAD en ligne|1",
@@ -225,7 +227,7 @@ void MainFormTest::valideEnablesForGood()
             m_platform->answerQuestion(QMessageBox::No, kCloseQuestion);
         form()->action(qPrintable(command))->trigger();
     }
-    for (const char *name : {"SaveItem", "Enregistrersous1", "Exporter1"})
+    for (const char *name : {"SaveItem", "Enregistrersous1", "Exporter1", "ExportCatalog"})
         QVERIFY2(form()->action(name)->isEnabled(), name);
     for (const char *name : {"SaveBtn", "SpeedButton3", "SpeedButton2"})
         QVERIFY2(form()->toolButton(name)->isEnabled(), name);

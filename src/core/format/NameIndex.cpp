@@ -1,7 +1,7 @@
-// Looking values up in the format's lists: whether a value is listed, the
-// names nearest to one that is not, and the systems of an OS list. Every
-// lookup costs time in proportion to the value, however long or accented.
-#include "core/format/PadValueLists.h"
+// Looking names up: whether a value is one, the names nearest to one that is
+// not, and the names a list value is made of. Every lookup costs time in
+// proportion to the value, however long or accented.
+#include "core/format/NameIndex.h"
 
 #include <algorithm>
 #include <string_view>
@@ -61,36 +61,6 @@ int editDistance(QStringView a, QStringView b, std::vector<int> &row)
 std::u16string_view view(QStringView text)
 {
     return {reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size())};
-}
-
-QStringList names(std::span<const char *const> items)
-{
-    QStringList names;
-    for (const char *item : items)
-        names << QString::fromLatin1(item);
-    return names;
-}
-
-/// The format's own lists, prepared once; nullptr for any other list.
-const NameIndex *prepared(std::span<const char *const> list)
-{
-    using Get = std::span<const char *const> (*)();
-    static const Get kLists[] = {PadValueLists::programTypes,     PadValueLists::releaseStatuses,
-                                 PadValueLists::installSupports,  PadValueLists::currencies,
-                                 PadValueLists::categories,       PadValueLists::expiryCriteria,
-                                 PadValueLists::operatingSystems, PadValueLists::languages};
-    static const std::vector<NameIndex> indexes = [] {
-        std::vector<NameIndex> all;
-        for (const Get get : kLists)
-            all.emplace_back(names(get()));
-        return all;
-    }();
-    for (size_t i = 0; i < std::size(kLists); ++i) {
-        const std::span<const char *const> each = kLists[i]();
-        if (each.data() == list.data() && each.size() == list.size())
-            return &indexes[i];
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -164,44 +134,3 @@ size_t NameIndex::next(size_t node, char16_t c) const
     }
     return 0;
 }
-
-namespace PadValueLists {
-
-bool contains(std::span<const char *const> list, QStringView value)
-{
-    if (const NameIndex *known = prepared(list))
-        return known->contains(value);
-    return std::any_of(list.begin(), list.end(), [&](const char *item) { return QLatin1StringView(item) == value; });
-}
-
-QStringList nearest(std::span<const char *const> list, QStringView value, int count)
-{
-    if (const NameIndex *known = prepared(list))
-        return known->nearest(value, count);
-    return NameIndex(names(list)).nearest(value, count);
-}
-
-QList<QStringView> unknownOperatingSystems(QStringView value)
-{
-    static const NameIndex &ids = *prepared(PadValueLists::operatingSystems());
-    QList<QStringView> unknown;
-    for (qsizetype start = 0; start <= value.size();) {
-        qsizetype end = value.indexOf(u',', start);
-        if (end < 0)
-            end = value.size();
-        const QStringView name = value.sliced(start, end - start).trimmed();
-        QStringView rest = name;
-        while (!rest.isEmpty()) {
-            const qsizetype length = ids.longestAt(rest);
-            if (length == 0)
-                break;
-            rest = rest.mid(length).trimmed();
-        }
-        if (!rest.isEmpty())
-            unknown << name;
-        start = end + 1;
-    }
-    return unknown;
-}
-
-} // namespace PadValueLists

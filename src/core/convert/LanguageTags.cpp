@@ -1,0 +1,172 @@
+#include "core/convert/LanguageTags.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+struct Tag {
+    const char *name;
+    const char *tag;
+};
+
+// The format's names are the old English names of ISO 639: each takes its
+// two-letter code; the two Chinese scripts take their script subtags, and
+// "Moldavian" the Romanian of Moldova, as its withdrawn code asks.
+const Tag kTags[] = {
+    {"Abkhazian", "ab"},
+    {"Afar", "aa"},
+    {"Afrikaans", "af"},
+    {"Albanian", "sq"},
+    {"Amharic", "am"},
+    {"Arabic", "ar"},
+    {"Armenian", "hy"},
+    {"Assamese", "as"},
+    {"Aymara", "ay"},
+    {"Azerbaijani", "az"},
+    {"Bashkir", "ba"},
+    {"Basque", "eu"},
+    {"Bengali", "bn"},
+    {"Bhutani", "dz"},
+    {"Bihari", "bh"},
+    {"Bislama", "bi"},
+    {"Breton", "br"},
+    {"Bulgarian", "bg"},
+    {"Burmese", "my"},
+    {"Byelorussian", "be"},
+    {"Cambodian", "km"},
+    {"Catalan", "ca"},
+    {"Chinese", "zh"},
+    {"ChineseSimplified", "zh-Hans"},
+    {"ChineseTraditional", "zh-Hant"},
+    {"Corsican", "co"},
+    {"Croatian", "hr"},
+    {"Czech", "cs"},
+    {"Danish", "da"},
+    {"Dutch", "nl"},
+    {"English", "en"},
+    {"Esperanto", "eo"},
+    {"Estonian", "et"},
+    {"Faeroese", "fo"},
+    {"Fiji", "fj"},
+    {"Finnish", "fi"},
+    {"French", "fr"},
+    {"Frisian", "fy"},
+    {"Gaelic", "gd"},
+    {"Galician", "gl"},
+    {"Georgian", "ka"},
+    {"German", "de"},
+    {"Greek", "el"},
+    {"Greenlandic", "kl"},
+    {"Guarani", "gn"},
+    {"Gujarati", "gu"},
+    {"Hausa", "ha"},
+    {"Hebrew", "he"},
+    {"Hindi", "hi"},
+    {"Hungarian", "hu"},
+    {"Icelandic", "is"},
+    {"Indonesian", "id"},
+    {"Interlingua", "ia"},
+    {"Interlingue", "ie"},
+    {"Inupiak", "ik"},
+    {"Irish", "ga"},
+    {"Italian", "it"},
+    {"Japanese", "ja"},
+    {"Javanese", "jv"},
+    {"Kannada", "kn"},
+    {"Kashmiri", "ks"},
+    {"Kazakh", "kk"},
+    {"Kinyarwanda", "rw"},
+    {"Kirghiz", "ky"},
+    {"Kirundi", "rn"},
+    {"Korean", "ko"},
+    {"Kurdish", "ku"},
+    {"Laothian", "lo"},
+    {"Latin", "la"},
+    {"Latvian", "lv"},
+    {"Lingala", "ln"},
+    {"Lithuanian", "lt"},
+    {"Macedonian", "mk"},
+    {"Malagasy", "mg"},
+    {"Malay", "ms"},
+    {"Malayalam", "ml"},
+    {"Maltese", "mt"},
+    {"Maori", "mi"},
+    {"Marathi", "mr"},
+    {"Moldavian", "ro-MD"},
+    {"Mongolian", "mn"},
+    {"Nauru", "na"},
+    {"Nepali", "ne"},
+    {"Norwegian", "no"},
+    {"Occitan", "oc"},
+    {"Oriya", "or"},
+    {"Oromo", "om"},
+    {"Pashto", "ps"},
+    {"Persian", "fa"},
+    {"Polish", "pl"},
+    {"Portuguese", "pt"},
+    {"Punjabi", "pa"},
+    {"Quechua", "qu"},
+    {"Rhaeto-Romance", "rm"},
+    {"Romanian", "ro"},
+    {"Russian", "ru"},
+    {"Samoan", "sm"},
+    {"Sangro", "sg"},
+    {"Sanskrit", "sa"},
+    {"Serbian", "sr"},
+    {"Serbo-Croatian", "sh"},
+    {"Sesotho", "st"},
+    {"Setswana", "tn"},
+    {"Shona", "sn"},
+    {"Sindhi", "sd"},
+    {"Singhalese", "si"},
+    {"Siswati", "ss"},
+    {"Slovak", "sk"},
+    {"Slovenian", "sl"},
+    {"Somali", "so"},
+    {"Spanish", "es"},
+    {"Sudanese", "su"},
+    {"Swahili", "sw"},
+    {"Swedish", "sv"},
+    {"Tagalog", "tl"},
+    {"Tajik", "tg"},
+    {"Tamil", "ta"},
+    {"Tatar", "tt"},
+    {"Tegulu", "te"},
+    {"Telugu", "te"},
+    {"Thai", "th"},
+    {"Tibetan", "bo"},
+    {"Tigrinya", "ti"},
+    {"Tonga", "to"},
+    {"Tsonga", "ts"},
+    {"Turkish", "tr"},
+    {"Turkmen", "tk"},
+    {"Twi", "tw"},
+    {"Ukrainian", "uk"},
+    {"Urdu", "ur"},
+    {"Uzbek", "uz"},
+    {"Vietnamese", "vi"},
+    {"Volapuk", "vo"},
+    {"Welsh", "cy"},
+    {"Wolof", "wo"},
+    {"Xhosa", "xh"},
+    {"Yiddish", "yi"},
+    {"Yoruba", "yo"},
+    {"Zulu", "zu"},
+};
+
+} // namespace
+
+namespace LanguageTags {
+
+std::optional<QString> tagOf(QStringView name)
+{
+    const auto found = std::find_if(std::begin(kTags), std::end(kTags), [&](const Tag &tag) {
+        return name.compare(QLatin1StringView(tag.name), Qt::CaseInsensitive) == 0;
+    });
+    if (found == std::end(kTags))
+        return std::nullopt;
+    return QString::fromLatin1(found->tag);
+}
+
+} // namespace LanguageTags
