@@ -63,6 +63,9 @@ expect() {
 }
 expect usr/bin/kivro
 expect usr/bin/kivro-pad
+# The online check's module, loaded from beside the programs' libraries.
+modules=$(cd "$root" && find usr/lib -name kivro_net.so)
+[ -n "$modules" ] || fail "missing kivro_net.so"
 expect usr/share/applications/kivro.desktop
 expect "usr/share/metainfo/$app_id.metainfo.xml"
 expect usr/share/icons/hicolor/scalable/apps/kivro.svg
@@ -150,6 +153,15 @@ for program in kivro kivro-pad; do
         fail "$program --version failed: $said"
     [ "$said" = "$program $version" ] || fail "$program --version says '$said', not '$program $version'"
 done
+
+echo "== check --online"
+# The installed program loads its network module (a document without addresses asks nothing).
+printf '<?xml version="1.0"?>\n<XML_DIZ_INFO><Program_Info><Program_Name>A</Program_Name></Program_Info></XML_DIZ_INFO>\n' >"$work/bare.xml"
+# Its findings make the status 1: only the message counts.
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/kivro-pad" check --online "$work/bare.xml" 2>&1) || true
+case "$said" in
+*"module réseau"*) fail "kivro-pad check --online: $said" ;;
+esac
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"

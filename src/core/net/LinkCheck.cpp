@@ -1,6 +1,5 @@
 #include "core/net/LinkCheck.h"
 
-#include "core/net/LinkFetcher.h"
 #include "core/net/LinkFindings.h"
 
 #include <QUrl>
@@ -11,18 +10,17 @@ bool isFtp(const QString &address) { return address.startsWith(QLatin1StringView
 
 } // namespace
 
-LinkCheck::LinkCheck(QObject *parent) : QObject(parent), m_fetcher(new LinkFetcher(this))
-{
-    connect(m_fetcher, &LinkFetcher::answered, this, [this](int id, const LinkAnswer &answer) {
-        m_answers[id] = answer;
-        emit progress(++m_done, total());
-    });
-    connect(m_fetcher, &LinkFetcher::finished, this, &LinkCheck::finished);
-}
+LinkCheck::LinkCheck(QObject *parent) : QObject(parent) {}
 
 LinkCheck::~LinkCheck() = default;
 
-void LinkCheck::setTimeout(int milliseconds) { m_fetcher->setTimeout(milliseconds); }
+void LinkCheck::answered(int id, const LinkAnswer &answer)
+{
+    m_answers[id] = answer;
+    emit progress(++m_done, total());
+}
+
+void LinkCheck::setTimeout(int milliseconds) { m_timeout = milliseconds; }
 
 int LinkCheck::addDocument(const QByteArray &bytes)
 {
@@ -30,10 +28,14 @@ int LinkCheck::addDocument(const QByteArray &bytes)
     return int(m_documents.size() - 1);
 }
 
-bool LinkCheck::running() const { return m_fetcher->running(); }
+bool LinkCheck::running() const { return m_fetcher && m_fetcher->running(); }
 
 void LinkCheck::start()
 {
+    if (m_fetcher)
+        return;
+    m_fetcher = LinkFetch::create(*this);
+    m_fetcher->setTimeout(m_timeout);
     // Each address once, its first bytes asked when one of its uses wants them.
     QHash<QString, bool> wanted;
     for (const LinkDocument &document : std::as_const(m_documents)) {
@@ -54,7 +56,11 @@ void LinkCheck::start()
     m_fetcher->start();
 }
 
-void LinkCheck::stop() { m_fetcher->stop(); }
+void LinkCheck::stop()
+{
+    if (m_fetcher)
+        m_fetcher->stop();
+}
 
 QList<Finding> LinkCheck::findings(int document) const
 {

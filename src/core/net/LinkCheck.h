@@ -3,6 +3,7 @@
 #include "core/check/PadRules.h"
 #include "core/net/LinkAnswer.h"
 #include "core/net/LinkDocument.h"
+#include "core/net/LinkFetch.h"
 
 #include <QHash>
 #include <QList>
@@ -10,13 +11,11 @@
 
 #include <optional>
 
-class LinkFetcher;
-
 /// The online check of PAD XML documents: every web address they name is
-/// asked once (LinkFetcher's bounds), in the background of the event loop,
+/// asked once (LinkFetch's bounds), in the background of the event loop,
 /// and the answers become findings on the fields (LinkFindings). Nothing
-/// connects before start().
-class LinkCheck : public QObject {
+/// connects before start(), and the network module is loaded only then.
+class LinkCheck : public QObject, private LinkFetch::Sink {
     Q_OBJECT
 public:
     explicit LinkCheck(QObject *parent = nullptr);
@@ -27,6 +26,7 @@ public:
     /// Adds a document's addresses; gives its index for findings().
     int addDocument(const QByteArray &bytes);
     /// Asks every address; progress() as answers come, then finished().
+    /// Throws KivroError when the network module cannot be loaded.
     void start();
     /// Stops at once: the addresses answered keep their findings, finished() comes.
     void stop();
@@ -42,7 +42,11 @@ signals:
     void finished();
 
 private:
-    LinkFetcher *m_fetcher;
+    void answered(int id, const LinkAnswer &answer) override;
+    void ended() override { emit finished(); }
+
+    std::unique_ptr<LinkFetch> m_fetcher; // made by start()
+    int m_timeout = 10000;
     QList<LinkDocument> m_documents;
     QList<QString> m_addresses;                 // by fetch id
     QHash<QString, int> m_ids;                  // address to fetch id

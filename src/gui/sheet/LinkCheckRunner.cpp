@@ -7,6 +7,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <memory>
+
 LinkCheckRunner::LinkCheckRunner(QWidget *parent)
     : QWidget(parent), m_start(new QPushButton(QStringLiteral("Vérifier les liens"), this)),
       m_progress(new QProgressBar(this)), m_stop(new QPushButton(QStringLiteral("Arrêter"), this)),
@@ -44,20 +46,22 @@ void LinkCheckRunner::run(const QByteArray &document)
 {
     if (m_check)
         return;
-    m_check = new LinkCheck(this);
-    m_check->setTimeout(m_timeout);
-    m_check->addDocument(document);
-    connect(m_check, &LinkCheck::progress, this, [this](int done, int total) {
+    auto check = std::make_unique<LinkCheck>(this);
+    check->setTimeout(m_timeout);
+    check->addDocument(document);
+    connect(check.get(), &LinkCheck::progress, this, [this](int done, int total) {
         m_progress->setRange(0, std::max(total, 1));
         m_progress->setValue(done);
     });
-    connect(m_check, &LinkCheck::finished, this, &LinkCheckRunner::end, Qt::QueuedConnection);
+    connect(check.get(), &LinkCheck::finished, this, &LinkCheckRunner::end, Qt::QueuedConnection);
+    m_progress->setValue(0);
+    // A module that cannot be loaded throws here, before anything shows a check running.
+    check->start();
+    m_check = check.release();
     m_start->setEnabled(false);
     m_stop->setEnabled(true);
-    m_progress->setValue(0);
     m_progress->show();
     m_status->setText(QStringLiteral("Vérification des liens..."));
-    m_check->start();
 }
 
 void LinkCheckRunner::stop()

@@ -4,7 +4,7 @@
 #include "LocalHttpServer.h"
 #include "ServedPads.h"
 #include "core/net/ImageHeader.h"
-#include "core/net/LinkFetcher.h"
+#include "core/net/LinkFetch.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -206,7 +206,7 @@ void LinkCheckTest::requestsToOneHostAreBounded()
     }
     const std::unique_ptr<LinkCheck> check = checked(documents);
     QCOMPARE(m_server->requests().size(), 12);
-    QCOMPARE(m_server->mostAtOnce(), LinkFetcher::kPerHost);
+    QCOMPARE(m_server->mostAtOnce(), LinkFetch::kPerHost);
 }
 
 void LinkCheckTest::eachAddressIsAskedOnce()

@@ -1,5 +1,5 @@
 // The requests of the online check, bounded: per host, in all, in time, in redirects and in bytes.
-#include "core/net/LinkFetcher.h"
+#include "net/LinkFetcher.h"
 
 #include "KivroVersion.h"
 
@@ -68,9 +68,10 @@ struct LinkFetcher::Job {
     bool finished = false;
 };
 
-LinkFetcher::LinkFetcher(QObject *parent) : QObject(parent) {}
+LinkFetcher::LinkFetcher(Sink &sink) : m_sink(sink) {}
 
-LinkFetcher::~LinkFetcher() { stop(); }
+// The sink may be going away too: it is not told.
+LinkFetcher::~LinkFetcher() { abortAll(); }
 
 QByteArray LinkFetcher::userAgent()
 {
@@ -103,7 +104,7 @@ void LinkFetcher::start()
     }
     if (m_left == 0) {
         m_running = false;
-        emit finished();
+        m_sink.ended();
         return;
     }
     schedule();
@@ -113,6 +114,12 @@ void LinkFetcher::stop()
 {
     if (!m_running)
         return;
+    abortAll();
+    m_sink.ended();
+}
+
+void LinkFetcher::abortAll()
+{
     m_running = false;
     for (const std::unique_ptr<Job> &job : m_jobs) {
         job->finished = true;
@@ -128,7 +135,6 @@ void LinkFetcher::stop()
     m_perHost.clear();
     m_next = qsizetype(m_jobs.size());
     m_left = 0;
-    emit finished();
 }
 
 void LinkFetcher::schedule()
@@ -272,13 +278,16 @@ void LinkFetcher::done(Job &job)
     --m_inFlight;
     m_perHost[hostOf(job.current)] -= 1;
     --m_left;
-    emit answered(job.id, job.answer);
+    m_sink.answered(job.id, job.answer);
     if (!m_running)
         return;
     if (m_left == 0) {
         m_running = false;
-        emit finished();
+        m_sink.ended();
         return;
     }
     schedule();
 }
+
+/// The module's entry point: the core loads the module and asks for a fetch.
+extern "C" Q_DECL_EXPORT LinkFetch *kivroCreateLinkFetch(LinkFetch::Sink *sink) { return new LinkFetcher(*sink); }
