@@ -33,7 +33,7 @@ void checkImage(const LinkTarget &target, const LinkAnswer &answer, QList<Findin
     const ImageHeader header = ImageHeader::read(answer.head);
     if (header.kind == ImageHeader::Kind::None) {
         const QString served =
-            answer.contentType.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(answer.contentType);
+            answer.contentType.isEmpty() ? QString() : QStringLiteral(" (servie comme %1)").arg(answer.contentType);
         findings.append(
             on(target, Severity::Warning,
                QStringLiteral("%1 n'est pas une image PNG, GIF ou JPEG%2 ; les sites n'en prennent pas d'autre")

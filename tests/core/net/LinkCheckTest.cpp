@@ -109,7 +109,7 @@ void LinkCheckTest::answerGivesFindingOnItsField_data()
         "icône de 48×48 pixels ; les sites demandent 32×32");
     row("screenshot JPEG", "Application_Screenshot_URL", url("/shot.jpg"), "", 0, "");
     row("not an image as .png", "Application_Screenshot_URL", url("/page.png"), "Edit49", warning,
-        "n'est pas une image PNG, GIF ou JPEG (text/html)");
+        "n'est pas une image PNG, GIF ou JPEG (servie comme text/html)");
     row("PAD file, same", "Application_XML_File_URL", url("/pad-same.xml"), "", 0, "");
     row("PAD file, other version", "Application_XML_File_URL", url("/pad-other.xml"), "Edit51", error,
         "sert un fichier PAD dont Program_Version est « 1.9 » ; ce fichier dit « 2.0 »");
