@@ -2,6 +2,7 @@
 // prints the time per byte, which must not grow with the size. Given files
 // (pad_bench FILE...), it then times their import into the window and shows
 // the share of the core's reading and of the widgets.
+#include "core/check/LiveCheck.h"
 #include "core/legacy/EntityCodec.h"
 #include "core/legacy/PadReader.h"
 #include "core/text/TextFile.h"
@@ -53,6 +54,33 @@ double bestOf(
     return best;
 }
 
+/// The check a keystroke runs in a document of a megabyte: the field typed
+/// into and those its rules tie to it, as the window's marks check them.
+void keystrokeChecks(QtPlatform &platform)
+{
+    TZuzuva sheet(platform, nullptr);
+    fill(sheet, 1'000'000);
+    const SheetModel &model = sheet.model();
+    const LiveCheck::Values values = [&model](const FieldDef &field) { return model.plainValue(field); };
+    const QDate today = QDate::currentDate();
+    const qsizetype size = sheet.document().memoText("Memo8").size();
+    std::printf("\n%-36s %14s %12s\n", "keystroke check, 1 MB document", "fields", "best (ms)");
+    for (const char *name : {"Edit17", "Edit19", "Edit30", "Edit45", "Memo4"}) {
+        const QList<const FieldDef *> tied = LiveCheck::tiedTo(*FieldTable::find(name));
+        const double best = bestOf(15, [&] {
+            for (const FieldDef *field : tied)
+                (void)LiveCheck::check(*field, values, QStringLiteral("1.15"), today);
+        });
+        std::printf("%-36s %14lld %12.3f%s\n", name, static_cast<long long>(tied.size()), best / 1e6,
+                    best > 1e6 ? "  over 1 ms" : "");
+    }
+    // Typing into the megabyte itself checks the megabyte.
+    const FieldDef &licence = *FieldTable::find("Memo8");
+    const double whole = bestOf(5, [&] { (void)LiveCheck::check(licence, values, QStringLiteral("1.15"), today); });
+    std::printf("%-36s %14lld %12.3f  (its own %lld characters)\n", "Memo8", 1LL, whole / 1e6,
+                static_cast<long long>(size));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -83,6 +111,7 @@ int main(int argc, char **argv)
         std::printf("%-8lld %10.0f %14.3f %12.2f %14.3f %12.2f %14.3f %12.2f\n", static_cast<long long>(target), bytes,
                     write / 1e6, write / bytes, import / 1e6, import / bytes, decode / 1e6, decode / bytes);
     }
+    keystrokeChecks(platform);
     if (argc > 1)
         std::printf("\n%-32s %10s %12s %12s %12s %9s\n", "window import", "bytes", "whole (ms)", "core (ms)",
                     "show (ms)", "widgets");

@@ -12,6 +12,7 @@
 #include "core/text/TextFile.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -75,6 +76,45 @@ void followConditionalRows(PadDocument &document, const QList<Assignment> &assig
     }
 }
 
+/// A text of a language's block beyond French and English ("German/Keywords").
+struct LanguageText {
+    QString language;
+    int field;
+    QString value;
+};
+
+/// The language and text a name designates, when it is such a text.
+std::optional<LanguageText> languageText(const QString &name, const QString &value)
+{
+    const qsizetype slash = name.indexOf(u'/');
+    if (slash <= 0 || name.indexOf(u'/', slash + 1) >= 0)
+        return std::nullopt;
+    const QString language = name.left(slash);
+    const int field = DescriptionLanguages::fieldIndex(QStringView(name).sliced(slash + 1));
+    if (field < 0 || language == u"French" || language == u"English" || !DescriptionLanguages::isLanguage(language))
+        return std::nullopt;
+    return LanguageText{language, field, value};
+}
+
+/// Sets a language's text as the window does, the block added after the others when the file lacks it.
+void setLanguageText(SheetModel &model, const LanguageText &text)
+{
+    if (model.descriptionTexts(text.language).isEmpty())
+        model.addLanguage(text.language);
+    const QList<DescriptionBlock> &blocks = model.otherDescriptions();
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        if (blocks[i].language == text.language) {
+            // A memo's one-line form, as its French twin reads it.
+            const FieldDef &twin =
+                *FieldTable::findElement(QString(DescriptionLanguages::fieldName(text.field)), u"French");
+            SheetModel scratch;
+            FieldValues::setText(scratch, twin, text.value, text.language);
+            model.setDescriptionText(i, text.field,
+                                     twin.kind == FieldKind::Memo ? scratch.memoText(twin) : scratch.text(twin));
+        }
+    }
+}
+
 } // namespace
 
 int setCommand(const QStringList &words)
@@ -100,7 +140,12 @@ int setCommand(const QStringList &words)
 
     // Every name and value is checked before the file is read: a mistake writes nothing.
     QList<Assignment> assignments;
+    QList<LanguageText> languageTexts;
     for (const auto &[name, value] : std::as_const(given)) {
+        if (std::optional<LanguageText> text = languageText(name, value); text && part == SheetPart::Program) {
+            languageTexts.append(*std::move(text));
+            continue;
+        }
         const FieldDef &field = fieldNamed(name, part);
         FieldValues::check(field, value, name);
         assignments.append({name, &field, value});
@@ -120,6 +165,8 @@ int setCommand(const QStringList &words)
     const PadDocument before = model.document();
     for (const Assignment &assignment : std::as_const(assignments))
         FieldValues::setText(model, *assignment.field, assignment.value, assignment.name);
+    for (const LanguageText &each : std::as_const(languageTexts))
+        setLanguageText(model, each);
     PadDocument document = model.document();
     followConditionalRows(document, assignments, path);
     if (document == before)

@@ -261,8 +261,16 @@ QList<Finding> checkDocument(const PadDocument &document, const QDate &today, st
     // The writer writes every value encoded and the sheet's fields where the format puts them: a fault of the
     // XML, and any element of no field, can only come from the user's extension lines.
     const FieldDef &extensions = *FieldTable::find("Memo9");
+    // The texts of the languages beyond French and English are the sheet's own, in the program part.
+    const auto ofOtherLanguage = [&](const Finding &finding) {
+        if (document.otherDescriptions.isEmpty() || !finding.field.isEmpty() || finding.element.count(u'/') != 1)
+            return false;
+        const QStringView language = QStringView(finding.element).first(finding.element.indexOf(u'/'));
+        return std::any_of(document.otherDescriptions.cbegin(), document.otherDescriptions.cend(),
+                           [&](const DescriptionBlock &block) { return block.language == language; });
+    };
     for (Finding &finding : findings) {
-        if (finding.field.isEmpty()) {
+        if (finding.field.isEmpty() && !ofOtherLanguage(finding)) {
             finding.field = QString::fromLatin1(extensions.name);
             finding.page = pageCaption(extensions);
             finding.label = labelOf(extensions);
@@ -271,7 +279,7 @@ QList<Finding> checkDocument(const PadDocument &document, const QDate &today, st
     if (part) {
         findings.removeIf([&](const Finding &finding) {
             const FieldDef *field = FieldTable::find(finding.field.toLatin1().constData());
-            return !field || field->part != *part;
+            return field ? field->part != *part : !(ofOtherLanguage(finding) && *part == SheetPart::Program);
         });
     }
     return findings;

@@ -14,8 +14,9 @@ namespace {
 
 QString unshownMessage(qsizetype count)
 {
-    return count <= 1 ? QStringLiteral("%1 élément du fichier conservé sans être affiché").arg(count)
-                      : QStringLiteral("%1 éléments du fichier conservés sans être affichés").arg(count);
+    // They are no field's: the page "Autres éléments" shows them.
+    return count <= 1 ? QStringLiteral("%1 autre élément du fichier (page Autres éléments)").arg(count)
+                      : QStringLiteral("%1 autres éléments du fichier (page Autres éléments)").arg(count);
 }
 
 } // namespace

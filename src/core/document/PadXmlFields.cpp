@@ -130,6 +130,87 @@ QString outsideFields(const PadXmlFile &file)
     return text;
 }
 
+const QLatin1StringView kDescriptions("XML_DIZ_INFO/Program_Descriptions/");
+
+/// The language a child of Program_Descriptions beyond French and English
+/// stands for, from its path; empty for another element.
+QStringView otherLanguage(const PadXmlElement &element)
+{
+    QStringView path(element.path);
+    if (!path.startsWith(kDescriptions))
+        return {};
+    const QStringView name = path.sliced(kDescriptions.size());
+    if (name.contains(u'/') || name == u"English" || name == u"French" || !DescriptionLanguages::isLanguage(name))
+        return {};
+    return name;
+}
+
+/// Whether the element is one of a language's six texts beyond French and English.
+bool inOtherDescription(const QList<PadXmlElement> &elements, const PadXmlElement &element)
+{
+    return element.parent >= 0 && !otherLanguage(elements.at(element.parent)).isEmpty() &&
+           DescriptionLanguages::fieldIndex(element.name()) >= 0;
+}
+
+/// The blocks of the languages beyond French and English, the first of each name, in the file's order.
+QList<DescriptionBlock> otherDescriptions(const PadXmlFile &file)
+{
+    const QList<PadXmlElement> &elements = file.elements();
+    QList<DescriptionBlock> blocks;
+    QHash<qsizetype, qsizetype> blockOf; // element index of a block -> place in `blocks`
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        const PadXmlElement &element = elements.at(i);
+        if (const QStringView language = otherLanguage(element); !language.isEmpty()) {
+            const bool known = std::any_of(blocks.cbegin(), blocks.cend(),
+                                           [&](const DescriptionBlock &block) { return block.language == language; });
+            if (!known) {
+                blockOf.insert(i, blocks.size());
+                blocks.append({language.toString()});
+            }
+        } else if (blockOf.contains(element.parent)) {
+            const int field = DescriptionLanguages::fieldIndex(element.name());
+            DescriptionBlock &block = blocks[blockOf.value(element.parent)];
+            // The first of each name, as validators read it.
+            if (field >= 0 && block.texts[field].isNull())
+                block.texts[field] = trimText(element.value);
+        }
+    }
+    return blocks;
+}
+
+const DescriptionBlock *blockNamed(const QList<DescriptionBlock> &blocks, const QString &language)
+{
+    const auto found = std::find_if(blocks.cbegin(), blocks.cend(),
+                                    [&](const DescriptionBlock &block) { return block.language == language; });
+    return found == blocks.cend() ? nullptr : &*found;
+}
+
+/// The blocks' changes written into the file: those taken out first, then
+/// the texts changed, then the blocks added, each where the format puts it.
+void writeOtherDescriptions(PadXmlFile &file, const QList<DescriptionBlock> &read,
+                            const QList<DescriptionBlock> &current)
+{
+    QList<qsizetype> removed;
+    for (const DescriptionBlock &block : read) {
+        if (!blockNamed(current, block.language))
+            removed << file.find(QString(kDescriptions + block.language));
+    }
+    removed.removeAll(-1);
+    if (!removed.isEmpty())
+        file.remove(removed);
+    for (const DescriptionBlock &block : current) {
+        const DescriptionBlock *before = blockNamed(read, block.language);
+        for (int field = 0; field < DescriptionLanguages::kFieldCount; ++field) {
+            const QString path =
+                QLatin1StringView("XML_DIZ_INFO/") + DescriptionLanguages::pathOf(block.language, field);
+            if (!before)
+                file.add(path, block.texts[field]);
+            else if (block.texts[field] != before->texts[field])
+                file.setValue(path, block.texts[field]);
+        }
+    }
+}
+
 } // namespace
 
 namespace PadXmlFields {
@@ -138,6 +219,7 @@ PadDocument read(const PadXmlFile &file, PadDocument base)
 {
     Pad::readFields(base, XmlValues(file));
     Pad::readOutsideFields(base, outsideFields(file));
+    base.otherDescriptions = otherDescriptions(file);
     return base;
 }
 
@@ -175,15 +257,25 @@ void write(PadXmlFile &file, const PadDocument &read, const PadDocument &current
     PadXmlFile changed = file;
     for (const Change &change : changes)
         changed.setValue(targetPath(changed, *change.field), change.value);
+    if (read.otherDescriptions != current.otherDescriptions)
+        writeOtherDescriptions(changed, read.otherDescriptions, current.otherDescriptions);
     file = std::move(changed);
+}
+
+bool isUnshown(const PadXmlFile &file, qsizetype index)
+{
+    const QList<PadXmlElement> &elements = file.elements();
+    const PadXmlElement &element = elements.at(index);
+    return !element.hasChildren && !FieldPaths::fieldAt(underRoot(element.path)) &&
+           !inOtherDescription(elements, element);
 }
 
 qsizetype unshownCount(const PadXmlFile &file)
 {
-    const auto &elements = file.elements();
-    return std::count_if(elements.cbegin(), elements.cend(), [](const PadXmlElement &element) {
-        return !element.hasChildren && !FieldPaths::fieldAt(underRoot(element.path));
-    });
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < file.elements().size(); ++i)
+        count += isUnshown(file, i) ? 1 : 0;
+    return count;
 }
 
 QStringList renderedLines(const PadXmlFile &file)

@@ -28,6 +28,8 @@ void write(PadXmlFile &file, const PadDocument &read, const PadDocument &current
 /// The elements holding a value (no others inside) that no field of the
 /// sheet shows: they are kept as they are.
 qsizetype unshownCount(const PadXmlFile &file);
+/// Whether the element at `index` of the file is one of those.
+bool isUnshown(const PadXmlFile &file, qsizetype index);
 
 /// The file's lines as the HTML page, the text and the preview render them:
 /// each value as XML reads it (a CDATA section's text, no comment,

@@ -1,6 +1,7 @@
 #include "core/document/SheetModel.h"
 
 #include "core/document/PadXmlFields.h"
+#include "core/format/PadValueLists.h"
 #include "core/legacy/PadReader.h"
 #include "core/legacy/PadWriter.h"
 #include "core/text/TextFile.h"
@@ -88,6 +89,25 @@ qsizetype SheetModel::countedLength(const FieldDef &memo) const
 {
     const QString &text = memoText(memo);
     return text.size() + text.count(u'\n');
+}
+
+QString SheetModel::plainValue(const FieldDef &field) const
+{
+    switch (field.kind) {
+    case FieldKind::Edit:
+        return text(field);
+    case FieldKind::Combo:
+        return PadValueLists::formatValue(QLatin1StringView(field.element), text(field));
+    case FieldKind::Memo:
+        return linesOf(memoText(field)).join(u'\n');
+    case FieldKind::CheckBox:
+        return isChecked(field) ? QStringLiteral("Y") : QStringLiteral("N");
+    case FieldKind::CheckList:
+        return ticked(m_languages).join(u',');
+    case FieldKind::RadioGroup:
+        return QString(expiryCriterion(m_criterion));
+    }
+    return {};
 }
 
 void SheetModel::setChecked(const FieldDef &field, bool checked)
@@ -198,6 +218,7 @@ PadDocument SheetModel::document() const
             break;
         }
     }
+    document.otherDescriptions = m_otherDescriptions;
     document.codage = codage;
     return document;
 }
@@ -229,6 +250,7 @@ void SheetModel::show(const PadDocument &document)
             break;
         }
     }
+    setOtherDescriptions(document.otherDescriptions);
     codage = document.codage;
 }
 
@@ -259,6 +281,38 @@ void SheetModel::takePadFile(const QString &path, PadXmlFile file)
 {
     show(PadXmlFields::read(file, document()));
     m_padFile = OpenPadFile{path, std::move(file), document()};
+    emit padFileChanged();
+}
+
+void SheetModel::closePadFile()
+{
+    m_padFile.reset();
+    emit padFileChanged();
+}
+
+void SheetModel::setElementValue(qsizetype index, const QString &value)
+{
+    PadXmlFile &file = m_padFile->file;
+    const QByteArray before = file.bytes();
+    file.setValue(file.elements().at(index).path, value);
+    if (file.bytes() == before)
+        return;
+    programChanged = true;
+    emit elementValueChanged(index);
+}
+
+void SheetModel::addElement(const QString &path, const QString &value)
+{
+    m_padFile->file.add(path, value);
+    programChanged = true;
+    emit padFileChanged();
+}
+
+void SheetModel::removeElement(qsizetype index)
+{
+    m_padFile->file.remove({index});
+    programChanged = true;
+    emit padFileChanged();
 }
 
 void SheetModel::openPadFile(const QString &path, PadXmlFile file)
@@ -278,6 +332,7 @@ void SheetModel::padFileSaved(const QString &path, PadXmlFile written)
 {
     m_padFile = OpenPadFile{path, std::move(written), document()};
     programChanged = publisherChanged = false;
+    emit padFileChanged();
 }
 
 void SheetModel::editPadFile(PadXmlFile edited)

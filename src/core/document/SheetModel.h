@@ -36,6 +36,8 @@ public:
     /// empty last line. Set, CR LF and CR become LF.
     const QString &memoText(const FieldDef &field) const { return m_values.at(row(field)); }
     void setMemoText(const FieldDef &field, const QString &text);
+    /// The field's value as the document written holds it (PadDocument::plainValue).
+    QString plainValue(const FieldDef &field) const;
     /// A memo's length as its counter shows it: each line break counts two.
     qsizetype countedLength(const FieldDef &memo) const;
 
@@ -48,6 +50,19 @@ public:
     /// languages change, not for a choice added or removed unticked.
     void setLanguages(const QList<LanguageItem> &languages);
     void setLanguageTicked(qsizetype index, bool ticked);
+
+    /// The blocks of the languages beyond French and English, in order.
+    const QList<DescriptionBlock> &otherDescriptions() const { return m_otherDescriptions; }
+    /// Sets one text of a block (its place in DescriptionLanguages); marks the program part changed.
+    void setDescriptionText(qsizetype block, int field, const QString &text);
+    /// Adds a language's block after the others, empty or with the texts of
+    /// `copy`; marks the program part changed. Nothing for a language the
+    /// document has (French and English are always there).
+    void addLanguage(const QString &language, const QStringList &copy = {});
+    /// Takes a block out, with its texts; marks the program part changed.
+    void removeLanguage(qsizetype block);
+    /// The texts of a language's block, French and English included; empty when there is none.
+    QStringList descriptionTexts(const QString &language) const;
 
     /// The expiry criterion's index, -1 for none; an index without a choice selects none.
     int criterion() const { return m_criterion; }
@@ -102,7 +117,15 @@ public:
     /// the program part is changed, whether or not a field took the edit.
     void editPadFile(PadXmlFile edited);
     /// The document is no PAD XML file any more; the values stay.
-    void closePadFile() { m_padFile.reset(); }
+    void closePadFile();
+
+    // The file's elements no field shows, changed in the file itself.
+    /// Gives the element at `index` of padFile()->elements() the value. Throws KivroError as PadXmlFile::setValue.
+    void setElementValue(qsizetype index, const QString &value);
+    /// Adds the element at `path` (from the root), where the format puts it. Throws KivroError as PadXmlFile::add.
+    void addElement(const QString &path, const QString &value = {});
+    /// Takes the element at `index` out, with what it holds.
+    void removeElement(qsizetype index);
 
     /// The lines a memo whose text is `text` gives: a final empty line does not count.
     static QStringList linesOf(const QString &text);
@@ -114,11 +137,20 @@ signals:
     void edited(const FieldDef &field);
     /// The choices of a combo changed.
     void itemsChanged(const FieldDef &field);
+    /// A language's block was added or removed, or the blocks replaced.
+    void languagesChanged();
+    /// One text of a language's block changed, whoever changed it.
+    void descriptionChanged(qsizetype block, int field);
+    /// The PAD XML file's elements changed: another file, a save, an element added or taken out.
+    void padFileChanged();
+    /// The value of the element at this index of padFile()->elements() changed.
+    void elementValueChanged(qsizetype index);
 
 private:
     static qsizetype row(const FieldDef &field) { return FieldTable::indexOf(field); }
     /// Marks the field's part changed, then tells the views.
     void report(const FieldDef &field, bool marks = true);
+    void setOtherDescriptions(const QList<DescriptionBlock> &blocks);
     static QStringList ticked(const QList<LanguageItem> &languages);
     /// Shows the file's fields and makes it the document, as read.
     void takePadFile(const QString &path, PadXmlFile file);
@@ -128,6 +160,7 @@ private:
     std::vector<bool> m_checks;
     std::vector<QStringList> m_items;
     QList<LanguageItem> m_languages;
+    QList<DescriptionBlock> m_otherDescriptions;
     int m_criterion = -1;
     qsizetype m_criterionChoices = 0;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/format/DescriptionBlock.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -52,6 +54,10 @@ public:
     /// format's validator refuses a space after the comma), the
     /// expiry criterion's name.
     QString plainValue(const FieldDef &field) const;
+
+    /// The description blocks of the languages beyond French and English, in
+    /// the order they were read or added.
+    QList<DescriptionBlock> otherDescriptions;
 
     /// The index selected in `RadioGroup1`, the expiry criterion; -1 for none.
     int criterion = -1;

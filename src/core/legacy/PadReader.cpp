@@ -3,11 +3,14 @@
 #include "core/format/FieldTable.h"
 #include "core/format/PadDocument.h"
 #include "core/format/PadSections.h"
+#include "core/format/PadValueLists.h"
 #include "core/legacy/EntityCodec.h"
 #include "core/legacy/ExtensionText.h"
+#include "core/legacy/PadText.h"
 #include "core/legacy/PadValueSource.h"
 #include "core/text/TextFile.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -34,9 +37,10 @@ template <typename Take> void forEachLine(QStringView text, Take take)
     }
 }
 
-/// The text with every line end (CR LF, CR or LF) as CR LF, as in a text
-/// joined from its lines: values read from a text of any line ends are the
-/// values read from its lines.
+} // namespace
+
+namespace PadText {
+
 QString withCrLf(QStringView text)
 {
     // In one pass and one string: a long memo is not copied line by line.
@@ -54,8 +58,6 @@ QString withCrLf(QStringView text)
     return out;
 }
 
-/// Formate(TextFile::splitLines(value)) as one memo text, each line followed
-/// by "\n", in one pass and one string.
 QString formatedText(QStringView value)
 {
     QString text;
@@ -73,6 +75,13 @@ QString formatedText(QStringView value)
     });
     return text;
 }
+
+} // namespace PadText
+
+namespace {
+
+using PadText::formatedText;
+using PadText::withCrLf;
 
 void readField(PadDocument &document, const FieldDef &field, const QString &value)
 {
@@ -295,6 +304,7 @@ void LitOnglet2(PadDocument &document, const TagIndex &text)
 void LitOnglet3(PadDocument &document, const TagIndex &text)
 {
     readSection(document, PadSections::programDescriptions(), TagValues(text));
+    readOtherDescriptions(document, text);
 }
 
 void LitOnglet4(PadDocument &document, const TagIndex &text)
@@ -393,6 +403,7 @@ void importText(PadDocument &document, const QString &text)
     // holding a line end get CR LF when they are taken out.
     const TagIndex index(text);
     readSections(document, TagValues(index));
+    readOtherDescriptions(document, index);
     readOutsideFields(document, text);
 }
 

@@ -43,6 +43,9 @@ QString LitCodage(const QStringList &lines, const QString &current);
 void LitOnglet1(PadDocument &document, const TagIndex &text, SectionForm form = SectionForm::Document);
 void LitOnglet2(PadDocument &document, const TagIndex &text); ///< program information
 void LitOnglet3(PadDocument &document, const TagIndex &text); ///< descriptions
+/// The blocks of Program_Descriptions of the languages beyond French and
+/// English, in the text's order, into `otherDescriptions` (LitOnglet3 reads them too).
+void readOtherDescriptions(PadDocument &document, const TagIndex &text);
 void LitOnglet4(PadDocument &document, const TagIndex &text); ///< web addresses
 void LitOnglet5(PadDocument &document, const TagIndex &text); ///< permissions
 void LitOnglet6(PadDocument &document, const TagIndex &text); ///< associations

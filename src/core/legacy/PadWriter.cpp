@@ -95,10 +95,30 @@ void writeField(const PadDocument &document, const SectionRow &row, SectionForm 
     }
 }
 
+/// The blocks of the languages beyond French and English, after those two, as the sheet writes theirs.
+void writeOtherDescriptions(const PadDocument &document, QStringList &lines, Encode encode)
+{
+    for (const DescriptionBlock &block : document.otherDescriptions) {
+        const QString name = block.language;
+        lines << indented(4, u'<' + name + u'>');
+        for (int field = 0; field < DescriptionLanguages::kFieldCount; ++field) {
+            const QLatin1StringView element = DescriptionLanguages::fieldName(field);
+            const QString &text = block.texts.at(field);
+            if (DescriptionLanguages::isMemo(field))
+                writeMemoBlock(lines, 6, element, text.isEmpty() ? QStringList() : text.split(u'\n'), encode);
+            else
+                lines << elementLine(6, element, encode(text));
+        }
+        lines << indented(4, QLatin1StringView("</") + name + u'>');
+    }
+}
+
 void writeSection(const PadDocument &document, std::span<const SectionRow> rows, QStringList &lines,
                   SectionForm form = SectionForm::Document, Encode encode = EncodeEntites)
 {
     for (const SectionRow &row : rows) {
+        if (row.literal && qstrcmp(row.literal, "</Program_Descriptions>") == 0)
+            writeOtherDescriptions(document, lines, encode);
         if (row.onlyWhen && !document.isChecked(row.onlyWhen))
             continue;
         // The PAD 1.15 document has no place for what later versions brought;

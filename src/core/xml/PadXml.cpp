@@ -140,7 +140,12 @@ bool isBareAmpersand(const PadXml::Problem &problem)
 /// elements of a file already read.
 class PadXml::Reading : public XmlSink {
 public:
-    explicit Reading(PadXml &xml) : m_xml(xml) {}
+    explicit Reading(PadXml &xml) : m_xml(xml)
+    {
+        // Files of many names no version has do not keep them all.
+        if (threadKinds().size() > 8192)
+            threadKinds().clear();
+    }
 
     void startElement(const XmlTag &tag) override { start(tag.name, tag.line); }
 
@@ -226,12 +231,14 @@ private:
         int m_line = 1;
     };
 
-    /// What the format makes of a path, found once per path.
+    /// What the format makes of a path.
     struct Kind {
-        bool read;      // a validator reads it
-        bool fieldName; // its name is a field's
-        bool field;     // some version has it as a field, not a block
-        bool known;     // some version has it
+        bool read;       // a validator reads it
+        bool fieldName;  // its name is a field's
+        bool field;      // some version has it as a field, not a block
+        bool known;      // some version has it
+        bool everywhere; // every version has it
+        quint64 metIn;   // the last reading that met it
     };
 
     struct Open {
@@ -248,16 +255,28 @@ private:
         QList<std::pair<QString, QString>> nested;
     };
 
-    const Kind &kindOf(const QString &path, const QString &name)
+    static QHash<QString, Kind> &threadKinds()
     {
-        auto known = m_kinds.constFind(path);
-        if (known == m_kinds.cend()) {
+        thread_local QHash<QString, Kind> kinds;
+        return kinds;
+    }
+
+    /// The kind of a path, found once for the thread's readings: documents
+    /// checked one after another, or again as they are edited, share their
+    /// paths. A path some version lacks, met first in this reading, is told in m_unlistedNew.
+    Kind kindOf(const QString &path, const QString &name)
+    {
+        QHash<QString, Kind> &kinds = threadKinds();
+        auto known = kinds.find(path);
+        if (known == kinds.end()) {
             const bool fieldName = wanted().names.contains(name) || PadFormat::isDescriptionField(name);
             const PadSchema::Presence presence = PadSchema::presence(QStringLiteral("XML_DIZ_INFO/") + path);
-            known = m_kinds.insert(
-                path, {isWanted(path), fieldName, presence.anywhere() && !presence.block, presence.anywhere()});
-            if (!presence.everywhere())
-                m_unlistedNew = true;
+            known = kinds.insert(path, {isWanted(path), fieldName, presence.anywhere() && !presence.block,
+                                        presence.anywhere(), presence.everywhere(), 0});
+        }
+        if (!known->everywhere && known->metIn != m_reading) {
+            known->metIn = m_reading;
+            m_unlistedNew = true;
         }
         return *known;
     }
@@ -284,7 +303,7 @@ private:
                 m_xml.m_languages << QString(name.constData(), name.size());
         }
         m_unlistedNew = false;
-        const Kind &kind = kindOf(path, name);
+        const Kind kind = kindOf(path, name);
         if (m_unlistedNew)
             m_xml.m_unlisted.append({path, line, 0});
         if (firstLine > 0 && kind.known)
@@ -342,8 +361,12 @@ private:
     QList<Open> m_open;
     const PadXmlFile *m_file = nullptr;
     PathCache m_paths;
-    QHash<QString, Kind> m_kinds;
-    bool m_unlistedNew = false; // the last path looked up was new and some version lacks it
+    // This reading among the thread's: the kinds say which reading met a path last.
+    const quint64 m_reading = [] {
+        thread_local quint64 readings = 0;
+        return ++readings;
+    }();
+    bool m_unlistedNew = false; // the last path looked up was first met and some version lacks it
 };
 
 PadXml PadXml::fromBytes(QByteArrayView bytes, XmlReading::Mode mode)

@@ -75,6 +75,11 @@ public:
     /// that holds text.
     void setValue(QStringView path, const QString &value);
 
+    /// Adds the element at `path` (a whole path from the root) with the value,
+    /// even an empty one, as setValue() adds a missing element. Throws
+    /// KivroError as setValue() does, and for an element the file has.
+    void add(QStringView path, const QString &value);
+
     /// Takes the elements at these indexes of elements() out of the file, each
     /// with what it holds; an element alone on its line takes the line with
     /// it. The file is read again: indexes change.

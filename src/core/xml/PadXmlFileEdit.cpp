@@ -163,6 +163,18 @@ void PadXmlFile::setValue(QStringView path, const QString &value)
     rewritten.value = wanted;
 }
 
+void PadXmlFile::add(QStringView path, const QString &value)
+{
+    if (findExact(path) >= 0)
+        throw KivroError(QStringLiteral("L'élément %1 figure déjà dans le fichier").arg(path));
+    const QString whole = PadSchema::canonicalPath(path, PadSchema::family(version()));
+    if (whole.isEmpty())
+        throw KivroError(QStringLiteral("Élément inconnu : %1 (donner son chemin depuis XML_DIZ_INFO)").arg(path));
+    if (PadSchema::isBlock(whole))
+        throw holdsElements(whole);
+    insert(whole, value, readBack(value));
+}
+
 void PadXmlFile::insert(const QString &path, const QString &value, const QString &wanted)
 {
     // The deepest block of the path the file has; the rest is written new.
@@ -200,6 +212,9 @@ void PadXmlFile::insert(const QString &path, const QString &value, const QString
     const QStringList order = PadSchema::siblings(block.path + u'/' + missing.first(), PadSchema::family(version()));
     const qsizetype position = order.indexOf(missing.first());
     qsizetype after = -1, before = -1;
+    // The language blocks keep no order among themselves: a new one follows the file's last.
+    if (block.path == u"XML_DIZ_INFO/Program_Descriptions" && !children.isEmpty())
+        after = children.last();
     for (qsizetype k = position - 1; position >= 0 && k >= 0 && after < 0; --k)
         after = named(order[k], true);
     for (qsizetype k = position + 1; position >= 0 && after < 0 && k < order.size() && before < 0; ++k)

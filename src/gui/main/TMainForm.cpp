@@ -1,5 +1,7 @@
 #include "gui/main/TMainForm.h"
 
+#include "gui/sheet/FieldMarks.h"
+
 #include "core/convert/PadConversion.h"
 #include "core/document/SheetModel.h"
 #include "core/files/FileNames.h"
@@ -186,6 +188,17 @@ void TMainForm::start(const QStringList &files)
     m_sheet = new TZuzuva(m_platform);
     connect(m_sheet, &TZuzuva::saveStateChanged, this, &TMainForm::Valide);
     connect(&m_sheet->session(), &DocumentSession::statusChanged, this, &TMainForm::showDocumentStatus);
+    showDocumentStatus(QString());
+    // The panel, when open, follows the check while typing.
+    connect(&m_sheet->marks(), &FieldMarks::findingsChanged, this,
+            [this](const QStringList &fields, const QList<Finding> &findings) {
+                if (m_checkPanel->isHidden())
+                    return;
+                m_checkPanel->updateFindings(fields, findings);
+                m_checkCount->setText(CheckPanel::summary(m_checkPanel->findings()));
+                m_checkPanel->setWindowTitle(QStringLiteral("Vérification : ") +
+                                             CheckPanel::summary(m_checkPanel->findings()));
+            });
     m_sheetWindow = m_mdiArea->addSubWindow(m_sheet, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_sheetWindow->setObjectName(QStringLiteral("SheetWindow"));
     m_sheetWindow->setSystemMenu(nullptr);
@@ -249,6 +262,14 @@ void TMainForm::showDocumentStatus(const QString &text)
 {
     m_documentStatus = text;
     m_panels[0]->setText(text);
+    // The second panel, which hints leave alone, names the document's PAD version: an
+    // open PAD XML file's own, 1.15 for the sheet's own files, as they are written.
+    const PadXmlFile *file = m_sheet->model().padFile();
+    const QString version = file ? file->version() : QStringLiteral("1.15");
+    m_panels[1]->setText(version.isEmpty() ? QStringLiteral("?") : version);
+    m_panels[1]->setToolTip(version.isEmpty() ? tr("Version PAD du document : non indiquée")
+                                              : tr("Version PAD du document : %1").arg(version));
+    m_panels[1]->setAccessibleName(tr("Version PAD du document"));
 }
 
 bool TMainForm::event(QEvent *event)

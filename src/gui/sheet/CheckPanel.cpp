@@ -1,5 +1,6 @@
 #include "gui/sheet/CheckPanel.h"
 
+#include "core/format/DescriptionBlock.h"
 #include "gui/sheet/LinkCheckRunner.h"
 #include "gui/widgets/PlainText.h"
 
@@ -39,8 +40,52 @@ CheckPanel::CheckPanel(QWidget *parent) : QDockWidget(QStringLiteral("Vérificat
             [this](QTreeWidgetItem *item) { emit fieldRequested(item->data(0, Qt::UserRole).toString()); });
 }
 
+namespace {
+
+/// The field a finding is of: its control, or for another language's text its element.
+QString fieldOf(const Finding &finding) { return finding.field.isEmpty() ? finding.element : finding.field; }
+
+/// A finding's place in sheet order; the other languages' texts come after the table's fields.
+qsizetype rowOf(const Finding &finding)
+{
+    const FieldDef *field = finding.field.isEmpty() ? nullptr : FieldTable::find(qPrintable(finding.field));
+    return field ? FieldTable::indexOf(*field) : qsizetype(FieldTable::fields().size());
+}
+
+} // namespace
+
+void CheckPanel::updateFindings(const QStringList &fields, const QList<Finding> &findings)
+{
+    QList<Finding> kept;
+    qsizetype at = -1;
+    for (const Finding &finding : std::as_const(m_findings)) {
+        if (fields.contains(fieldOf(finding))) {
+            at = at < 0 ? kept.size() : at;
+            continue;
+        }
+        kept.append(finding);
+    }
+    if (at < 0 && findings.isEmpty())
+        return;
+    // In the place of the field's former findings, else in sheet order among the others.
+    if (at < 0) {
+        const qsizetype row = rowOf(findings.constFirst());
+        at = std::find_if(kept.cbegin(), kept.cend(), [&](const Finding &other) { return rowOf(other) > row; }) -
+             kept.cbegin();
+    }
+    for (qsizetype i = 0; i < findings.size(); ++i)
+        kept.insert(at + i, findings[i]);
+    if (kept == m_findings)
+        return;
+    const int current = m_list->indexOfTopLevelItem(m_list->currentItem());
+    setFindings(kept);
+    if (current >= 0 && current < m_list->topLevelItemCount())
+        m_list->setCurrentItem(m_list->topLevelItem(current));
+}
+
 void CheckPanel::setFindings(const QList<Finding> &findings)
 {
+    m_findings = findings;
     m_list->clear();
     const QIcon error = style()->standardIcon(QStyle::SP_MessageBoxCritical);
     const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
@@ -50,16 +95,21 @@ void CheckPanel::setFindings(const QList<Finding> &findings)
                           [](const Finding &finding) { return finding.severity == Severity::Error; });
     QList<QTreeWidgetItem *> rows;
     for (const Finding &finding : std::as_const(ordered)) {
-        auto *row = new QTreeWidgetItem({finding.page, finding.label, finding.message});
+        // A text of a language beyond French and English has no given name: its element names its box.
+        const bool otherLanguage = finding.field.isEmpty() && finding.element.count(u'/') == 1 &&
+                                   DescriptionLanguages::fieldIndex(finding.element.section(u'/', 1)) >= 0;
+        const QString page = otherLanguage && finding.page.isEmpty()
+                                 ? QStringLiteral("Descriptions > ") + finding.element.section(u'/', 0, 0)
+                                 : finding.page;
+        auto *row = new QTreeWidgetItem({page, finding.label, finding.message});
         const bool isError = finding.severity == Severity::Error;
         row->setIcon(0, isError ? error : warning);
         // The icon's meaning for screen readers and tooltips.
         row->setToolTip(0, PadRules::severityName(finding.severity));
-        row->setData(0, Qt::AccessibleTextRole,
-                     PadRules::severityName(finding.severity) + QStringLiteral(", ") + finding.page);
+        row->setData(0, Qt::AccessibleTextRole, PadRules::severityName(finding.severity) + QStringLiteral(", ") + page);
         // The message quotes the field's text, which may look like HTML.
         row->setToolTip(2, plainToolTip(finding.message));
-        row->setData(0, Qt::UserRole, finding.field);
+        row->setData(0, Qt::UserRole, otherLanguage ? finding.element : finding.field);
         rows.append(row);
     }
     m_list->addTopLevelItems(rows);

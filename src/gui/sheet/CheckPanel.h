@@ -17,6 +17,11 @@ public:
 
     /// Replaces the list; the first row becomes current.
     void setFindings(const QList<Finding> &findings);
+    /// The findings of these fields (control names) replaced by `findings`,
+    /// the others kept; the current row stays the same finding where it can.
+    void updateFindings(const QStringList &fields, const QList<Finding> &findings);
+    /// The findings listed.
+    const QList<Finding> &findings() const { return m_findings; }
     QTreeWidget *list() const { return m_list; }
     /// "Vérifier les liens", above the list.
     LinkCheckRunner *linkCheck() const { return m_linkCheck; }
@@ -33,4 +38,5 @@ signals:
 private:
     QTreeWidget *m_list;
     LinkCheckRunner *m_linkCheck;
+    QList<Finding> m_findings;
 };

@@ -13,8 +13,16 @@ void DescriptionLabels::addRow(const QString &caption, const QList<QWidget *> &b
         counter->setParent(this);
     for (QWidget *box : boxes)
         box->installEventFilter(this);
-    m_rows.append({label, boxes, counter});
+    m_rows.append({label, {boxes.begin(), boxes.end()}, counter});
     updateGeometry();
+}
+
+void DescriptionLabels::addBoxes(const QList<QWidget *> &boxes)
+{
+    for (qsizetype i = 0; i < boxes.size() && i < m_rows.size(); ++i) {
+        boxes[i]->installEventFilter(this);
+        m_rows[i].boxes.append(boxes[i]);
+    }
 }
 
 QSize DescriptionLabels::sizeHint() const
@@ -48,7 +56,7 @@ void DescriptionLabels::place()
         // only the boxes on show give the heights.
         QWidget *box = row.boxes.constFirst();
         for (QWidget *other : row.boxes) {
-            if (other->isVisible())
+            if (other && other->isVisible())
                 box = other;
         }
         const int top = box->mapTo(window(), QPoint(0, 0)).y() - mapTo(window(), QPoint(0, 0)).y();

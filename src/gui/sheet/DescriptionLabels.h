@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -16,6 +17,8 @@ public:
     /// A label for `boxes`, one box a language page (the first is the
     /// label's buddy), with an optional counter under it.
     void addRow(const QString &caption, const QList<QWidget *> &boxes, QLabel *counter);
+    /// One box more for each row, in the rows' order: a language page added.
+    void addBoxes(const QList<QWidget *> &boxes);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -29,7 +32,7 @@ private:
 
     struct Row {
         QLabel *label;
-        QList<QWidget *> boxes;
+        QList<QPointer<QWidget>> boxes; // a language page taken away leaves a null one
         QLabel *counter;
     };
     QList<Row> m_rows;

@@ -15,6 +15,50 @@ SheetBinding::SheetBinding(SheetModel &model) : m_model(model), m_controls(Field
 {
     connect(&m_model, &SheetModel::valueChanged, this, [this](const FieldDef &field) { show(field); });
     connect(&m_model, &SheetModel::itemsChanged, this, [this](const FieldDef &field) { show(field, true); });
+    connect(&m_model, &SheetModel::descriptionChanged, this, &SheetBinding::showDescription);
+}
+
+void SheetBinding::bindDescription(const QString &language, int field, QWidget *control)
+{
+    m_descriptions[language][size_t(field)] = control;
+    const auto blockOf = [this, language] {
+        const QList<DescriptionBlock> &blocks = m_model.otherDescriptions();
+        for (qsizetype i = 0; i < blocks.size(); ++i) {
+            if (blocks[i].language == language)
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    const QString &text = m_model.otherDescriptions().value(blockOf()).texts.value(field);
+    const auto take = [this, blockOf, field](const QString &typed) {
+        if (const qsizetype block = blockOf(); block >= 0 && !m_showingDescription)
+            m_model.setDescriptionText(block, field, typed);
+    };
+    const QScopedValueRollback showing(m_showingDescription, true);
+    if (auto *memo = qobject_cast<Memo *>(control)) {
+        memo->setText(text);
+        connect(memo, &Memo::changed, this, [memo, take] { take(memo->reportedText()); });
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        edit->setText(text);
+        edit->setCursorPosition(0);
+        connect(edit, &QLineEdit::textChanged, this, take);
+    }
+}
+
+void SheetBinding::showDescription(qsizetype block, int field)
+{
+    const DescriptionBlock &changed = m_model.otherDescriptions().at(block);
+    QWidget *control = m_descriptions.value(changed.language).at(size_t(field));
+    if (!control)
+        return;
+    const QString &text = changed.texts.at(field);
+    const QScopedValueRollback showing(m_showingDescription, true);
+    if (auto *memo = qobject_cast<Memo *>(control); memo && memo->reportedText() != text) {
+        memo->setText(text);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control); edit && edit->text() != text) {
+        edit->setText(text);
+        edit->setCursorPosition(0);
+    }
 }
 
 template <typename Take> void SheetBinding::fromControl(const FieldDef &field, Take take)

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -73,8 +74,8 @@ void SheetBuilder::build()
     auto *pages = new QTabWidget(&m_sheet);
     pages->setObjectName(QStringLiteral("PageControl1"));
     m_sheet.PageControl1 = pages;
-    // Narrower tabs, so that all eight fit the window's start width.
-    pages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 5px; }"));
+    // Narrower tabs, so that all nine fit the window's start width.
+    pages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 2px; }"));
     for (const PageDef &def : FieldTable::mainPages()) {
         TZuzuva *sheet = &m_sheet;
         auto *page = new SheetPage([sheet, name = def.name] { sheet->ensurePage(name); });
@@ -84,6 +85,12 @@ void SheetBuilder::build()
         registerControl(page);
         pages->addTab(page, text(def.caption));
     }
+    // The file's other elements, after the pages the field table gives.
+    TZuzuva *sheet = &m_sheet;
+    auto *others = new SheetPage([sheet] { sheet->buildOtherElements(); });
+    others->setObjectName(QStringLiteral("PageOtherElements"));
+    registerControl(others);
+    pages->addTab(others, QCoreApplication::translate("SheetBuilder", "Autres éléments"));
     auto *layout = new QVBoxLayout(&m_sheet);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(pages);

@@ -8,6 +8,7 @@
 #include "core/text/KivroError.h"
 #include "core/text/TextFile.h"
 #include "core/xml/PadXmlFile.h"
+#include "gui/sheet/LanguagePages.h"
 #include "gui/sheet/ReplaceQuestion.h"
 #include "gui/sheet/TZuzuva.h"
 #include "gui/widgets/Memo.h"
@@ -143,20 +144,19 @@ void TZuzuva::SpeedButton1Click() { attachText("Memo7"); }
 void TZuzuva::SpeedButton2Click() { attachText("Memo8"); }
 
 // The description memos' own change handlers: each marks the program part
-// changed and shows its memo's length in the counter it shares with its twin.
+// changed, and the counters show the lengths of the language on show.
 
-void TZuzuva::countInto(const char *memo, const char *counter)
+void TZuzuva::countInto()
 {
     ProgModifie = true;
-    m_counted.insert(QString::fromLatin1(counter), memo);
-    // "Descriptions" shows it when built.
-    if (isPageBuilt("TabSheet3"))
-        label(counter)->setText(QString::number(m_model.countedLength(*FieldTable::find(memo))));
+    // "Descriptions" shows them when built.
+    if (m_languagePages)
+        m_languagePages->updateCounters();
 }
 
-void TZuzuva::Memo1Change() { countInto("Memo1", "Label84"); }
-void TZuzuva::Memo2Change() { countInto("Memo2", "Label85"); }
-void TZuzuva::Memo3Change() { countInto("Memo3", "Label86"); }
-void TZuzuva::Memo4Change() { countInto("Memo4", "Label84"); }
-void TZuzuva::Memo5Change() { countInto("Memo5", "Label85"); }
-void TZuzuva::Memo6Change() { countInto("Memo6", "Label86"); }
+void TZuzuva::Memo1Change() { countInto(); }
+void TZuzuva::Memo2Change() { countInto(); }
+void TZuzuva::Memo3Change() { countInto(); }
+void TZuzuva::Memo4Change() { countInto(); }
+void TZuzuva::Memo5Change() { countInto(); }
+void TZuzuva::Memo6Change() { countInto(); }

@@ -1,6 +1,7 @@
 // The pages that are not forms: "Descriptions" with its two language pages
 // beside one column of labels, and the pages a single memo fills.
 #include "gui/sheet/DescriptionLabels.h"
+#include "gui/sheet/LanguagePages.h"
 #include "gui/sheet/SheetBuilder.h"
 #include "gui/sheet/TZuzuva.h"
 #include "gui/widgets/Memo.h"
@@ -49,24 +50,21 @@ QWidget *SheetBuilder::buildDescriptions()
         registerControl(page);
     }
 
-    // The six labels serve both languages: they follow the French boxes.
+    // The six labels serve every language: they follow the boxes of the page on show.
     auto *labels = new DescriptionLabels;
     int counterNumber = 84;
+    QList<QLabel *> counters;
     for (const FieldDef &field : FieldTable::fields()) {
         if (!same(field.page, "TabSheet7"))
             continue;
         QLabel *counter = nullptr;
         if (field.kind == FieldKind::Memo) {
-            const QString name = QStringLiteral("Label%1").arg(counterNumber++);
-            // A memo changed before the page was built left its length to show.
-            const char *counted = m_sheet.m_counted.value(name);
-            counter = new QLabel(counted ? QString::number(m_sheet.model().countedLength(*FieldTable::find(counted)))
-                                         : QStringLiteral("0 car"));
-            counter->setObjectName(name);
+            counter = new QLabel(QStringLiteral("0 car"));
+            counter->setObjectName(QStringLiteral("Label%1").arg(counterNumber++));
             counter->setFixedWidth(85);
             registerControl(counter);
+            counters << counter;
         }
-        // The label stands beside the box of the language page on show.
         QList<QWidget *> boxes{m_sheet.control(field.name)};
         for (const FieldDef &english : FieldTable::fields()) {
             if (same(english.page, "TabSheet8") && same(english.element, field.element))
@@ -74,11 +72,15 @@ QWidget *SheetBuilder::buildDescriptions()
         }
         labels->addRow(text(field.label), boxes, counter);
     }
+    m_sheet.m_languagePages = new LanguagePages(m_sheet, tabs, labels, counters);
 
     auto *page = new QWidget;
     auto *layout = new QHBoxLayout(page);
     layout->addWidget(labels);
-    layout->addWidget(tabs, 1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(tabs, 1);
+    right->addWidget(m_sheet.m_languagePages->buttons());
+    layout->addLayout(right, 1);
     return page;
 }
 

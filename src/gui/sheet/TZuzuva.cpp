@@ -1,6 +1,9 @@
 #include "gui/sheet/TZuzuva.h"
 
 #include "gui/platform/CommandGuard.h"
+#include "gui/sheet/FieldMarks.h"
+#include "gui/sheet/LanguagePages.h"
+#include "gui/sheet/OtherElementsPage.h"
 #include "gui/sheet/SheetBuilder.h"
 #include "gui/widgets/Memo.h"
 #include "gui/widgets/RadioGroup.h"
@@ -16,6 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <cstring>
 
@@ -93,6 +97,7 @@ TZuzuva::TZuzuva(Platform &platform, QWidget *parent)
     setProperty("helpContext", 7);
 
     SheetBuilder(*this).build();
+    m_marks = new FieldMarks(*this);
     connectSourcePage();
     connect(&m_model, &SheetModel::edited, this,
             [this](const FieldDef &field) { runGuarded(m_platform, this, [&] { reportChange(field); }); });
@@ -104,11 +109,32 @@ TZuzuva::TZuzuva(Platform &platform, QWidget *parent)
 
 TZuzuva::~TZuzuva() { FormDestroy(); }
 
+void TZuzuva::buildOtherElements()
+{
+    if (m_otherElements)
+        return;
+    m_otherElements = new OtherElementsPage(*this);
+    auto *layout = new QVBoxLayout(m_controls.value(QStringLiteral("PageOtherElements")));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_otherElements);
+}
+
+OtherElementsPage *TZuzuva::otherElements() const
+{
+    const_cast<TZuzuva *>(this)->buildOtherElements();
+    return m_otherElements;
+}
+
 QWidget *TZuzuva::control(const char *name) const
 {
     const QString key = QString::fromLatin1(name);
     if (QWidget *widget = m_controls.value(key))
         return widget;
+    // A text of a language beyond French and English: "German/Keywords".
+    if (key.contains(u'/')) {
+        ensurePage("TabSheet3");
+        return m_languagePages->control(key);
+    }
     // On a page not built yet: the field's page, a language page's, or for
     // any other name every page.
     if (const FieldDef *field = fieldOfControl(name)) {
@@ -121,6 +147,14 @@ QWidget *TZuzuva::control(const char *name) const
         for (const PageDef &page : FieldTable::mainPages())
             ensurePage(page.name);
     }
+    return m_controls.value(key);
+}
+
+QWidget *TZuzuva::builtControl(const char *name) const
+{
+    const QString key = QString::fromUtf8(name);
+    if (key.contains(u'/'))
+        return m_languagePages ? m_languagePages->control(key) : nullptr;
     return m_controls.value(key);
 }
 
@@ -293,6 +327,15 @@ void TZuzuva::connectSourcePage()
 
 void TZuzuva::showField(const QString &name)
 {
+    // A text of a language beyond French and English: "German/Keywords".
+    if (name.contains(u'/')) {
+        PageControl1->setCurrentWidget(page("TabSheet3"));
+        if (QWidget *box = m_languagePages->control(name)) {
+            tabs("PageControl2")->setCurrentWidget(box->parentWidget());
+            box->setFocus();
+        }
+        return;
+    }
     const FieldDef *field = FieldTable::find(name.toLatin1().constData());
     if (!field)
         return;

@@ -18,6 +18,9 @@
 #include <memory>
 #include <optional>
 
+class FieldMarks;
+class OtherElementsPage;
+class LanguagePages;
 class Memo;
 class Platform;
 class QCheckBox;
@@ -63,6 +66,14 @@ public:
     QToolButton *button(const char *name) const;
     QLabel *label(const char *name) const;
     QWidget *control(const char *name) const;
+    /// The control if its page was built, nullptr otherwise; nothing is built.
+    QWidget *builtControl(const char *name) const;
+    /// The page "Autres éléments", built on first use.
+    OtherElementsPage *otherElements() const;
+    /// Makes the content of "Autres éléments".
+    void buildOtherElements();
+    /// The marks of the check while typing.
+    FieldMarks &marks() const { return *m_marks; }
     QTabWidget *tabs(const char *name) const;
     QListWidget *checkList(const char *name) const;
     RadioGroup *radioGroup(const char *name) const;
@@ -217,6 +228,10 @@ signals:
 
 private:
     friend class SheetBuilder;
+    friend class LanguagePages;
+    LanguagePages *m_languagePages = nullptr; // once "Descriptions" is built
+    FieldMarks *m_marks = nullptr;
+    OtherElementsPage *m_otherElements = nullptr;
     QTabWidget *PageControl1 = nullptr;
     // State shared by the sheet's operations.
     QStringList &Lignes = m_session.lines();
@@ -247,8 +262,8 @@ private:
     UserFiles::File settingsFile() const;
     /// The pick-list file's, or nothing when that file must stay as it is.
     std::optional<UserFiles::File> pickListFile() const;
-    /// Shows the memo's length in a description counter.
-    void countInto(const char *memo, const char *counter);
+    /// A description memo changed: the counters of the language on show follow.
+    void countInto();
     /// PageControl1 and PageControl2 on their first pages.
     void showFirstPages();
     void connectSession();
@@ -262,9 +277,6 @@ private:
     Platform &m_platform;
     QHash<QString, QWidget *> m_controls;
     QList<bool> m_pageBuilt; // by page of PageControl1
-    // The description counter (by name) and the memo that last reported a
-    // change, which it shows; a counter built later takes it.
-    QHash<QString, const char *> m_counted;
     bool m_activated = false;
     bool m_backToSource = false; // returning to the Source page after a refused edit
     // "Kivro.cbx" held no list: it is never written over.

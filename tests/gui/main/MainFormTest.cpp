@@ -263,12 +263,14 @@ void MainFormTest::openDialogs()
 
 void MainFormTest::hintsGoToFirstPanel()
 {
+    const QString second = form()->statusPanel(1)->text();
     form()->action("Exporter1")->showStatusText(form().get());
     QCOMPARE(form()->statusPanel(0)->text(), QStringLiteral("Exporter"));
     QStatusTipEvent tip(form()->toolButton("SaveBtn")->statusTip());
     QCoreApplication::sendEvent(form()->toolButton("SaveBtn"), &tip);
     QCOMPARE(form()->statusPanel(0)->text(), QStringLiteral("Enregistrer"));
-    QVERIFY(form()->statusPanel(1)->text().isEmpty());
+    // The second panel keeps the document's version.
+    QCOMPARE(form()->statusPanel(1)->text(), second);
     // A status text is shown as written, never as markup.
     for (int i = 0; i < 2; ++i)
         QCOMPARE(form()->statusPanel(i)->textFormat(), Qt::PlainText);

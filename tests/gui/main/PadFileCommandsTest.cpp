@@ -77,9 +77,15 @@ QStringList PadFileCommandsTest::rowsOf(QList<Finding> findings)
     std::stable_partition(findings.begin(), findings.end(),
                           [](const Finding &finding) { return finding.severity == Severity::Error; });
     QStringList rows;
-    for (const Finding &finding : std::as_const(findings))
-        rows << QStringList{PadRules::severityName(finding.severity), finding.page, finding.label, finding.message}
-                    .join(u'|');
+    for (const Finding &finding : std::as_const(findings)) {
+        // A description of a language beyond French and English is on its language's page.
+        const QString name = finding.element.section(u'/', 1);
+        const bool otherLanguage = finding.page.isEmpty() && finding.element.count(u'/') == 1 &&
+                                   (name.startsWith(u"Char_Desc_") || name == u"Keywords");
+        const QString page =
+            otherLanguage ? QStringLiteral("Descriptions > ") + finding.element.section(u'/', 0, 0) : finding.page;
+        rows << QStringList{PadRules::severityName(finding.severity), page, finding.label, finding.message}.join(u'|');
+    }
     return rows;
 }
 

@@ -19,7 +19,7 @@ private slots:
     void cleanup();
     void counters_data();
     void counters();
-    void counterFollowsLastChangedMemo();
+    void countersFollowLanguageOnShow();
     void typingStopsAtLimit();
     void attachmentReplacesMemo_data();
     void attachmentReplacesMemo();
@@ -65,16 +65,31 @@ void DescriptionTextsTest::counters()
     QFETCH(QString, count);
     for (const char *name : {"Label84", "Label85", "Label86"})
         QCOMPARE(m_sheet->label(name)->text(), "0 car");
+    // The counters show the language on show.
+    m_sheet->tabs("PageControl2")->setCurrentWidget(m_sheet->page(FieldTable::find(qPrintable(memo))->page));
     m_sheet->memo(qPrintable(memo))->setText(text);
     QCOMPARE(m_sheet->label(qPrintable(label))->text(), count);
     QCOMPARE(m_sheet->model().programChanged, !text.isEmpty());
 }
 
-void DescriptionTextsTest::counterFollowsLastChangedMemo()
+// Each language's lengths, never another's: a page shows its own as it comes on show.
+void DescriptionTextsTest::countersFollowLanguageOnShow()
 {
     m_sheet->memo("Memo4")->setText("english text");
     m_sheet->memo("Memo1")->setText("fr");
-    m_sheet->tabs("PageControl2")->setCurrentIndex(1);
+    QTabWidget *languages = m_sheet->tabs("PageControl2");
+    QCOMPARE(languages->currentWidget(), m_sheet->page("TabSheet7"));
+    QCOMPARE(m_sheet->label("Label84")->text(), "2");
+    languages->setCurrentWidget(m_sheet->page("TabSheet8"));
+    QCOMPARE(m_sheet->label("Label84")->text(), "12");
+    m_sheet->model().addLanguage("German");
+    auto *german = qobject_cast<Memo *>(m_sheet->control("German/Char_Desc_250"));
+    QVERIFY(german);
+    languages->setCurrentWidget(german->parentWidget());
+    QCOMPARE(m_sheet->label("Label84")->text(), "0 car");
+    german->setText("ein\nzwei");
+    QCOMPARE(m_sheet->label("Label84")->text(), "9");
+    languages->setCurrentWidget(m_sheet->page("TabSheet7"));
     QCOMPARE(m_sheet->label("Label84")->text(), "2");
 }
 

@@ -129,8 +129,10 @@ void PadFileWindowTest::savesInPlace()
     QCOMPARE(sheet()->caption(), padFile);
     // The sheet shows the file's fields, as the import does.
     QCOMPARE(sheet()->edit("Edit17")->text(), trimText(PadXmlFile::read(before).value(pathOf("Edit17"))));
-    QCOMPARE(status(), QStringLiteral("%1 éléments du fichier conservés sans être affichés")
-                           .arg(PadXmlFields::unshownCount(PadXmlFile::read(before))));
+    const qsizetype unshown = PadXmlFields::unshownCount(PadXmlFile::read(before));
+    QCOMPARE(status(), unshown <= 1
+                           ? QStringLiteral("%1 autre élément du fichier (page Autres éléments)").arg(unshown)
+                           : QStringLiteral("%1 autres éléments du fichier (page Autres éléments)").arg(unshown));
 
     PadDocument changed = sheet()->document();
     if (FieldTable::find(field)->kind == FieldKind::Memo)

@@ -70,10 +70,11 @@ void SheetTest::cleanup()
 
 void SheetTest::pagesInOrder()
 {
-    const QStringList expected = {"Infos Editeur", "Infos Logiciel", "Descriptions", "Infos Web",
-                                  "Autorisations", "AFAS",           "Extensions",   "Source"};
-    const QStringList names = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",
-                               "TabSheet5", "TabSheet6", "TabSheet9", "TabSheet10"};
+    // The file's other elements come after the pages the table gives.
+    const QStringList expected = {"Infos Editeur", "Infos Logiciel", "Descriptions", "Infos Web",      "Autorisations",
+                                  "AFAS",          "Extensions",     "Source",       "Autres éléments"};
+    const QStringList names = {"TabSheet1", "TabSheet2", "TabSheet3",  "TabSheet4",        "TabSheet5",
+                               "TabSheet6", "TabSheet9", "TabSheet10", "PageOtherElements"};
     QTabWidget *pages = m_sheet->pages();
     QCOMPARE(pages->count(), expected.size());
     for (int i = 0; i < pages->count(); ++i) {
@@ -348,6 +349,7 @@ void SheetTest::memoLimitCountsLineBreaksAsTwo()
 {
     Memo *memo = m_sheet->memo("Memo4");
     QCOMPARE(memo->maxLength(), 250);
+    m_sheet->tabs("PageControl2")->setCurrentWidget(m_sheet->page("TabSheet8"));
     memo->setFocus();
     QTest::keyClicks(memo, QString(247, u'a'));
     QTest::keyClick(memo, Qt::Key_Return);

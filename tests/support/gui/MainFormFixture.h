@@ -2,6 +2,7 @@
 
 #include "FakePlatform.h"
 #include "TestDir.h"
+#include "TestFiles.h"
 #include "gui/main/TMainForm.h"
 
 #include <QAction>
@@ -57,6 +58,15 @@ protected:
     std::unique_ptr<TMainForm> &form() { return m_fixture->form; }
     /// A file in the test's own directory.
     QString path(const QString &name) const { return m_dir->file(name); }
+    /// Copies a corpus file into the test's folder as "pad.xml" and opens it with "Ouvrir...".
+    QString openCorpusFile(const QString &corpusFile)
+    {
+        const QString file = path(QStringLiteral("pad.xml"));
+        putFile(file, fileBytes(testData(QStringLiteral("corpus/") + corpusFile)));
+        m_platform->answerOpenDialog(FileDialogResult{true, file, 4});
+        trigger("OpenItem");
+        return file;
+    }
     /// Runs a menu command by its given name ("SaveItem").
     void trigger(const char *name) { form()->action(name)->trigger(); }
 
