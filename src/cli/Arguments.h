@@ -36,6 +36,3 @@ std::optional<QString> takeListsOption(QStringList &words);
 
 /// Whether the words ask for help ("--help" or "-h" before any "--").
 bool asksForHelp(const QStringList &words);
-
-/// The French help text.
-QString helpText();

@@ -1,32 +1,26 @@
-// check: the rules on PAD files, one "FICHIER:LIGNE: gravité: Élément: message" line per finding, or a JSON array.
+// check: the rules on PAD files; every file named is reported, a refused one by a finding of its own.
 #include "cli/Arguments.h"
+#include "cli/CheckReport.h"
 #include "cli/CommandError.h"
 #include "cli/Commands.h"
 #include "cli/Console.h"
 #include "cli/OnlineCheck.h"
 #include "cli/PadFiles.h"
 #include "core/check/PadRules.h"
+#include "core/text/KivroError.h"
 
 #include <QDate>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <optional>
 
 namespace {
 
-struct CheckedFile {
-    QString path;
-    InputKind kind;
-    QString text;
-};
-
-/// The line (from 1) of the first opening tag of the field's element, inside
-/// its scope's first element when it has one; nothing when the file lacks it.
-std::optional<int> elementLine(const QString &text, const FieldDef *field)
+/// Where the first opening tag of the field's element stands (line and column
+/// from 1), inside its scope's first element when it has one; nothing when
+/// the file lacks it.
+std::optional<std::pair<int, int>> elementPlace(const QString &text, const FieldDef *field)
 {
     if (!field || !field->element)
         return std::nullopt;
@@ -41,12 +35,15 @@ std::optional<int> elementLine(const QString &text, const FieldDef *field)
     if (at < 0)
         return std::nullopt;
     int line = 1;
+    qsizetype lineStart = 0;
     for (qsizetype i = 0; i < at; ++i) {
         // CR LF, CR and LF each end one line.
-        if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n')))
+        if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n'))) {
             ++line;
+            lineStart = i + 1;
+        }
     }
-    return line;
+    return std::pair(line, int(at - lineStart) + 1);
 }
 
 std::optional<SheetPart> partOf(InputKind kind)
@@ -58,85 +55,95 @@ std::optional<SheetPart> partOf(InputKind kind)
     return std::nullopt;
 }
 
-/// A PAD XML file is checked as its bytes stand; a part as the document the program writes of it.
-QList<Finding> findingsOf(const CheckedFile &file, const QDate &today)
+/// Places findings where a part's text has their elements.
+void placeInPart(QList<Finding> &findings, const QString &text)
 {
-    if (file.kind == InputKind::Document) {
-        QFile bytes(file.path);
-        if (!bytes.open(QIODevice::ReadOnly))
-            throw CommandError::failure(file.path, QStringLiteral("impossible de lire le fichier"));
-        // Parsed as read: a large file is never held whole.
-        return PadRules::checkDevice(bytes, today);
+    for (Finding &finding : findings) {
+        const auto place = elementPlace(text, FieldTable::find(finding.field.toLatin1().constData()));
+        finding.line = place ? place->first : 0;
+        finding.column = place ? place->second : 0;
     }
+}
+
+/// A PAD XML file is checked as its bytes stand, read once; a part as the document the program writes of it,
+/// its findings placed where the part has their elements. The online check is handed the same document.
+QList<Finding> findingsOf(const QString &path, const QDate &today, OnlineCheck &online, qsizetype index)
+{
+    const InputKind kind = PadFiles::kindOf(path);
+    if (kind == InputKind::Document) {
+        QFile file;
+        const std::optional<QByteArray> bytes = PadFiles::openDocument(path, file);
+        if (online.enabled())
+            online.add(index, bytes ? *bytes : PadFiles::readBytes(path));
+        if (bytes)
+            return PadRules::checkBytes(*bytes, today);
+        // Parsed as read: a large file is never held whole.
+        return PadRules::checkDevice(file, today);
+    }
+    const QString text = PadFiles::readText(path, kind);
     QList<LanguageItem> languages = PadFiles::startLanguages();
-    PadFiles::addNamedLanguages(languages, file.text);
+    PadFiles::addNamedLanguages(languages, text);
     PadDocument document = PadFiles::start(languages);
-    PadFiles::readInto(document, file.kind, file.text);
-    return PadRules::checkDocument(document, today, partOf(file.kind));
+    PadFiles::readInto(document, kind, text);
+    QList<Finding> findings = PadRules::checkDocument(document, today, partOf(kind));
+    placeInPart(findings, text);
+    if (online.enabled())
+        online.add(index, OnlineCheck::documentOf(document),
+                   [text](QList<Finding> &found) { placeInPart(found, text); });
+    return findings;
+}
+
+/// A file that cannot be checked, told as one of its findings.
+Finding refusal(const QString &message)
+{
+    Finding finding;
+    finding.message = message;
+    finding.rule = QStringLiteral("file.refused");
+    return finding;
 }
 
 } // namespace
 
 int checkCommand(const QStringList &words)
 {
-    const Arguments arguments(words, OnlineCheck::valuedOptions(), {QStringLiteral("--json"), OnlineCheck::flag()});
+    const Arguments arguments(words, QStringList{QStringLiteral("--format")} + OnlineCheck::valuedOptions(),
+                              {QStringLiteral("--json"), QStringLiteral("--quiet"), OnlineCheck::flag()});
     if (arguments.positional().isEmpty())
         throw CommandError::usage(QStringLiteral("check attend au moins un fichier"));
+    const std::optional<QString> named = arguments.value(QStringLiteral("--format"));
+    if (named && arguments.flag(QStringLiteral("--json")))
+        throw CommandError::usage(
+            QStringLiteral("--json est la forme courte de --format json : donner l'une ou l'autre"));
+    const std::optional<CheckReport::Format> format =
+        arguments.flag(QStringLiteral("--json")) ? CheckReport::Format::Json
+                                                 : CheckReport::formatOf(named.value_or(QStringLiteral("text")));
+    if (!format)
+        throw CommandError::usage(
+            QStringLiteral("--format attend text, json, github ou sarif, pas « %1 »").arg(*named));
+    if (arguments.positional().count(QStringLiteral("-")) > 1)
+        throw CommandError::usage(QStringLiteral("l'entrée standard « - » ne se lit qu'une fois"));
 
-    // Every file read before any is checked: an unreadable one stops the command with nothing printed.
-    QList<CheckedFile> files;
-    for (const QString &path : arguments.positional()) {
-        const InputKind kind = PadFiles::kindOf(path);
-        try {
-            // A PAD XML file is read again when checked: its bytes are not kept meanwhile, nor decoded.
-            if (kind == InputKind::Document)
-                PadFiles::requireDocumentFile(path);
-            files.append({path, kind, kind == InputKind::Document ? QString() : PadFiles::readText(path, kind)});
-        } catch (const CommandError &error) {
-            Console::message(error.file(), error.message());
-            return ExitUsage;
-        }
-    }
-
-    // What the files' web addresses answer, with --online only: without it, no connection.
-    QList<QByteArray> documents;
-    if (arguments.flag(OnlineCheck::flag())) {
-        for (const CheckedFile &file : std::as_const(files))
-            documents.append(OnlineCheck::documentOf(file.path, file.kind, file.text));
-    }
-    const QList<QList<Finding>> online = OnlineCheck::findings(arguments, documents);
-
+    // With --online only: without it, no connection.
+    OnlineCheck online(arguments);
     const QDate today = QDate::currentDate();
-    bool errors = false;
-    QJsonArray array;
-    QString listing;
-    for (qsizetype index = 0; index < files.size(); ++index) {
-        const CheckedFile &file = files.at(index);
-        for (const Finding &finding : findingsOf(file, today) + online.value(index)) {
-            // A PAD XML file's findings stand where the file has them; a part's, in the document written of it.
-            const int line =
-                file.kind == InputKind::Document
-                    ? finding.line
-                    : elementLine(file.text, FieldTable::find(finding.field.toLatin1().constData())).value_or(0);
-            const QString element = finding.element.isEmpty() ? finding.field : finding.element;
-            errors = errors || finding.severity == Severity::Error;
-            const QString severity = PadRules::severityName(finding.severity);
-            listing += file.path + (line > 0 ? QStringLiteral(":%1").arg(line) : QString()) + QStringLiteral(": ") +
-                       severity + QStringLiteral(": ") + element + QStringLiteral(": ") + finding.message + u'\n';
-            array.append(QJsonObject{
-                {QStringLiteral("file"), file.path},
-                {QStringLiteral("line"), line > 0 ? QJsonValue(line) : QJsonValue()},
-                {QStringLiteral("severity"), severity},
-                {QStringLiteral("element"), element},
-                {QStringLiteral("page"), finding.page},
-                {QStringLiteral("label"), finding.label},
-                {QStringLiteral("message"), finding.message},
-            });
+    QList<QList<Finding>> found;
+    for (const QString &path : arguments.positional()) {
+        try {
+            found.append(findingsOf(path, today, online, found.size()));
+        } catch (const CommandError &error) {
+            // Told where a person looks and in the report, where a script does; the other files are still checked.
+            Console::message(error.file(), error.message());
+            found.append({refusal(error.message())});
+        } catch (const KivroError &error) {
+            Console::message(path, error.message());
+            found.append({refusal(error.message())});
         }
     }
-    if (arguments.flag(QStringLiteral("--json")))
-        Console::out(QJsonDocument(array).toJson(QJsonDocument::Indented));
-    else
-        Console::out(listing);
-    return errors ? ExitFailure : ExitSuccess;
+    // Every file's addresses at once: one asked for several files is asked once.
+    online.run();
+    CheckReport report;
+    for (qsizetype i = 0; i < found.size(); ++i)
+        report.add(arguments.positional().at(i), found.at(i) + online.findings(i));
+    Console::out(report.render(*format, arguments.flag(QStringLiteral("--quiet"))));
+    return report.hasErrors() ? ExitFailure : ExitSuccess;
 }

@@ -4,6 +4,8 @@
 #include "core/text/KivroError.h"
 #include "core/text/StandardStreams.h"
 
+#include <algorithm>
+
 namespace Console {
 
 void out(const QByteArray &bytes)
@@ -21,11 +23,45 @@ void out(const QString &text) { out(text.toUtf8()); }
 
 void err(const QString &text) { StandardStreams::writeErr(text.toUtf8()); }
 
+QString shownName(const QString &path)
+{
+    const bool plain = !path.startsWith(u'"') && std::none_of(path.begin(), path.end(), [](QChar c) {
+        return c.unicode() < 0x20 || c.unicode() == 0x7F;
+    });
+    if (plain)
+        return path;
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : path) {
+        switch (c.unicode()) {
+        case '\n':
+            quoted += QStringLiteral("\\n");
+            break;
+        case '\r':
+            quoted += QStringLiteral("\\r");
+            break;
+        case '\t':
+            quoted += QStringLiteral("\\t");
+            break;
+        case '\\':
+        case '"':
+            quoted += u'\\';
+            quoted += c;
+            break;
+        default:
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+                quoted += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            else
+                quoted += c;
+        }
+    }
+    return quoted + u'"';
+}
+
 void message(const QString &file, const QString &text)
 {
     QString line = QStringLiteral("kivro-pad: ");
     if (!file.isEmpty())
-        line += file + QStringLiteral(": ");
+        line += shownName(file) + QStringLiteral(": ");
     err(line + text + u'\n');
 }
 

@@ -12,6 +12,11 @@ namespace Console {
 void out(const QByteArray &bytes);
 /// Writes text to standard output in UTF-8; throws as above.
 void out(const QString &text);
+/// A file name as a line of text shows it: as it is, or between double
+/// quotation marks with C escapes when it holds a line break or another
+/// control character (or starts with a quotation mark), so that it cannot
+/// make a line of its own.
+QString shownName(const QString &path);
 /// Writes "kivro-pad: FILE: message" (or "kivro-pad: message" without a file) and a line end to standard error.
 void message(const QString &file, const QString &text);
 /// Writes text to standard error in UTF-8.

@@ -22,7 +22,7 @@ int convertCommand(const QStringList &words)
     const QString output = arguments.value(QStringLiteral("-o")).value_or(QString());
     if (arguments.value(QStringLiteral("-o")) && output.isEmpty())
         throw CommandError::usage(QStringLiteral("l'option -o attend un nom de fichier"));
-    if (!output.isEmpty() && FileNames::sameFile(output, input))
+    if (!output.isEmpty() && !PadFiles::isStandard(output) && FileNames::sameFile(output, input))
         throw CommandError::usage(QStringLiteral("le fichier de sortie est aussi un fichier lu"), output);
 
     PadConversion::Result converted;
@@ -33,7 +33,7 @@ int convertCommand(const QStringList &words)
     }
     for (const QString &note : std::as_const(converted.notes))
         Console::message(input, note);
-    if (output.isEmpty())
+    if (output.isEmpty() || PadFiles::isStandard(output))
         Console::out(converted.bytes);
     else
         PadFiles::write(output, converted.bytes);

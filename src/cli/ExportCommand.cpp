@@ -30,6 +30,14 @@ void checkOutputs(const QList<Output> &outputs, const QStringList &inputs)
 {
     for (qsizetype i = 0; i < outputs.size(); ++i) {
         const QString &path = outputs.at(i).path;
+        // "-" is standard output, once: two renderings there would be one stream of both.
+        if (PadFiles::isStandard(path)) {
+            for (qsizetype j = 0; j < i; ++j) {
+                if (PadFiles::isStandard(outputs.at(j).path))
+                    throw CommandError::usage(QStringLiteral("une seule sortie peut être la sortie standard « - »"));
+            }
+            continue;
+        }
         for (const QString &input : inputs) {
             if (FileNames::sameFile(path, input))
                 throw CommandError::usage(QStringLiteral("le fichier de sortie est aussi un fichier lu"), path);
@@ -97,10 +105,13 @@ int exportCommand(const QStringList &words)
     if (inputs.isEmpty() || inputs.size() > 2)
         throw CommandError::usage(QStringLiteral("export attend un fichier .pml et au plus un fichier .cml"));
     const QString &program = inputs.at(0);
-    if (PadFiles::kindOf(program) != InputKind::Program)
+    // "-" is standard input, read as the part its place names.
+    if (!PadFiles::isStandard(program) && PadFiles::kindOf(program) != InputKind::Program)
         throw CommandError::usage(QStringLiteral("export lit d'abord un fichier d'infos programme (.pml)"), program);
     const QString publisher = inputs.value(1);
-    if (!publisher.isEmpty() && PadFiles::kindOf(publisher) != InputKind::Publisher)
+    if (PadFiles::isStandard(program) && PadFiles::isStandard(publisher))
+        throw CommandError::usage(QStringLiteral("l'entrée standard « - » ne se lit qu'une fois"));
+    if (!publisher.isEmpty() && !PadFiles::isStandard(publisher) && PadFiles::kindOf(publisher) != InputKind::Publisher)
         throw CommandError::usage(QStringLiteral("le second fichier doit être un fichier d'infos éditeur (.cml)"),
                                   publisher);
 
@@ -154,25 +165,38 @@ int exportCommand(const QStringList &words)
             throw PadFiles::writeFailure(path, error);
         }
     };
+    const auto xml = [&](const QString &path) {
+        if (target != PadVersionTable::Target::V115)
+            return xmlBytes(path);
+        return checkedDocument(lines);
+    };
     if (outputs.isEmpty()) {
-        Console::out(target == PadVersionTable::Target::V115 ? checkedDocument(lines) : xmlBytes(QString()));
+        Console::out(xml(QString()));
         return ExitSuccess;
     }
     // The page's title is the program file as the program holds it once opened.
     const QString title = QDir::toNativeSeparators(QFileInfo(program).absoluteFilePath());
+    const auto deliver = [](const QString &path, const QByteArray &bytes) {
+        if (PadFiles::isStandard(path))
+            Console::out(bytes);
+        else
+            PadFiles::write(path, bytes);
+    };
     for (const Output &output : std::as_const(outputs)) {
         switch (output.rendering) {
         case Rendering::Xml:
-            if (target == PadVersionTable::Target::V115)
+            if (PadFiles::isStandard(output.path))
+                Console::out(xml(QString()));
+            else if (target == PadVersionTable::Target::V115)
                 writeXml(output.path, lines);
             else
                 PadFiles::write(output.path, xmlBytes(output.path));
             break;
         case Rendering::Html:
-            PadFiles::write(output.path, htmlDocument(lines, title));
+            deliver(output.path, htmlDocument(lines, title));
             break;
         case Rendering::Text:
-            PadFiles::write(output.path, TextFile::encode(TextFile::joinLines(textRendering(lines))));
+            deliver(output.path, TextFile::encode(TextFile::joinLines(textRendering(lines))));
             break;
         }
     }

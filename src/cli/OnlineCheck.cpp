@@ -9,51 +9,52 @@
 
 #include <QEventLoop>
 
-namespace OnlineCheck {
-
-QStringList valuedOptions() { return {QStringLiteral("--timeout")}; }
-
-QString flag() { return QStringLiteral("--online"); }
-
-QByteArray documentOf(const QString &path, InputKind kind, const QString &text)
-{
-    if (kind == InputKind::Document)
-        return PadFiles::readBytes(path);
-    QList<LanguageItem> languages = PadFiles::startLanguages();
-    PadFiles::addNamedLanguages(languages, text);
-    PadDocument document = PadFiles::start(languages);
-    PadFiles::readInto(document, kind, text);
-    return TextFile::encode(TextFile::joinLines(Pad::Result(document)));
-}
-
-QList<QList<Finding>> findings(const Arguments &arguments, const QList<QByteArray> &documents)
+OnlineCheck::OnlineCheck(const Arguments &arguments) : m_enabled(arguments.flag(flag()))
 {
     const std::optional<QString> timeout = arguments.value(QStringLiteral("--timeout"));
-    if (!arguments.flag(flag())) {
-        if (timeout)
-            throw CommandError::usage(QStringLiteral("l'option --timeout s'emploie avec --online"));
-        return {};
-    }
-    bool ok = true;
-    const double seconds = timeout ? timeout->toDouble(&ok) : 10.0;
+    if (!timeout)
+        return;
+    if (!m_enabled)
+        throw CommandError::usage(QStringLiteral("l'option --timeout s'emploie avec --online"));
+    bool ok = false;
+    const double seconds = timeout->toDouble(&ok);
     if (!ok || !(seconds > 0) || seconds > 3600)
         throw CommandError::usage(
             QStringLiteral("délai incorrect : « %1 » (un nombre de secondes plus grand que 0, 3600 au plus)")
-                .arg(timeout.value_or(QString())));
+                .arg(*timeout));
+    m_timeout = std::max(1, int(seconds * 1000));
+}
 
+void OnlineCheck::add(qsizetype file, const QByteArray &document, Placer place)
+{
+    m_documents.append({file, document});
+    if (place)
+        m_placers.insert(file, std::move(place));
+}
+
+QByteArray OnlineCheck::documentOf(const PadDocument &document)
+{
+    return TextFile::encode(TextFile::joinLines(Pad::Result(document)));
+}
+
+void OnlineCheck::run()
+{
+    if (!m_enabled || m_documents.isEmpty())
+        return;
     LinkCheck check;
-    check.setTimeout(std::max(1, int(seconds * 1000)));
-    for (const QByteArray &bytes : documents)
+    check.setTimeout(m_timeout);
+    for (const auto &[file, bytes] : std::as_const(m_documents))
         check.addDocument(bytes);
     QEventLoop loop;
     QObject::connect(&check, &LinkCheck::finished, &loop, &QEventLoop::quit);
     check.start();
     if (check.running())
         loop.exec();
-    QList<QList<Finding>> found;
-    for (qsizetype i = 0; i < documents.size(); ++i)
-        found.append(check.findings(int(i)));
-    return found;
+    for (qsizetype i = 0; i < m_documents.size(); ++i) {
+        const qsizetype file = m_documents.at(i).first;
+        QList<Finding> found = check.findings(int(i));
+        if (const auto place = m_placers.constFind(file); place != m_placers.cend())
+            (*place)(found);
+        m_findings.insert(file, found);
+    }
 }
-
-} // namespace OnlineCheck

@@ -1,31 +1,49 @@
 #pragma once
 
-#include "cli/PadFiles.h"
 #include "core/check/PadRules.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Arguments;
+class PadDocument;
 
-/// check --online: what the web addresses of the files checked answer.
-namespace OnlineCheck {
+/// check --online: what the web addresses of the files checked answer, each
+/// address asked once for all the files. Without --online nothing is asked
+/// and no network library is loaded.
+class OnlineCheck {
+public:
+    /// Places a file's findings where the file has their elements.
+    using Placer = std::function<void(QList<Finding> &)>;
 
-/// The options check takes for it: --timeout S.
-QStringList valuedOptions();
-/// --online.
-QString flag();
+    /// Reads --online and --timeout S; a usage CommandError for --timeout
+    /// without --online, or a timeout that is not seconds above zero.
+    explicit OnlineCheck(const Arguments &arguments);
 
-/// The document whose addresses are asked: a PAD XML file's bytes, or the
-/// document written of a .pml or .cml file's text.
-QByteArray documentOf(const QString &path, InputKind kind, const QString &text);
+    /// The options check takes for it.
+    static QStringList valuedOptions() { return {QStringLiteral("--timeout")}; }
+    static QString flag() { return QStringLiteral("--online"); }
+    bool enabled() const { return m_enabled; }
 
-/// Asks every address of the documents, each once, and gives each
-/// document's findings in the files' order. Nothing without --online (an
-/// empty list); --timeout without it is a usage CommandError, as is a
-/// timeout that is not a number of seconds above zero.
-QList<QList<Finding>> findings(const Arguments &arguments, const QList<QByteArray> &documents);
+    /// The PAD XML document of a file, by the file's index; `place` puts its
+    /// findings where a .pml or .cml has the elements.
+    void add(qsizetype file, const QByteArray &document, Placer place = {});
+    /// The document the program writes of a sheet, as a .pml or .cml gives it.
+    static QByteArray documentOf(const PadDocument &document);
+    /// Asks every address, to the end.
+    void run();
+    /// A file's findings; none for a file not added.
+    QList<Finding> findings(qsizetype file) const { return m_findings.value(file); }
 
-} // namespace OnlineCheck
+private:
+    bool m_enabled = false;
+    int m_timeout = 10000;
+    QList<std::pair<qsizetype, QByteArray>> m_documents;
+    QHash<qsizetype, Placer> m_placers;
+    QHash<qsizetype, QList<Finding>> m_findings;
+};

@@ -80,9 +80,18 @@ InputKind kindOf(const QString &path)
     return InputKind::Document;
 }
 
-/// Opens an input file, refused as readBytes() says; gives its size.
+bool isStandard(const QString &path) { return path == u"-"; }
+
 qint64 openInput(const QString &path, QFile &file)
 {
+    if (isStandard(path)) {
+        if (!file.open(0, QIODevice::ReadOnly))
+            throw CommandError::failure(path, QStringLiteral("impossible de lire l'entrée standard"));
+        // Redirected from a file, it has that file's size and its limit.
+        if (!file.isSequential() && file.size() > kMaxFileSize)
+            throw CommandError::failure(path, QStringLiteral("fichier trop volumineux (plus de 256 Mo)"));
+        return file.isSequential() ? 0 : file.size();
+    }
     const QFileInfo info(path);
     if (!info.exists())
         throw CommandError::failure(path, QStringLiteral("fichier introuvable"));
@@ -96,16 +105,42 @@ qint64 openInput(const QString &path, QFile &file)
     return info.size();
 }
 
+namespace {
+
+/// The rest of an opened input, up to kMaxFileSize: a stream is read once, a file at its size.
+QByteArray readRest(const QString &path, QFile &file, qint64 size, QByteArray bytes = {})
+{
+    // At its size when it has one: a growing buffer would hold up to twice a large file.
+    if (!file.isSequential()) {
+        const qsizetype at = bytes.size();
+        bytes.resize(std::max<qint64>(size, at));
+        bytes.resize(at + std::max<qint64>(file.read(bytes.data() + at, bytes.size() - at), 0));
+    }
+    // What a stream holds, or what the file gained meanwhile, a block at a time up to the limit.
+    constexpr qint64 kBlock = 1 << 20;
+    while (file.error() == QFileDevice::NoError) {
+        if (bytes.size() > kMaxFileSize)
+            throw CommandError::failure(path, QStringLiteral("fichier trop volumineux (plus de 256 Mo)"));
+        const qsizetype at = bytes.size();
+        bytes.resize(at + kBlock);
+        const qint64 got = file.read(bytes.data() + at, kBlock);
+        bytes.resize(at + std::max<qint64>(got, 0));
+        if (got <= 0)
+            break;
+    }
+    if (file.error() != QFileDevice::NoError)
+        throw CommandError::failure(path, QStringLiteral("impossible de lire le fichier"));
+    bytes.squeeze();
+    return bytes;
+}
+
+} // namespace
+
 QByteArray readBytes(const QString &path)
 {
     QFile file;
     const qint64 size = openInput(path, file);
-    // At its size when it has one: a growing buffer would hold up to twice a large file.
-    QByteArray bytes(file.isSequential() ? 0 : size, Qt::Uninitialized);
-    bytes.resize(std::max<qint64>(file.read(bytes.data(), bytes.size()), 0));
-    bytes += file.readAll(); // what a pipe holds, or what the file gained meanwhile
-    if (file.error() != QFileDevice::NoError)
-        throw CommandError::failure(path, QStringLiteral("impossible de lire le fichier"));
+    QByteArray bytes = readRest(path, file, size);
     if (const QString reason = PartFile::notText(bytes); !reason.isEmpty())
         throw CommandError::failure(path, reason);
     return bytes;
@@ -127,17 +162,25 @@ void requireDocument(const QString &path, const QByteArray &bytes)
                                     QStringLiteral("ce n'est pas un document PAD : aucun élément <XML_DIZ_INFO>"));
 }
 
-void requireDocumentFile(const QString &path)
+std::optional<QByteArray> openDocument(const QString &path, QFile &file)
 {
-    QFile file;
     openInput(path, file);
     // The root stands in the first bytes; what follows is for the reading that checks it.
-    const QByteArray head = file.read(kDocumentHead);
+    QByteArray head(kDocumentHead, Qt::Uninitialized);
+    head.resize(std::max<qint64>(file.read(head.data(), kDocumentHead), 0));
     if (file.error() != QFileDevice::NoError)
         throw CommandError::failure(path, QStringLiteral("impossible de lire le fichier"));
     if (const QString reason = PartFile::notText(head); !reason.isEmpty())
         throw CommandError::failure(path, reason);
     requireDocument(path, head);
+    // A stream cannot be read again: it is read to its end, once.
+    if (file.isSequential())
+        return readRest(path, file, 0, std::move(head));
+    if (head.size() < kDocumentHead || file.atEnd())
+        return head;
+    if (!file.seek(0))
+        throw CommandError::failure(path, QStringLiteral("impossible de lire le fichier"));
+    return std::nullopt;
 }
 
 QString readText(const QString &path, InputKind kind)
@@ -165,7 +208,15 @@ PadXmlFile readXml(const QString &path)
     }
 }
 
-void usePickListFile(const QString &path) { namedListFile = path; }
+void usePickListFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        throw CommandError::failure(path, QStringLiteral("fichier introuvable"));
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        throw CommandError::failure(path, QStringLiteral("impossible d'ouvrir le fichier en lecture"));
+    namedListFile = path;
+}
 
 QList<LanguageItem> startLanguages()
 {

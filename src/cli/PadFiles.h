@@ -4,10 +4,12 @@
 #include "core/format/PadDocument.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QLockFile>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class KivroError;
 class PadXmlFile;
@@ -23,34 +25,44 @@ enum class InputKind {
 /// (exit status 1) naming the file, so a bad input never reaches the readers.
 namespace PadFiles {
 
-/// Files above this size are refused before they are read.
+/// Files above this size are refused before they are read, streams once they reach it.
 constexpr qint64 kMaxFileSize = qint64(256) * 1024 * 1024;
 
 InputKind kindOf(const QString &path);
 
-/// The bytes of an input file: it must exist, be a file no bigger than
-/// kMaxFileSize, be readable, hold something and be text (no NUL byte unless
-/// a UTF-16 or UTF-32 byte order mark says so).
+/// Whether the name is "-": standard input, or standard output as an output.
+bool isStandard(const QString &path);
+
+/// Opens an input: standard input for "-", else the file, which must exist,
+/// not be a folder and be no bigger than kMaxFileSize. Gives its size (0 for
+/// a stream).
+qint64 openInput(const QString &path, QFile &file);
+
+/// The bytes of an input, read once (a FIFO, a pipe or standard input cannot
+/// be read again): it must open as openInput() says, be readable, hold no
+/// more than kMaxFileSize, hold something and be text (no NUL byte unless a
+/// UTF-16 or UTF-32 byte order mark says so).
 QByteArray readBytes(const QString &path);
 
 /// The text of an input file, read as readBytes() reads it, that holds the
 /// opening tag its kind always has.
 QString readText(const QString &path, InputKind kind);
-/// The bytes of an input file, refused as readText refuses them before it
-/// looks for the tag.
-QByteArray readBytes(const QString &path);
 /// Refuses bytes without <XML_DIZ_INFO>, found without decoding a large file whole.
 void requireDocument(const QString &path, const QByteArray &bytes);
-/// The same on the first kDocumentHead bytes of a file, opened as
-/// readBytes() opens it: for a command that then reads it as it goes.
-void requireDocumentFile(const QString &path);
+/// Opens a PAD XML input as openInput() does and refuses it as readBytes()
+/// and requireDocument() would, from its first kDocumentHead bytes: for a
+/// command that then reads it as it goes. Gives the whole bytes when they
+/// are read already (a small file, or a stream, read once); nothing when the
+/// file is left open at its start.
+std::optional<QByteArray> openDocument(const QString &path, QFile &file);
 constexpr qint64 kDocumentHead = 1 << 16;
 
 /// A PAD XML file to edit in place, read as readBytes() reads it; one that
 /// PadXmlFile refuses (not well-formed, with its line and column) stops the command.
 PadXmlFile readXml(const QString &path);
 
-/// Makes startLanguages() read this pick-list file (the option --lists).
+/// Makes startLanguages() read this pick-list file (the option --lists);
+/// throws a CommandError (exit status 1) when it is missing or cannot be read.
 void usePickListFile(const QString &path);
 
 /// The languages the program's list starts with: those of the pick-list file

@@ -4,6 +4,7 @@
 #include "cli/CommandError.h"
 #include "cli/Commands.h"
 #include "cli/Console.h"
+#include "cli/HelpText.h"
 #include "cli/PadFiles.h"
 #include "core/text/KivroError.h"
 #include "core/text/StandardStreams.h"
@@ -16,15 +17,19 @@ namespace {
 
 int run(QStringList words)
 {
-    if (const std::optional<QString> lists = takeListsOption(words))
-        PadFiles::usePickListFile(*lists);
+    const std::optional<QString> lists = takeListsOption(words);
     if (words.isEmpty())
         throw CommandError::usage(QStringLiteral("commande manquante"));
     const QString command = words.takeFirst();
     if (command == u"--help" || command == u"-h" || command == u"help" || asksForHelp(words)) {
-        Console::out(helpText());
+        // "check --help", and "help check", tell that command alone.
+        const QString named = command == u"help" ? words.value(0) : command;
+        Console::out(HelpText::command(named).value_or(HelpText::program()));
         return ExitSuccess;
     }
+    // Before any file is read: a list file that is not there stops every command alike.
+    if (lists)
+        PadFiles::usePickListFile(*lists);
     if (command == u"--version") {
         if (!words.isEmpty())
             throw CommandError::usage(QStringLiteral("--version s'emploie seul"));

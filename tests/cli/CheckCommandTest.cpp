@@ -23,15 +23,15 @@ private slots:
 
 namespace {
 
-/// The line (from 1) of the first line of a file that holds `tag`.
-int lineOf(const QString &path, const QString &tag)
+/// "LINE:COLUMN" (from 1) of the first `tag` in a file.
+QString placeOf(const QString &path, const QString &tag)
 {
     const QStringList lines = TextFile::readLines(path);
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).contains(tag))
-            return int(i) + 1;
+        if (const qsizetype at = lines.at(i).indexOf(tag); at >= 0)
+            return QStringLiteral("%1:%2").arg(i + 1).arg(at + 1);
     }
-    return -1;
+    return {};
 }
 
 /// A publisher file the format accepts, whose name holds a character sites reading Latin-1 lose.
@@ -58,14 +58,15 @@ void CheckCommandTest::errorsNameTheirLine()
     QCOMPARE(run.status, 1);
     QCOMPARE(QString::fromUtf8(run.err), QString());
     const QString out = QString::fromUtf8(run.out);
-    const int line = lineOf(QStringLiteral("prog.pml"), QStringLiteral("<Program_Release_Day>"));
-    QVERIFY(out.contains(
-        QStringLiteral("prog.pml:%1: avertissement: Program_Release_Day: « 31 » n'existe pas en avril 2025\n")
-            .arg(line)));
-    const int install = lineOf(QStringLiteral("prog.pml"), QStringLiteral("<Program_Install_Support>"));
-    QVERIFY(out.contains(QStringLiteral("prog.pml:%1: erreur: Program_Install_Support: « Install and Uninstal » n'est "
-                                        "pas dans la liste ; la plus proche : « Install and Uninstall »")
-                             .arg(install)));
+    const QString day = placeOf(QStringLiteral("prog.pml"), QStringLiteral("<Program_Release_Day>"));
+    QVERIFY(out.contains(QStringLiteral("prog.pml:%1: avertissement: Program_Release_Day: « 31 » n'existe pas en "
+                                        "avril 2025 [pad.date]\n")
+                             .arg(day)));
+    const QString install = placeOf(QStringLiteral("prog.pml"), QStringLiteral("<Program_Install_Support>"));
+    QVERIFY2(out.contains(QStringLiteral("prog.pml:%1: erreur: Program_Install_Support: « Install and Uninstal » n'est "
+                                         "pas dans la liste ; la plus proche : « Install and Uninstall » (valeurs : ")
+                              .arg(install)),
+             qPrintable(out));
     QVERIFY(!out.contains(QStringLiteral("Company_Name")));
 }
 
@@ -76,14 +77,15 @@ void CheckCommandTest::warningsAloneSucceed()
     writePublisherFile(QStringLiteral("soc.cml"));
     const PadRun run = runKivroPad({QStringLiteral("check"), QStringLiteral("soc.cml")});
     QCOMPARE(run.status, 0);
-    const int line = lineOf(QStringLiteral("soc.cml"), QStringLiteral("<Company_Name>"));
+    const QString place = placeOf(QStringLiteral("soc.cml"), QStringLiteral("<Company_Name>"));
     QCOMPARE(QString::fromUtf8(run.out),
              QStringLiteral("soc.cml:%1: avertissement: Company_Name: « Œ » n'est pas un caractère Latin-1 ; les sites "
-                            "qui lisent le PAD en Latin-1 (ISO-8859-1) le perdent\n")
-                 .arg(line));
+                            "qui lisent le PAD en Latin-1 (ISO-8859-1) le perdent [pad.latin1]\n")
+                 .arg(place));
 }
 
-// An element the file lacks has no line to give; a description names its language.
+// An element the file lacks has no line to give: it comes after those the file shows; a description names its
+// language.
 void CheckCommandTest::elementMissingFromTheFile()
 {
     TestDir dir;
@@ -94,8 +96,9 @@ void CheckCommandTest::elementMissingFromTheFile()
     const PadRun run = runKivroPad({QStringLiteral("check"), QStringLiteral("pad.xml")});
     QCOMPARE(run.status, 1);
     const QString out = QString::fromUtf8(run.out);
-    QVERIFY(out.contains(QStringLiteral("\npad.xml: erreur: Program_Version: vide ; le numéro de version\n")));
-    QVERIFY(out.contains(QStringLiteral("\npad.xml:7: avertissement: English/Keywords: « notes, » se termine par")));
+    QVERIFY(out.contains(
+        QStringLiteral("\npad.xml: erreur: Program_Version: vide ; le numéro de version [pad.required]\n")));
+    QVERIFY(out.startsWith(QStringLiteral("pad.xml:7:1: avertissement: English/Keywords: « notes, » se termine par")));
     QVERIFY(!out.contains(QStringLiteral("Program_Name")));
 }
 
@@ -111,10 +114,10 @@ void CheckCommandTest::illFormedFile()
     QCOMPARE(run.status, 1);
     const QStringList out = QString::fromUtf8(run.out).split(u'\n');
     QCOMPARE(out.first(),
-             QStringLiteral("pad.xml:4: erreur: Program_Name: XML mal formé (ligne 4, colonne 23) : « & » seul ; "
-                            "écrire « &amp; »"));
-    QVERIFY(out.contains(QStringLiteral("pad.xml:5: erreur: Program_Version: « 2.1 beta » ; jusqu'à 15 lettres, "
-                                        "chiffres, points, tirets ou _, sans espace")));
+             QStringLiteral("pad.xml:4:23: erreur: Program_Name: XML mal formé (ligne 4, colonne 23) : « & » seul ; "
+                            "écrire « &amp; » [xml.malformed]"));
+    QVERIFY(out.contains(QStringLiteral("pad.xml:5:3: erreur: Program_Version: « 2.1 beta » ; jusqu'à 15 lettres, "
+                                        "chiffres, points, tirets ou _, sans espace [pad.pattern]")));
 }
 
 void CheckCommandTest::json()
@@ -131,10 +134,13 @@ void CheckCommandTest::json()
         return value[QStringLiteral("element")] == QStringLiteral("Program_Release_Day");
     });
     QVERIFY(found != findings.end());
+    const QStringList place = placeOf(QStringLiteral("prog.pml"), QStringLiteral("<Program_Release_Day>")).split(u':');
     const QJsonObject expected{
         {"file", "prog.pml"},
-        {"line", lineOf(QStringLiteral("prog.pml"), QStringLiteral("<Program_Release_Day>"))},
+        {"line", place.at(0).toInt()},
+        {"column", place.at(1).toInt()},
         {"severity", "avertissement"},
+        {"rule", "pad.date"},
         {"element", "Program_Release_Day"},
         {"page", "Infos Logiciel"},
         {"label", "Date version, jour"},
@@ -148,27 +154,28 @@ void CheckCommandTest::failures_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
     QTest::newRow("no file") << QStringList{"check"} << "kivro-pad: check attend au moins un fichier\n";
-    QTest::newRow("missing file") << QStringList{"check", "missing.xml"}
-                                  << "kivro-pad: missing.xml: fichier introuvable\n";
-    QTest::newRow("missing after a good one")
-        << QStringList{"check", "prog.pml", "missing.pml"} << "kivro-pad: missing.pml: fichier introuvable\n";
-    QTest::newRow("not a PAD document")
-        << QStringList{"check", "notes.txt"}
-        << "kivro-pad: notes.txt: ce n'est pas un document PAD : aucun élément <XML_DIZ_INFO>\n";
     QTest::newRow("unknown option") << QStringList{"check", "--html", "prog.pml"}
                                     << "kivro-pad: option inconnue : --html\n";
+    QTest::newRow("unknown format") << QStringList{"check", "--format", "xml", "prog.pml"}
+                                    << "kivro-pad: --format attend text, json, github ou sarif, pas « xml »\n";
+    QTest::newRow("both format options")
+        << QStringList{"check", "--json", "--format=sarif", "prog.pml"}
+        << "kivro-pad: --json est la forme courte de --format json : donner l'une ou l'autre\n";
+    QTest::newRow("standard input twice")
+        << QStringList{"check", "-", "-"} << "kivro-pad: l'entrée standard « - » ne se lit qu'une fois\n";
+    QTest::newRow("missing list file") << QStringList{"check", "--lists", "none.cbx", "prog.pml"}
+                                       << "kivro-pad: none.cbx: fichier introuvable\n";
 }
 
-// A wrong command line or a file that cannot be read stops with status 2 and prints no finding.
+// A wrong command line stops with status 2 and prints no finding.
 void CheckCommandTest::failures()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     TestDir dir;
     writeProgramFile(QStringLiteral("prog.pml"), kBadDate);
-    putFile(QStringLiteral("notes.txt"), "quelques notes\n");
     const PadRun run = runKivroPad(arguments);
-    QCOMPARE(run.status, 2);
+    QCOMPARE(run.status, arguments.contains(u"--lists") ? 1 : 2);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(QString::fromUtf8(run.err).startsWith(message), run.err.constData());
 }

@@ -58,7 +58,10 @@ void CommandLineTest::help_data()
     QTest::addColumn<QString>("start");
     QTest::newRow("--help") << QStringList{"--help"} << "Usage : kivro-pad COMMANDE";
     QTest::newRow("-h") << QStringList{"-h"} << "Usage : kivro-pad COMMANDE";
-    QTest::newRow("help after a command") << QStringList{"sync", "prog.pml", "--help"} << "Usage : kivro-pad COMMANDE";
+    QTest::newRow("help after a command")
+        << QStringList{"sync", "prog.pml", "--help"} << "Usage : kivro-pad sync FICHIER --version V";
+    QTest::newRow("help on a command") << QStringList{"help", "check"} << "Usage : kivro-pad check FICHIER...";
+    QTest::newRow("help after an unknown command") << QStringList{"nothing", "-h"} << "Usage : kivro-pad COMMANDE";
     QTest::newRow("--version") << QStringList{"--version"} << "kivro-pad " KIVRO_VERSION "\n";
 }
 

@@ -28,7 +28,9 @@ struct PadRun {
 
 /// Runs the built kivro-pad with the arguments in `directory` (the current
 /// one by default), which is also its home: the user's own lists never count.
-inline PadRun runKivroPad(const QStringList &arguments, const QString &directory = QDir::currentPath())
+/// `input`, when given, comes on its standard input through a pipe.
+inline PadRun runKivroPad(const QStringList &arguments, const QString &directory = QDir::currentPath(),
+                          const std::optional<QByteArray> &input = std::nullopt)
 {
     QProcess process;
     process.setWorkingDirectory(directory);
@@ -37,6 +39,10 @@ inline PadRun runKivroPad(const QStringList &arguments, const QString &directory
     environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(KIVRO_PAD), arguments);
+    if (input) {
+        process.write(*input);
+        process.closeWriteChannel();
+    }
     PadRun run;
     if (!process.waitForFinished(120000)) {
         process.kill();
@@ -77,6 +83,12 @@ inline PadRun runKivroPadServed(const QStringList &arguments, const QByteArray &
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+/// The same with these bytes on standard input, in the current directory.
+inline PadRun runKivroPadOn(const QByteArray &input, const QStringList &arguments)
+{
+    return runKivroPad(arguments, QDir::currentPath(), input);
 }
 
 /// Writes a program file holding the initial sheet with these fields set, by element.

@@ -62,16 +62,16 @@ void OnlineCheckTest::onlineFindingsAreListed()
     const QString out = QString::fromUtf8(run.out);
     const QString zip = m_server->url("/app.zip");
     const QStringList expected{": erreur: Primary_Download_URL: « " + zip +
-                                   " » : le serveur annonce 4096 octets, File_Size_Bytes en dit 2048\n",
+                                   " » : le serveur annonce 4096 octets, File_Size_Bytes en dit 2048 [link.size]\n",
                                ": avertissement: Application_Info_URL: « " + m_server->url("/gone") +
-                                   " » : le serveur répond 404 (Not Found)\n",
+                                   " » : le serveur répond 404 (Not Found) [link.unreachable]\n",
                                ": avertissement: Application_Order_URL: « " + m_server->url("/slow") +
-                                   " » ne répond pas : pas de réponse en 1 s\n"};
+                                   " » ne répond pas : pas de réponse en 1 s [link.unreachable]\n"};
     for (const QString &line : expected)
         QVERIFY2(out.contains(line), qPrintable(out));
     // Each line stands where the file has the element.
     QVERIFY(QRegularExpression(u'^' + QRegularExpression::escape(file) +
-                                   QStringLiteral(":[0-9]+: erreur: Primary_Download_URL"),
+                                   QStringLiteral(":[0-9]+:[0-9]+: erreur: Primary_Download_URL"),
                                QRegularExpression::MultilineOption)
                 .match(out)
                 .hasMatch());

@@ -8,6 +8,7 @@
 #include "core/xml/PadXml.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -24,6 +25,7 @@ struct Checked {
     QString element;                       // its name for the command line
     QString whole;                         // its path from the root
     bool issuedByAppVisor = false;         // an id only the closed registration service gave
+    bool inFamily[3] = {};                 // whether each family of versions has it (PadSchema::Family)
 };
 
 Checked checked(const QString &path, const FieldDef *control, const FieldDef *rowsOf)
@@ -37,6 +39,9 @@ Checked checked(const QString &path, const FieldDef *control, const FieldDef *ro
     made.element = PadFormat::shortName(path);
     made.whole = QStringLiteral("XML_DIZ_INFO/") + path;
     made.issuedByAppVisor = path == u"Company_Info/PublisherID" || path == u"Program_Info/AppID";
+    // Asked once per field, not once per file checked.
+    for (const PadSchema::Family family : {PadSchema::Family::V1, PadSchema::Family::V2, PadSchema::Family::V4})
+        made.inFamily[int(family)] = PadSchema::inFamily(made.whole, family);
     const bool text = !rowsOf || rowsOf->kind == FieldKind::Edit || rowsOf->kind == FieldKind::Combo ||
                       rowsOf->kind == FieldKind::Memo;
     for (const RuleDef &rule : PadRules::rules()) {
@@ -71,12 +76,18 @@ const std::vector<Checked> &documentFields()
     return all;
 }
 
-/// The description fields of a language the sheet does not show: the French rows apply.
-Checked languageField(const QString &language, const char *name)
+/// The description fields of a language the sheet does not show: the French rows apply. Made once per
+/// language and field for the thread: a file of forty languages is checked again as it is edited.
+const Checked &languageField(const QString &language, const char *name)
 {
+    thread_local QHash<QString, Checked> made;
+    const QString path = QStringLiteral("Program_Descriptions/%1/%2").arg(language, QLatin1StringView(name));
+    if (const auto found = made.constFind(path); found != made.cend())
+        return *found;
+    if (made.size() > 4096)
+        made.clear();
     const FieldDef *french = FieldTable::findElement(QString::fromLatin1(name), u"French");
-    return checked(QStringLiteral("Program_Descriptions/%1/%2").arg(language, QLatin1StringView(name)), nullptr,
-                   french);
+    return *made.insert(path, checked(path, nullptr, french));
 }
 
 QString labelOf(const FieldDef &field)
@@ -84,17 +95,16 @@ QString labelOf(const FieldDef &field)
     return QString::fromUtf8(field.accessibleName ? field.accessibleName : field.label);
 }
 
-Finding finding(Severity severity, const Checked &field, const QString &message, int line)
+Finding finding(Severity severity, const Checked &field, const QString &message, int line, int column,
+                const QString &rule)
 {
-    if (!field.control)
-        return {severity, QString(), QString(), field.element, message, field.element, line};
-    return {severity,
-            QString::fromLatin1(field.control->name),
-            PadRules::pageCaption(*field.control),
-            labelOf(*field.control),
-            message,
-            field.element,
-            line};
+    Finding made{severity, QString(), QString(), field.element, message, field.element, line, rule, column};
+    if (field.control) {
+        made.field = QString::fromLatin1(field.control->name);
+        made.page = PadRules::pageCaption(*field.control);
+        made.label = labelOf(*field.control);
+    }
+    return made;
 }
 
 /// "absent de X ; trouvé dans Y (ligne N), où les validateurs ne le lisent pas".
@@ -130,41 +140,50 @@ void checkField(const RuleContext &context, const Checked &field, const QHash<QS
     if (!element && !found && !xml.complete())
         return;
     const QString value = element ? element->text : QString();
-    const int line = element ? element->line : found ? found->line : 0;
+    const PadXml::Element *at = element ? element : found;
+    const int line = at ? at->line : 0;
+    const int column = at ? at->column : 0;
+    const auto add = [&](Severity severity, const QString &message, const QString &rule) {
+        findings.append(finding(severity, field, message, line, column, rule));
+    };
     const qsizetype name = field.path.lastIndexOf(u'/') + 1;
     const auto run = [&](const RuleDef &rule) {
         return rule.check({context, format, QStringView(field.path).sliced(name), rule, value});
     };
     // An element the version has not, absent or empty, is no fault of the version's document.
-    const bool notInVersion = value.isEmpty() && format && !PadSchema::inFamily(field.whole, context.family());
+    const bool notInVersion = value.isEmpty() && format && !field.inFamily[int(context.family())];
     const PadXml::Nested *children = element ? nested.value(field.path) : nullptr;
     if (format && !notInVersion && value.isEmpty() && field.issuedByAppVisor) {
-        findings.append(finding(W, field, closedService(), line));
+        add(W, closedService(), QStringLiteral("pad.appvisor-id"));
     } else if (format && !notInVersion && !PadFormat::accepts(*format, value)) {
-        QStringList messages;
+        QList<std::pair<QString, QString>> messages; // each with its rule
         if (found) {
-            messages << misplaced(field.path, *found);
+            messages.append({misplaced(field.path, *found), QStringLiteral("pad.misplaced")});
         } else if (children && value.isEmpty()) {
-            messages << StructureChecks::nested(*children, value, format, StructureChecks::versionName(xml));
+            messages.append({StructureChecks::nested(*children, value, format, StructureChecks::versionName(xml)),
+                             QStringLiteral("pad.nested")});
         } else {
-            for (const RuleDef *rule : field.errors)
-                messages << run(*rule);
+            for (const RuleDef *rule : field.errors) {
+                for (const QString &message : run(*rule))
+                    messages.append({message, PadRules::ruleIdOf(*rule)});
+            }
         }
         if (messages.isEmpty())
-            messages << (value.isEmpty() ? QStringLiteral("vide") : RuleMessages::excerpt(value, 0, 130)) +
-                            QStringLiteral(" ; ") + QString::fromUtf8(format->expected);
-        for (const QString &message : std::as_const(messages))
-            findings.append(finding(E, field, message, line));
+            messages.append({(value.isEmpty() ? QStringLiteral("vide") : RuleMessages::excerpt(value, 0, 130)) +
+                                 QStringLiteral(" ; ") + QString::fromUtf8(format->expected),
+                             value.isEmpty() ? QStringLiteral("pad.required") : QStringLiteral("pad.format")});
+        for (const auto &[message, rule] : std::as_const(messages))
+            add(E, message, rule);
     } else if (format && found && !found->text.isEmpty()) {
-        findings.append(finding(W, field, misplaced(field.path, *found), line));
+        add(W, misplaced(field.path, *found), QStringLiteral("pad.misplaced"));
     }
     // Elements beside a text are said apart from what is wrong with the text.
     if (children && !value.isEmpty())
-        findings.append(finding(
-            W, field, StructureChecks::nested(*children, value, format, StructureChecks::versionName(xml)), line));
+        add(W, StructureChecks::nested(*children, value, format, StructureChecks::versionName(xml)),
+            QStringLiteral("pad.nested"));
     for (const RuleDef *rule : field.warnings) {
         for (const QString &message : run(*rule))
-            findings.append(finding(W, field, message, line));
+            add(W, message, PadRules::ruleIdOf(*rule));
     }
 }
 
@@ -215,7 +234,8 @@ QList<Finding> check(const PadXml &xml, const QDate &today)
     QList<Finding> findings;
     if (const std::optional<PadXml::Problem> &problem = xml.problem()) {
         const QString element = problem->element.isEmpty() ? QStringLiteral("XML_DIZ_INFO") : problem->element;
-        findings.append({Severity::Error, QString(), QString(), element, problem->message, element, problem->line});
+        findings.append({Severity::Error, QString(), QString(), element, problem->message, element, problem->line,
+                         faultIdOf(problem->message), problem->column});
     }
     const RuleContext context(xml, today);
     QHash<QString, const PadXml::Nested *> nested;

@@ -32,7 +32,8 @@ struct Finding {
     QString message;   ///< French: what is wrong and what is expected, the value's excerpt in « »
     QString element;   ///< the element as the command line names it, "Program_Name" or "German/Keywords"
     int line = 0;      ///< where the element stands in the document checked, from 1; 0 for none
-    QString rule = {}; ///< what found it, for the findings of the elements themselves: "pad.unknown-element"...
+    QString rule = {}; ///< the rule's stable identifier, "pad.length" (PadRules::ruleIds() lists them)
+    int column = 0;    ///< the column of the element's "<" on its line, from 1; 0 for none
     friend bool operator==(const Finding &, const Finding &) = default;
 };
 
@@ -97,6 +98,19 @@ namespace PadRules {
 /// Every rule: the rows of each field in sheet order, then those of other
 /// elements, then those for every text field.
 std::span<const RuleDef> rules();
+
+/// A rule identifier with the French sentence that says what it checks.
+struct RuleId {
+    const char *id;
+    const char *description;
+};
+
+/// Every identifier a finding's `rule` may hold, for the manual and SARIF's rule list.
+std::span<const RuleId> ruleIds();
+/// The identifier of the findings a rule row's check gives.
+QString ruleIdOf(const RuleDef &rule);
+/// The identifier of an XML fault, from its message ("xml.malformed", "xml.encoding"...).
+QString faultIdOf(const QString &message);
 
 /// "erreur" or "avertissement".
 QString severityName(Severity severity);

@@ -284,15 +284,21 @@ QStringList keywordsEnd(const RuleInput &in)
 QStringList nameWithoutVersion(const RuleInput &in)
 {
     static const QRegularExpression anyVersion(QStringLiteral("(?<=\\s)[vV]?[0-9]+(\\.[0-9]+)+\\s*$"));
-    // The expression of the last version looked for, kept: a sheet is checked again and again.
-    thread_local std::pair<QString, QRegularExpression> written;
+    // The expressions of the versions looked for, kept: a sheet is checked again and again, a catalogue of files
+    // repeats a few versions. A few hundred at most, then made afresh.
+    thread_local QHash<QString, QRegularExpression> written;
     const QString version = related(in, 0);
     QRegularExpressionMatch found;
     if (!version.isEmpty()) {
-        if (written.first != version)
-            written = {version, QRegularExpression(QStringLiteral("(?<![0-9A-Za-z.])[vV]?\\.? ?") +
-                                                   QRegularExpression::escape(version) + QStringLiteral("(?![0-9])"))};
-        found = written.second.match(in.value);
+        auto expression = written.constFind(version);
+        if (expression == written.cend()) {
+            if (written.size() > 256)
+                written.clear();
+            expression = written.insert(version, QRegularExpression(QStringLiteral("(?<![0-9A-Za-z.])[vV]?\\.? ?") +
+                                                                    QRegularExpression::escape(version) +
+                                                                    QStringLiteral("(?![0-9])")));
+        }
+        found = expression->match(in.value);
     }
     if (!found.hasMatch())
         found = anyVersion.match(in.value);

@@ -14,10 +14,10 @@ namespace {
 
 constexpr QLatin1StringView kRootStep("XML_DIZ_INFO/");
 
-Finding warning(const QString &path, const QString &message, int line, QLatin1StringView rule)
+Finding warning(const PadXml::Seen &seen, const QString &message, QLatin1StringView rule)
 {
-    const QString element = PadFormat::shortName(path);
-    return {Severity::Warning, QString(), QString(), element, message, element, line, rule};
+    const QString element = PadFormat::shortName(seen.path);
+    return {Severity::Warning, QString(), QString(), element, message, element, seen.line, rule, seen.column};
 }
 
 QString parentOf(QStringView path)
@@ -134,17 +134,17 @@ QList<Finding> elements(const PadXml &xml)
             if (!placed.startsWith(kRootStep) || !xml.element(QStringView(placed).sliced(kRootStep.size())))
                 continue;
         }
-        findings.append(warning(seen.path, unknownOnce(seen.path, family, version), seen.line, kUnknown));
+        findings.append(warning(seen, unknownOnce(seen.path, family, version), kUnknown));
     }
     for (const PadXml::Seen &seen : xml.repeated()) {
         if (fields.contains(parentOf(seen.path)))
             continue;
         findings.append(warning(
-            seen.path,
+            seen,
             QStringLiteral("en double dans %1 ; les validateurs lisent celui de la ligne %2 et ignorent celui-ci")
                 .arg(blockOf(seen.path))
                 .arg(seen.firstLine),
-            seen.line, kDuplicate));
+            kDuplicate));
     }
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding &a, const Finding &b) { return a.line < b.line; });

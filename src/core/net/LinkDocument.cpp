@@ -16,15 +16,22 @@ bool hasScheme(const QString &text)
     return false;
 }
 
-/// Line ends before `offset`, as XML counts them (CR LF, CR or LF), plus one.
-int lineAt(const QByteArray &bytes, qsizetype offset)
+/// The line and column (from 1) of `offset`: line ends as XML counts them
+/// (CR LF, CR or LF), the column in characters of the UTF-8 or single-byte text.
+std::pair<int, int> placeOf(const QByteArray &bytes, qsizetype offset)
 {
     int line = 1;
+    qsizetype lineStart = 0;
     for (qsizetype i = 0; i < offset && i < bytes.size(); ++i) {
-        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')))
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) {
             ++line;
+            lineStart = i + 1;
+        }
     }
-    return line;
+    int column = 1;
+    for (qsizetype i = lineStart; i < offset && i < bytes.size(); ++i)
+        column += (uchar(bytes[i]) & 0xC0) != 0x80;
+    return {line, column};
 }
 
 } // namespace
@@ -66,7 +73,8 @@ LinkDocument LinkDocument::read(const QByteArray &bytes)
         const std::optional<QString> address = WebAddress::forLinkCheck(text);
         if (!address)
             continue;
-        document.targets.append({kindOf(path), path, text, *address, lineAt(bytes, element.contentBegin)});
+        const auto [line, column] = placeOf(bytes, element.start);
+        document.targets.append({kindOf(path), path, text, *address, line, column});
     }
     document.programName = trimText(file->value(u"Program_Info/Program_Name"));
     document.programVersion = trimText(file->value(u"Program_Info/Program_Version"));

@@ -11,7 +11,8 @@ struct LinkTarget {
     QString path;    ///< the element's, under the root: "Web_Info/Download_URLs/Primary_Download_URL"
     QString written; ///< the element's text, trimmed
     QString address; ///< what is asked: the text, or "http://" and a text that starts with a host name
-    int line = 0;    ///< where its start tag ends, from 1
+    int line = 0;    ///< where its start tag stands, from 1
+    int column = 0;  ///< of its "<" on that line, in characters from 1
 };
 
 /// What the online check reads of a PAD XML document: every web address

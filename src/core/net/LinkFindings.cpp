@@ -7,9 +7,11 @@
 
 namespace {
 
-Finding on(const LinkTarget &target, Severity severity, const QString &message)
+Finding on(const LinkTarget &target, Severity severity, const QString &message, const char *rule)
 {
     Finding finding{severity, QString(), QString(), QString(), message, target.path, target.line};
+    finding.column = target.column;
+    finding.rule = QLatin1StringView(rule);
     if (const FieldDef *field = FieldPaths::fieldAt(target.path)) {
         finding.field = QString::fromLatin1(field->name);
         finding.page = PadRules::pageCaption(*field);
@@ -37,7 +39,8 @@ void checkImage(const LinkTarget &target, const LinkAnswer &answer, QList<Findin
         findings.append(
             on(target, Severity::Warning,
                QStringLiteral("%1 n'est pas une image PNG, GIF ou JPEG%2 ; les sites n'en prennent pas d'autre")
-                   .arg(quoted(target.written), served)));
+                   .arg(quoted(target.written), served),
+               "link.image"));
         return;
     }
     if (target.kind == LinkTarget::Kind::Icon && header.size.isValid() && header.size != QSize(32, 32)) {
@@ -45,7 +48,8 @@ void checkImage(const LinkTarget &target, const LinkAnswer &answer, QList<Findin
                            QStringLiteral("%1 : icône de %2×%3 pixels ; les sites demandent 32×32")
                                .arg(quoted(target.written))
                                .arg(header.size.width())
-                               .arg(header.size.height())));
+                               .arg(header.size.height()),
+                           "link.image"));
     }
 }
 
@@ -56,7 +60,8 @@ void checkPadFile(const LinkDocument &document, const LinkTarget &target, const 
     const PadXml served = PadXml::fromBytes(answer.head);
     if (served.root() != u"XML_DIZ_INFO") {
         findings.append(on(target, Severity::Error,
-                           QStringLiteral("%1 ne sert pas un fichier PAD XML").arg(quoted(target.written))));
+                           QStringLiteral("%1 ne sert pas un fichier PAD XML").arg(quoted(target.written)),
+                           "link.pad-file"));
         return;
     }
     const std::pair<const char *, const QString *> facts[] = {{"Program_Name", &document.programName},
@@ -68,7 +73,8 @@ void checkPadFile(const LinkDocument &document, const LinkTarget &target, const 
         findings.append(
             on(target, Severity::Error,
                QStringLiteral("%1 sert un fichier PAD dont %2 est %3 ; ce fichier dit %4")
-                   .arg(quoted(target.written), QLatin1StringView(name), quoted(element->text), quoted(*own))));
+                   .arg(quoted(target.written), QLatin1StringView(name), quoted(element->text), quoted(*own)),
+               "link.pad-file"));
     }
 }
 
@@ -86,22 +92,25 @@ QList<Finding> of(const LinkDocument &document, const LinkTarget &target, const 
 {
     QList<Finding> findings;
     if (!answer) {
-        findings.append(on(target, Severity::Warning,
-                           QStringLiteral("%1 : adresse ftp, non vérifiée (seules http et https le sont)")
-                               .arg(quoted(target.written))));
+        findings.append(on(
+            target, Severity::Warning,
+            QStringLiteral("%1 : adresse ftp, non vérifiée (seules http et https le sont)").arg(quoted(target.written)),
+            "link.not-checked"));
         return findings;
     }
     const Severity weight = weightOf(target);
     if (!answer->answered) {
-        findings.append(
-            on(target, weight, QStringLiteral("%1 ne répond pas : %2").arg(quoted(target.written), answer->failure)));
+        findings.append(on(target, weight,
+                           QStringLiteral("%1 ne répond pas : %2").arg(quoted(target.written), answer->failure),
+                           "link.unreachable"));
         return findings;
     }
     if (answer->status < 200 || answer->status >= 300) {
         const QString reason = answer->reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(answer->reason);
         findings.append(on(
             target, weight,
-            QStringLiteral("%1 : le serveur répond %2%3").arg(quoted(target.written)).arg(answer->status).arg(reason)));
+            QStringLiteral("%1 : le serveur répond %2%3").arg(quoted(target.written)).arg(answer->status).arg(reason),
+            "link.unreachable"));
         return findings;
     }
     bool sized = false;
@@ -111,7 +120,8 @@ QList<Finding> of(const LinkDocument &document, const LinkTarget &target, const 
                            QStringLiteral("%1 : le serveur annonce %2 octets, File_Size_Bytes en dit %3")
                                .arg(quoted(target.written))
                                .arg(*answer->length)
-                               .arg(bytes)));
+                               .arg(bytes),
+                           "link.size"));
     }
     if (target.kind == LinkTarget::Kind::Screenshot || target.kind == LinkTarget::Kind::Icon)
         checkImage(target, *answer, findings);

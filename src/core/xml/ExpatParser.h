@@ -141,7 +141,10 @@ private:
         const QString &qualified = self.nameOf(name);
         self.m_open.append({qualified, selfClosing, start + count});
         const int line = int(XML_GetCurrentLineNumber(self.m_parser));
-        self.guarded([&] { self.m_sink.startElement({qualified, start, start + count, line, selfClosing}); });
+        // Expat counts a byte order mark as a character of the first line; an editor does not.
+        const int mark = line == 1 && self.m_reading.m_mark > 0 ? 1 : 0;
+        const int column = int(XML_GetCurrentColumnNumber(self.m_parser)) + 1 - mark;
+        self.guarded([&] { self.m_sink.startElement({qualified, start, start + count, line, column, selfClosing}); });
     }
 
     static void onEnd(void *data, const XML_Char *)

@@ -147,7 +147,7 @@ public:
             threadKinds().clear();
     }
 
-    void startElement(const XmlTag &tag) override { start(tag.name, tag.line); }
+    void startElement(const XmlTag &tag) override { start(tag.name, tag.line, tag.column); }
 
     void characters(QByteArrayView utf8) override
     {
@@ -178,7 +178,8 @@ public:
             // The file's own text, not a copy: the file outlives the walk, and what is kept is copied.
             // Lines are counted forwards, once over the file: every element gets its own.
             const QStringView name = element.name();
-            start(QString::fromRawData(name.data(), name.size()), lines.lineOf(element.start));
+            const int line = lines.lineOf(element.start);
+            start(QString::fromRawData(name.data(), name.size()), line, lines.columnOf(element.start));
             open.append(i);
         }
         while (!open.isEmpty())
@@ -210,6 +211,12 @@ private:
                     if (cr + 1 >= m_bytes.constData() + m_bytes.size() || cr[1] != '\n')
                         ++m_line;
                 }
+                for (const char *end = to; end > from; --end) {
+                    if (end[-1] == '\n' || end[-1] == '\r') {
+                        m_lineStart = end - m_bytes.constData();
+                        break;
+                    }
+                }
                 m_at = offset;
                 return m_line;
             }
@@ -219,8 +226,35 @@ private:
                 if (c == u'\n' || (c == u'\r' && (m_at + m_unit >= m_bytes.size() ||
                                                   m_codec.unitAt(m_bytes, m_at + m_unit) != u'\n')))
                     ++m_line;
+                if (c == u'\n' || c == u'\r')
+                    m_lineStart = m_at + m_unit;
             }
             return m_line;
+        }
+        /// The column of the offset lineOf() was last given, in characters from the start of its line.
+        int columnOf(qsizetype offset)
+        {
+            // Counted on from the last element of the same line: a file on one line is read once.
+            if (m_columnAt < m_lineStart) {
+                m_columnAt = m_lineStart;
+                m_column = 1;
+            }
+            if (m_unit == 1 && offset > m_columnAt) {
+                // One byte a character, or UTF-8 where a continuation byte goes with the one before.
+                const char *from = m_bytes.constData() + m_columnAt;
+                const char *to = m_bytes.constData() + offset;
+                const bool utf8 = m_codec.width() == PadXmlCodec::Width::Utf8;
+                m_column += utf8 ? int(std::count_if(from, to, [](char c) { return (uchar(c) & 0xC0) != 0x80; }))
+                                 : int(to - from);
+                m_columnAt = offset;
+                return m_column;
+            }
+            for (; m_columnAt < offset; m_columnAt += m_unit) {
+                // A UTF-16 low surrogate goes with the character before it.
+                const char32_t c = m_codec.unitAt(m_bytes, m_columnAt);
+                m_column += c >= 0xDC00 && c <= 0xDFFF ? 0 : 1;
+            }
+            return m_column;
         }
 
     private:
@@ -229,6 +263,9 @@ private:
         int m_unit;
         qsizetype m_at;
         int m_line = 1;
+        qsizetype m_lineStart = m_at; // where the line of m_at starts
+        qsizetype m_columnAt = m_at;
+        int m_column = 1;
     };
 
     /// What the format makes of a path.
@@ -250,6 +287,7 @@ private:
         bool field;       // a field a validator reads: a child of it stands where a value is expected
         bool inField;     // a child of such a field: its name and text go to the field
         int line;
+        int column;
         std::string text;             // UTF-8, while read: its own, not its children's; a piece costs no call to Qt
         QHash<QString, int> children; // the names under it, each at the line of its first
         QList<std::pair<QString, QString>> nested;
@@ -281,11 +319,12 @@ private:
         return *known;
     }
 
-    void start(const QString &name, int line)
+    void start(const QString &name, int line, int column)
     {
         if (m_open.isEmpty()) {
             m_xml.m_root = QString(name.constData(), name.size());
-            m_open.append({name, QString(), name == u"XML_DIZ_INFO", false, false, false, false, line, {}, {}, {}});
+            m_open.append(
+                {name, QString(), name == u"XML_DIZ_INFO", false, false, false, false, line, column, {}, {}, {}});
             return;
         }
         Open &parent = m_open.last();
@@ -305,9 +344,9 @@ private:
         m_unlistedNew = false;
         const Kind kind = kindOf(path, name);
         if (m_unlistedNew)
-            m_xml.m_unlisted.append({path, line, 0});
+            m_xml.m_unlisted.append({path, line, 0, column});
         if (firstLine > 0 && kind.known)
-            m_xml.m_repeated.append({path, line, firstLine});
+            m_xml.m_repeated.append({path, line, firstLine, column});
         const bool inField = parent.field;
         const bool read = addressable && kind.read;
         const bool elsewhere =
@@ -321,6 +360,7 @@ private:
                        field,
                        inField,
                        line,
+                       column,
                        {},
                        {},
                        {}});
@@ -350,7 +390,7 @@ private:
             m_open.last().nested.append({QString(element.name.constData(), element.name.size()), std::move(text)});
             return;
         }
-        Element read{element.path, std::move(text), element.line};
+        Element read{element.path, std::move(text), element.line, element.column};
         if (element.elsewhere)
             m_xml.m_elsewhere.insert(PadFormat::shortName(element.path), std::move(read));
         else

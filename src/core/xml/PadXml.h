@@ -25,9 +25,10 @@ class PadXml {
 public:
     /// An element read at its path, or one found where no validator reads it.
     struct Element {
-        QString path; ///< under the root, "Company_Info/Contact_Email"
-        QString text; ///< its own text, trimmed
-        int line = 0; ///< where its start tag ends, from 1
+        QString path;   ///< under the root, "Company_Info/Contact_Email"
+        QString text;   ///< its own text, trimmed
+        int line = 0;   ///< where its start tag ends, from 1
+        int column = 0; ///< of its "<" on the line of its start, in characters from 1
         friend bool operator==(const Element &, const Element &) = default;
     };
 
@@ -37,6 +38,7 @@ public:
         QString path;      ///< under the root
         int line = 0;      ///< where its start tag ends, from 1
         int firstLine = 0; ///< for an element given again at one place: where the one validators read stands
+        int column = 0;    ///< of its "<", in characters from 1
         friend bool operator==(const Seen &, const Seen &) = default;
     };
     /// Elements standing in a field of the format, where a value is expected.

@@ -27,6 +27,7 @@ struct XmlTag {
     qsizetype start = 0;      ///< byte offset of its "<"
     qsizetype tagEnd = 0;     ///< byte offset after its ">"
     int line = 0;             ///< of its "<", from 1
+    int column = 0;           ///< of its "<", in characters from 1
     bool selfClosing = false; ///< written "<X/>"
 };
 

@@ -11,8 +11,11 @@ const QDate kToday(2026, 6, 1);
 QList<Finding> withoutLines(QList<Finding> findings, const QString &field)
 {
     findings.removeIf([&](const Finding &finding) { return finding.field != field; });
-    for (Finding &finding : findings)
+    // A field checked alone stands elsewhere than in the whole document.
+    for (Finding &finding : findings) {
         finding.line = 0;
+        finding.column = 0;
+    }
     return findings;
 }
 
@@ -89,8 +92,10 @@ void LiveCheckTest::otherLanguageAsWholeCheck()
     whole.removeIf([&](const Finding &finding) { return finding.element != element; });
     QList<Finding> live = LiveCheck::checkDescription(QStringLiteral("German"), field, text, "1.15", kToday);
     for (QList<Finding> *each : {&whole, &live}) {
-        for (Finding &finding : *each)
+        for (Finding &finding : *each) {
             finding.line = 0;
+            finding.column = 0;
+        }
     }
     QCOMPARE(live, whole);
 }

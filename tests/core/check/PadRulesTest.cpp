@@ -387,7 +387,7 @@ void PadRulesTest::findingNamesPageAndLabel()
     QCOMPARE(findings.at(0),
              (Finding{Severity::Error, QStringLiteral("Edit57"), QStringLiteral("Infos Editeur"),
                       QStringLiteral("Contact, email"), QStringLiteral("« x » ; une adresse comme nom@domaine.com"),
-                      QStringLiteral("Contact_Email"), line}));
+                      QStringLiteral("Contact_Email"), line, QStringLiteral("pad.pattern"), 7}));
     QCOMPARE(findings.at(1).page, QStringLiteral("Descriptions > Anglais"));
     QCOMPARE(findings.at(1).label, QStringLiteral("Descr. 45 car, anglais"));
     // A part checks its own fields only.

@@ -149,7 +149,9 @@ void LinkCheckTest::answerGivesFindingOnItsField()
     QVERIFY(!finding.page.isEmpty() && !finding.label.isEmpty());
     // Where the element stands in the document.
     const QList<QByteArray> lines = servedPad({{element, address}}).split('\n');
-    QVERIFY(lines.value(finding.line - 1).contains(element.toUtf8()));
+    const QByteArray line = lines.value(finding.line - 1);
+    QCOMPARE(finding.column, int(line.indexOf('<' + element.toUtf8())) + 1);
+    QVERIFY2(finding.rule.startsWith(u"link."), qPrintable(finding.rule));
     if (address.startsWith(u"ftp"))
         QCOMPARE(m_server->connections(), 0);
 }

@@ -286,6 +286,10 @@ void PadXmlTest::fileViewIsTheReadingsView_data()
     QTest::newRow("text beside elements") << QByteArray("<XML_DIZ_INFO><Program_Info><Program_Name>Notes &amp; <b>Pro</b> plus</Program_Name></Program_Info></XML_DIZ_INFO>");
     QTest::newRow("misplaced and repeated") << QByteArray("<XML_DIZ_INFO>\n<Program_Info><Program_Name>A</Program_Name><Program_Name>B</Program_Name></Program_Info>\n<Extra><Program_Version>9</Program_Version></Extra>\n<Program_Descriptions><German><Keywords>k</Keywords></German></Program_Descriptions>\n</XML_DIZ_INFO>");
     QTest::newRow("UTF-16") << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(u"<XML_DIZ_INFO>\n<Program_Info><Program_Name>\u00C9t\u00E9</Program_Name></Program_Info>\n</XML_DIZ_INFO>"));
+    // Columns count characters, as expat does: accents and a character beyond 16 bits before a tag of the line.
+    QTest::newRow("UTF-8 text before a tag") << QByteArray("<XML_DIZ_INFO><Program_Info><Program_Name>\xC3\x89t\xC3\xA9 \xF0\x9F\x98\x80</Program_Name><Program_Version>1</Program_Version></Program_Info></XML_DIZ_INFO>");
+    QTest::newRow("UTF-8 mark, text before a tag") << QByteArray("\xEF\xBB\xBF<XML_DIZ_INFO><Program_Info><Program_Name>\xC3\x89t\xC3\xA9 \xF0\x9F\x98\x80</Program_Name><Program_Version>1</Program_Version></Program_Info></XML_DIZ_INFO>");
+    QTest::newRow("UTF-16 text before a tag") << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(u"<XML_DIZ_INFO><Program_Info><Program_Name>\u00C9t\u00E9 \U0001F600</Program_Name><Program_Version>1</Program_Version></Program_Info></XML_DIZ_INFO>"));
     // clang-format on
 }
 
@@ -296,6 +300,8 @@ void PadXmlTest::fileViewIsTheReadingsView()
     const PadXml read = PadXml::fromBytes(bytes);
     QVERIFY2(!read.problem(), qPrintable(read.problem() ? read.problem()->message : QString()));
     QVERIFY(read == PadXml::of(PadXmlFile::read(bytes)));
+    if (const PadXml::Element *version = read.element(u"Program_Info/Program_Version"); version && version->line == 1)
+        QCOMPARE(version->column, 63);
 }
 
 QTEST_GUILESS_MAIN(PadXmlTest)
