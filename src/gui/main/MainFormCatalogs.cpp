@@ -30,17 +30,19 @@ const char *const kExtensions[] = {".yaml", ".metainfo.xml", ".json"};
 
 } // namespace
 
+/// The document as saving writes it: an open PAD XML file in its own version, else the sheet's document.
+QByteArray TMainForm::documentBytes() const
+{
+    const SheetModel &model = m_sheet->model();
+    return model.padFile()
+               ? model.writtenPadFile().bytes()
+               : PadConversion::exportDocument(QString(), m_sheet->document(), PadVersionTable::Target::V115).bytes;
+}
+
 void TMainForm::ExportCatalogClick()
 {
     m_sheet->applySourceEdits();
-    // The document as saving writes it: an open PAD XML file in its own
-    // version, else the sheet's document.
-    const SheetModel &model = m_sheet->model();
-    const QByteArray bytes =
-        model.padFile()
-            ? model.writtenPadFile().bytes()
-            : PadConversion::exportDocument(QString(), m_sheet->document(), PadVersionTable::Target::V115).bytes;
-    const CatalogSource source = CatalogSource::read(bytes);
+    const CatalogSource source = CatalogSource::read(documentBytes());
 
     FileDialogRequest request;
     request.caption = QStringLiteral("Exporter vers un catalogue");
@@ -61,9 +63,17 @@ void TMainForm::ExportCatalogClick()
         return;
     m_catalogFileName = chosen.path;
     m_catalogFilterIndex = chosen.filterIndex;
-    const auto catalog = Catalog(chosen.filterIndex);
-    const QString path =
-        FileNames::withExportExtension(chosen.path, QLatin1String(kExtensions[chosen.filterIndex - 1]));
+    exportCatalog(chosen.filterIndex, chosen.path);
+}
+
+void TMainForm::exportCatalog(int chosenCatalog, const QString &chosenPath)
+{
+    if (chosenCatalog < 1 || chosenCatalog > int(std::size(kExtensions)))
+        return;
+    m_sheet->applySourceEdits();
+    const CatalogSource source = CatalogSource::read(documentBytes());
+    const auto catalog = Catalog(chosenCatalog);
+    const QString path = FileNames::withExportExtension(chosenPath, QLatin1String(kExtensions[chosenCatalog - 1]));
 
     // winget and Scoop hold the installer's hash: the file is asked for.
     QString installer;

@@ -5,6 +5,7 @@
 #include "core/convert/PadConversion.h"
 #include "core/document/SheetModel.h"
 #include "core/files/FileNames.h"
+#include "core/format/PadSchema.h"
 #include "core/legacy/PadWriter.h"
 #include "core/text/KivroError.h"
 #include "core/text/TextFile.h"
@@ -155,6 +156,10 @@ void TMainForm::Exporter1Click()
     if (!mayExport(m_sheet->exportTarget()))
         return;
     m_sheet->Exporter(mayExport);
+    if (const auto &catalog = m_sheet->catalogChoice()) {
+        exportCatalog(catalog->catalog, catalog->path);
+        return;
+    }
     // What the version could not hold as it was is said, as warnings of the panel.
     showExportNotes(m_sheet->exportNotes());
 }
@@ -270,6 +275,9 @@ void TMainForm::showDocumentStatus(const QString &text)
     m_panels[1]->setToolTip(version.isEmpty() ? tr("Version PAD du document : non indiquée")
                                               : tr("Version PAD du document : %1").arg(version));
     m_panels[1]->setAccessibleName(tr("Version PAD du document"));
+    // The lists follow the version: an open 1.x file has no category class to choose.
+    if (QWidget *classes = m_sheet->control("ComboBox6"))
+        classes->setEnabled(!file || PadSchema::family(version) != PadSchema::Family::V1);
 }
 
 bool TMainForm::event(QEvent *event)

@@ -73,6 +73,10 @@ public:
     /// where the catalog holds its hash; the values the catalog could not
     /// hold as they were are shown as warnings of the panel.
     void ExportCatalogClick();
+    /// Writes the catalog chosen (1 winget, 2 AppStream, 3 Scoop) at the file named, asking for the installer
+    /// where the catalog holds its hash.
+    void exportCatalog(int catalog, const QString &chosenPath);
+    QByteArray documentBytes() const;
     /// Shows the findings in the panel and their count in the status bar.
     void showFindings(const QList<Finding> &findings);
     CheckPanel *checkPanel() const { return m_checkPanel; }

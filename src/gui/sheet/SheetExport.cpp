@@ -23,8 +23,14 @@ namespace {
 using PadVersionTable::Target;
 
 // The XML of PAD 1.15 keeps its place; the other versions follow the page and the text.
+// The catalogs come last: their places are new, the others' are kept in Kivro.ini.
 const QString kExportFilter = QStringLiteral("PAD 1.15 (*.xml)|*.xml|Fichier HTML (*.htm)|*.htm|Fichiers texte "
-                                             "(*.txt)|*.txt|PAD 3.11 (*.xml)|*.xml|PAD 4.0 (*.xml)|*.xml");
+                                             "(*.txt)|*.txt|PAD 3.11 (*.xml)|*.xml|PAD 4.0 (*.xml)|*.xml|"
+                                             "Manifestes winget (*.yaml)|*.yaml|Métadonnées AppStream "
+                                             "(*.metainfo.xml)|*.metainfo.xml|Manifeste Scoop (*.json)|*.json");
+/// The first catalog type of the dialog; the main window writes the catalogs.
+constexpr int kFirstCatalog = 6;
+constexpr int kCatalogs = 3;
 
 /// The export dialog's types, in the order of its filter.
 struct ExportType {
@@ -66,6 +72,12 @@ void TZuzuva::Exporter(const std::function<bool(Target)> &mayExport)
     SaveDialog2.filterIndex = chosen.filterIndex;
 
     const int kind = chosen.filterIndex;
+    m_catalogChoice.reset();
+    if (kind >= kFirstCatalog && kind < kFirstCatalog + kCatalogs) {
+        m_exportNotes.clear();
+        m_catalogChoice = CatalogChoice{kind - kFirstCatalog + 1, chosen.path};
+        return;
+    }
     if (kind < 1 || kind > int(std::size(kExportTypes)))
         return;
     const std::optional<Target> target = kExportTypes[kind - 1].target;

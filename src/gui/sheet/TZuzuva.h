@@ -175,7 +175,14 @@ public:
     /// chosen ("PAD 1.15", "PAD 3.11", "PAD 4.0"), the HTML page or the text.
     /// `mayExport`, when given, is asked again before writing an XML of
     /// another version than exportTarget() was (the check of that version).
+    /// A catalog type (winget, AppStream, Scoop) is only noted: catalogChoice().
     void Exporter(const std::function<bool(PadVersionTable::Target)> &mayExport = {});
+    /// The catalog the last Exporter() chose (1 winget, 2 AppStream, 3 Scoop) and the file named; none for a PAD type.
+    struct CatalogChoice {
+        int catalog;
+        QString path;
+    };
+    const std::optional<CatalogChoice> &catalogChoice() const { return m_catalogChoice; }
     /// The PAD version the export dialog offers first: the last one chosen, kept in Kivro.ini.
     PadVersionTable::Target exportTarget() const;
     /// What the last export could not write as it was (PadConversion notes); empty for PAD 1.15.
@@ -240,6 +247,7 @@ private:
     QString &FichierProg = m_session.part(SheetPart::Program).path;
     QString &FichierSoc = m_session.part(SheetPart::Publisher).path;
     QStringList m_exportNotes;
+    std::optional<CatalogChoice> m_catalogChoice;
     /// The attachments' open dialog, kept from one use to the next.
     FileDialogRequest OpenDialog1;
     // The sheet's dialogs live as long as it: each use starts from the previous one.

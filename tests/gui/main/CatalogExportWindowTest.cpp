@@ -21,6 +21,7 @@ private slots:
 
     void writesTheCatalog_data();
     void writesTheCatalog();
+    void exporterOffersTheCatalogs();
     void cancelledInstallerWritesNothing();
     void nameThatIsNoIdentifier();
     void notesGoToThePanel();
@@ -97,6 +98,31 @@ void CatalogExportWindowTest::writesTheCatalog()
         const QString name = type == 1 ? file.name : written.constFirst();
         QCOMPARE(fileBytes(QDir(out).filePath(name)), file.bytes);
     }
+}
+
+// "Exporter..." offers the three catalogs after the PAD types, and writes
+// what the catalog command writes; the PAD versions keep their places. The
+// format's sample file has no error: the export asks nothing first.
+void CatalogExportWindowTest::exporterOffersTheCatalogs()
+{
+    const CatalogSource source = CatalogSource::read(open(QStringLiteral("12-pad-article-sample-pad202.xml")));
+    const QString target = path(QStringLiteral("mindforger"));
+    m_platform->answerSaveDialog(FileDialogResult{true, target, 8});
+    const QString setup = installer();
+    m_platform->answerOpenDialog(FileDialogResult{true, setup, 1});
+    trigger("Exporter1");
+
+    const FakePlatform::Call save = m_platform->callsOf(QStringLiteral("save")).constLast();
+    QVERIFY2(save.request.filter.startsWith(QStringLiteral("PAD 1.15 (*.xml)|*.xml|Fichier HTML (*.htm)|*.htm|")),
+             qPrintable(save.request.filter));
+    QVERIFY2(save.request.filter.endsWith(QStringLiteral("|Manifestes winget (*.yaml)|*.yaml|Métadonnées AppStream "
+                                                         "(*.metainfo.xml)|*.metainfo.xml|Manifeste Scoop "
+                                                         "(*.json)|*.json")),
+             qPrintable(save.request.filter));
+    QCOMPARE(m_platform->callsOf(QStringLiteral("open")).constLast().request.caption,
+             QStringLiteral("Fichier d'installation"));
+    QCOMPARE(fileBytes(target + QStringLiteral(".json")),
+             ScoopManifest::write(source, InstallerHash::sha256(setup)).files.constFirst().bytes);
 }
 
 void CatalogExportWindowTest::cancelledInstallerWritesNothing()

@@ -139,7 +139,9 @@ void ExportTest::dialogKeepsNameAndType()
     for (const auto &save : saves) {
         QCOMPARE(save.caption, "Exporter...");
         QCOMPARE(save.request.filter, "PAD 1.15 (*.xml)|*.xml|Fichier HTML (*.htm)|*.htm|Fichiers texte (*.txt)|*.txt|"
-                                      "PAD 3.11 (*.xml)|*.xml|PAD 4.0 (*.xml)|*.xml");
+                                      "PAD 3.11 (*.xml)|*.xml|PAD 4.0 (*.xml)|*.xml|Manifestes winget (*.yaml)|*.yaml|"
+                                      "Métadonnées AppStream (*.metainfo.xml)|*.metainfo.xml|Manifeste Scoop "
+                                      "(*.json)|*.json");
         QVERIFY(save.request.defaultSuffix.isEmpty());
     }
     QCOMPARE(saves[0].request.fileName, "");

@@ -274,25 +274,32 @@ void LanguagePagesTest::statusBarShowsVersion_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("new sheet") << QString() << "1.15";
+    QTest::addColumn<bool>("classes"); // the category class list is offered
+    QTest::newRow("new sheet") << QString() << "1.15" << true;
+    QTest::newRow("1.15") << "03-ups-debugger-pad115.xml"
+                          << "1.15" << false;
     QTest::newRow("3.10") << "21-emphasize-pad310-en-de-fr-es.xml"
-                          << "3.10";
+                          << "3.10" << true;
     QTest::newRow("4.0") << "31-smplayer-appvisor-pad40-41langs-fr.xml"
-                         << "4.0";
+                         << "4.0" << true;
 }
 
 void LanguagePagesTest::statusBarShowsVersion()
 {
     QFETCH(QString, file);
     QFETCH(QString, shown);
+    QFETCH(bool, classes);
     if (!file.isEmpty())
         open(file);
     QLabel *version = form()->statusPanel(1);
     QCOMPARE(version->text(), shown);
     QCOMPARE(version->accessibleName(), QStringLiteral("Version PAD du document"));
     QVERIFY(version->toolTip().endsWith(shown));
+    // An open 1.x file has no category class; the sheet's own files write it for 3.11 and 4.0.
+    QCOMPARE(sheet()->control("ComboBox6")->isEnabled(), classes);
     sheet()->Nouveau();
     QCOMPARE(version->text(), QStringLiteral("1.15"));
+    QVERIFY(sheet()->control("ComboBox6")->isEnabled());
 }
 
 QTEST_MAIN(LanguagePagesTest)
