@@ -39,7 +39,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$debian_version" ] || fail "Version is '$(field Version)', not $debian_version"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends)
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6network6; do
     case "$depends" in
     *"$library "* | *"$library," | *"$library") ;;
     *) fail "Depends lacks $library: $depends" ;;
@@ -63,6 +63,9 @@ expect() {
 }
 expect usr/bin/kivro
 expect usr/bin/kivro-pad
+# The online check's module, loaded from beside the programs' libraries.
+modules=$(cd "$root" && find usr/lib -name kivro_net.so)
+[ -n "$modules" ] || fail "missing kivro_net.so"
 expect usr/share/applications/kivro.desktop
 expect "usr/share/metainfo/$app_id.metainfo.xml"
 expect usr/share/icons/hicolor/scalable/apps/kivro.svg
@@ -150,6 +153,15 @@ for program in kivro kivro-pad; do
         fail "$program --version failed: $said"
     [ "$said" = "$program $version" ] || fail "$program --version says '$said', not '$program $version'"
 done
+
+echo "== check --online"
+# The installed program loads its network module (a document without addresses asks nothing).
+printf '<?xml version="1.0"?>\n<XML_DIZ_INFO><Program_Info><Program_Name>A</Program_Name></Program_Info></XML_DIZ_INFO>\n' >"$work/bare.xml"
+# Its findings make the status 1: only the message counts.
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/kivro-pad" check --online "$work/bare.xml" 2>&1) || true
+case "$said" in
+*"module réseau"*) fail "kivro-pad check --online: $said" ;;
+esac
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"

@@ -4,6 +4,7 @@
 #include "cli/CommandError.h"
 #include "cli/Commands.h"
 #include "cli/Console.h"
+#include "cli/OnlineCheck.h"
 #include "cli/PadFiles.h"
 #include "core/check/PadRules.h"
 #include "core/text/KivroError.h"
@@ -54,14 +55,27 @@ std::optional<SheetPart> partOf(InputKind kind)
     return std::nullopt;
 }
 
+/// Places findings where a part's text has their elements.
+void placeInPart(QList<Finding> &findings, const QString &text)
+{
+    for (Finding &finding : findings) {
+        const auto place = elementPlace(text, FieldTable::find(finding.field.toLatin1().constData()));
+        finding.line = place ? place->first : 0;
+        finding.column = place ? place->second : 0;
+    }
+}
+
 /// A PAD XML file is checked as its bytes stand, read once; a part as the document the program writes of it,
-/// its findings placed where the part has their elements.
-QList<Finding> findingsOf(const QString &path, const QDate &today)
+/// its findings placed where the part has their elements. The online check is handed the same document.
+QList<Finding> findingsOf(const QString &path, const QDate &today, OnlineCheck &online, qsizetype index)
 {
     const InputKind kind = PadFiles::kindOf(path);
     if (kind == InputKind::Document) {
         QFile file;
-        if (const std::optional<QByteArray> bytes = PadFiles::openDocument(path, file))
+        const std::optional<QByteArray> bytes = PadFiles::openDocument(path, file);
+        if (online.enabled())
+            online.add(index, bytes ? *bytes : PadFiles::readBytes(path));
+        if (bytes)
             return PadRules::checkBytes(*bytes, today);
         // Parsed as read: a large file is never held whole.
         return PadRules::checkDevice(file, today);
@@ -72,11 +86,10 @@ QList<Finding> findingsOf(const QString &path, const QDate &today)
     PadDocument document = PadFiles::start(languages);
     PadFiles::readInto(document, kind, text);
     QList<Finding> findings = PadRules::checkDocument(document, today, partOf(kind));
-    for (Finding &finding : findings) {
-        const auto place = elementPlace(text, FieldTable::find(finding.field.toLatin1().constData()));
-        finding.line = place ? place->first : 0;
-        finding.column = place ? place->second : 0;
-    }
+    placeInPart(findings, text);
+    if (online.enabled())
+        online.add(index, OnlineCheck::documentOf(document),
+                   [text](QList<Finding> &found) { placeInPart(found, text); });
     return findings;
 }
 
@@ -93,8 +106,8 @@ Finding refusal(const QString &message)
 
 int checkCommand(const QStringList &words)
 {
-    const Arguments arguments(words, {QStringLiteral("--format")},
-                              {QStringLiteral("--json"), QStringLiteral("--quiet")});
+    const Arguments arguments(words, QStringList{QStringLiteral("--format")} + OnlineCheck::valuedOptions(),
+                              {QStringLiteral("--json"), QStringLiteral("--quiet"), OnlineCheck::flag()});
     if (arguments.positional().isEmpty())
         throw CommandError::usage(QStringLiteral("check attend au moins un fichier"));
     const std::optional<QString> named = arguments.value(QStringLiteral("--format"));
@@ -110,20 +123,27 @@ int checkCommand(const QStringList &words)
     if (arguments.positional().count(QStringLiteral("-")) > 1)
         throw CommandError::usage(QStringLiteral("l'entrée standard « - » ne se lit qu'une fois"));
 
+    // With --online only: without it, no connection.
+    OnlineCheck online(arguments);
     const QDate today = QDate::currentDate();
-    CheckReport report;
+    QList<QList<Finding>> found;
     for (const QString &path : arguments.positional()) {
         try {
-            report.add(path, findingsOf(path, today));
+            found.append(findingsOf(path, today, online, found.size()));
         } catch (const CommandError &error) {
             // Told where a person looks and in the report, where a script does; the other files are still checked.
             Console::message(error.file(), error.message());
-            report.add(path, {refusal(error.message())});
+            found.append({refusal(error.message())});
         } catch (const KivroError &error) {
             Console::message(path, error.message());
-            report.add(path, {refusal(error.message())});
+            found.append({refusal(error.message())});
         }
     }
+    // Every file's addresses at once: one asked for several files is asked once.
+    online.run();
+    CheckReport report;
+    for (qsizetype i = 0; i < found.size(); ++i)
+        report.add(arguments.positional().at(i), found.at(i) + online.findings(i));
     Console::out(report.render(*format, arguments.flag(QStringLiteral("--quiet"))));
     return report.hasErrors() ? ExitFailure : ExitSuccess;
 }

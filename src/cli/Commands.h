@@ -23,11 +23,11 @@ void exportCatalogs(const Arguments &arguments, const QString &input, const QByt
 int convertCommand(const QStringList &words);
 /// The PAD version --pad-version names, 1.15 when it is not given; a usage error for another.
 PadVersionTable::Target padVersion(const Arguments &arguments);
-/// check FICHIER... [--json]
+/// check FICHIER... [--json] [--online [--timeout S]]
 int checkCommand(const QStringList &words);
 /// show FICHIER [--json]
 int showCommand(const QStringList &words);
 /// set FICHIER Element=valeur ...
 int setCommand(const QStringList &words);
-/// sync PROG.pml --version V [--date AAAA-MM-JJ] [--file CHEMIN]
+/// sync FICHIER --version V [--date AAAA-MM-JJ] [--file CHEMIN], or --release JSON [--asset MOTIF] [--check]
 int syncCommand(const QStringList &words);

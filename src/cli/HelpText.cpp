@@ -14,6 +14,7 @@ constexpr const char *kExit = "Code de sortie : 0 succès, aucune erreur ; 1 une
 
 constexpr CommandHelp kCommands[] = {
     {"check", "  check FICHIER... [--format text|json|github|sarif] [--json] [--quiet]\n"
+              "        [--online [--timeout S]]\n"
               "      Vérifie chaque fichier (PAD XML, .pml ou .cml) selon les règles des sites\n"
               "      de téléchargement ; « - » lit un document PAD XML sur l'entrée standard.\n"
               "      Chaque fichier nommé est rapporté : un fichier refusé (introuvable,\n"
@@ -28,6 +29,17 @@ constexpr CommandHelp kCommands[] = {
               "      commandes de workflow de GitHub Actions (::error file=F,line=L,col=C,\n"
               "      title=Element::message) ; --format sarif : un journal SARIF 2.1.0 pour\n"
               "      les outils d'analyse de code. --quiet : les erreurs seules.\n"
+              "      Avec --online, interroge aussi chaque adresse web du document, une\n"
+              "      fois pour tous les fichiers (HEAD, ou GET des premiers octets ; 5\n"
+              "      redirections au plus, http et https seulement ; 10 s par adresse, ou\n"
+              "      --timeout S ; 4 requêtes à la fois par serveur, 16 en tout ; ni cookie\n"
+              "      ni identifiant) : une adresse sans réponse ou en erreur 4xx/5xx (une\n"
+              "      erreur pour les téléchargements et le fichier PAD, un avertissement\n"
+              "      sinon), une taille annoncée autre que File_Size_Bytes, une capture ou\n"
+              "      une icône qui n'est pas une image PNG, GIF ou JPEG ou une icône qui ne\n"
+              "      fait pas 32×32, un fichier PAD en ligne d'un autre nom ou d'une autre\n"
+              "      version (règles link.*) ; une adresse ftp est signalée non vérifiée.\n"
+              "      Sans --online, aucune connexion.\n"
               "      Code de sortie 1 s'il y a une erreur ou un fichier refusé, 0 sinon (les\n"
               "      avertissements seuls ne comptent pas).\n"},
     {"export", "  export PROG.pml [SOC.cml] [-o pad.xml] [--html page.htm] [--txt page.txt]\n"
@@ -86,7 +98,22 @@ constexpr CommandHelp kCommands[] = {
              "      (« 3 » reste tel quel dans « 2034 », « mp3 » ou « s3.amazonaws.com » ;\n"
              "      « v3 » devient « v4 »).\n"
              "      Chaque changement est affiché « Element: ancien -> nouveau » ; rien\n"
-             "      n'est écrit quand rien ne change.\n"},
+             "      n'est écrit quand rien ne change.\n"
+             "  sync FICHIER --release PUBLICATION.json [--asset MOTIF] [--version V]\n"
+             "       [--date AAAA-MM-JJ] [--check] [--strict]\n"
+             "      La même mise à jour d'après la publication enregistrée par la forge\n"
+             "      (« - » : l'entrée standard ; rien n'est téléchargé) : l'objet release de\n"
+             "      l'API de GitHub ou la sortie de « gh release view --json\n"
+             "      tagName,publishedAt,assets,name,url », celui de GitLab, de Gitea ou de\n"
+             "      Forgejo. La version est le tag sans « v » initial (sauf --version), la\n"
+             "      date celle de la publication en UTC (sauf --date) ; le fichier joint\n"
+             "      que désigne --asset (un motif, « *.exe » ; obligatoire s'il y en a\n"
+             "      plusieurs) donne Primary_Download_URL, les trois tailles (GitLab ne\n"
+             "      les donne pas) et, là où le fichier l'a, Filename_Versioned. Une\n"
+             "      publication sans tag, sans fichier joint, ou dont aucun ou plusieurs\n"
+             "      fichiers correspondent au motif est refusée (code 2), rien n'est écrit.\n"
+             "      Avec --check, sync n'écrit rien, affiche ce qui changerait et sort avec\n"
+             "      le code 1 si quelque chose changerait, 0 si le fichier est à jour.\n"},
 };
 
 constexpr const char *kEditing = "  set et sync modifient un fichier PAD XML sur place, de toute version : seul\n"

@@ -3,6 +3,13 @@
 
 #include "cli/Arguments.h"
 #include "cli/CommandError.h"
+#include "cli/Console.h"
+#include "cli/PadFiles.h"
+#include "core/convert/ForgeRelease.h"
+#include "core/text/KivroError.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <QRegularExpression>
 
@@ -85,6 +92,43 @@ QString replaceVersion(const QString &value, const QString &previous, const QStr
     return result.append(QStringView(value).mid(from));
 }
 
+/// The release a forge's JSON describes; --version and --date win over its tag and date.
+Release fromForge(const Arguments &arguments, const QString &path)
+{
+    if (arguments.value(QStringLiteral("--file")))
+        throw CommandError::usage(QStringLiteral("--file et --release s'excluent : la publication donne le fichier"));
+    QByteArray json;
+    if (path == u"-") {
+        QFile input;
+        if (!input.open(stdin, QIODevice::ReadOnly))
+            throw CommandError::failure(path, QStringLiteral("impossible de lire l'entrée standard"));
+        json = input.readAll();
+    } else {
+        json = PadFiles::readBytes(path);
+    }
+    try {
+        const ForgeRelease forge = ForgeRelease::read(json);
+        const ReleaseAsset &asset = forge.asset(arguments.value(QStringLiteral("--asset")));
+        const QString version = arguments.value(QStringLiteral("--version")).value_or(forge.version());
+        checkVersion(version);
+        const std::optional<QString> date = arguments.value(QStringLiteral("--date"));
+        if (!date && !forge.published().isValid())
+            throw KivroError(
+                QStringLiteral("publication %1 sans date de publication (un brouillon ?) ; --date la donne")
+                    .arg(forge.forgeName()));
+        Release release{version, date ? releaseDate(date) : forge.published().date(),
+                        ReleasedFile{asset.name, asset.size, asset.url}};
+        if (!asset.size)
+            Console::message(path, QStringLiteral("la publication %1 ne donne pas la taille de « %2 » : les tailles "
+                                                  "du fichier PAD restent telles quelles")
+                                       .arg(forge.forgeName(), asset.name));
+        return release;
+    } catch (const KivroError &error) {
+        // Not a release that names one file: nothing is written.
+        throw CommandError::usage(error.message(), path);
+    }
+}
+
 } // namespace
 
 namespace ReleaseUpdate {
@@ -110,18 +154,23 @@ bool onlyWhereHeld(const QString &element)
 
 Release fromArguments(const Arguments &arguments)
 {
+    const std::optional<QString> released = arguments.value(QStringLiteral("--release"));
+    if (released)
+        return fromForge(arguments, *released);
+    if (arguments.value(QStringLiteral("--asset")))
+        throw CommandError::usage(QStringLiteral("l'option --asset s'emploie avec --release"));
     const std::optional<QString> version = arguments.value(QStringLiteral("--version"));
     if (!version)
-        throw CommandError::usage(QStringLiteral("l'option --version est obligatoire"));
+        throw CommandError::usage(QStringLiteral("l'option --version est obligatoire (sauf avec --release)"));
     checkVersion(*version);
     Release release{*version, releaseDate(arguments.value(QStringLiteral("--date"))), std::nullopt};
-    if (const std::optional<QString> released = arguments.value(QStringLiteral("--file"))) {
-        const QFileInfo info(*released);
+    if (const std::optional<QString> file = arguments.value(QStringLiteral("--file"))) {
+        const QFileInfo info(*file);
         if (!info.exists())
-            throw CommandError::failure(*released, QStringLiteral("fichier introuvable"));
+            throw CommandError::failure(*file, QStringLiteral("fichier introuvable"));
         if (!info.isFile())
-            throw CommandError::failure(*released, QStringLiteral("ce n'est pas un fichier"));
-        release.file = info;
+            throw CommandError::failure(*file, QStringLiteral("ce n'est pas un fichier"));
+        release.file = ReleasedFile{info.fileName(), info.size(), QString()};
     }
     return release;
 }
@@ -142,16 +191,21 @@ void apply(QHash<QString, QString> &values, const Release &release)
     put("Program_Release_Month", release.date.toString(QStringLiteral("MM")));
     put("Program_Release_Year", release.date.toString(QStringLiteral("yyyy")));
     if (release.file) {
-        const qint64 bytes = release.file->size();
-        put("File_Size_Bytes", QString::number(bytes));
-        put("File_Size_K", QString::number((bytes + 512) / 1024));
-        put("File_Size_MB", QString::number(double(bytes) / 1048576.0, 'f', 2));
-        put("Filename_Versioned", release.file->fileName());
+        if (const std::optional<qint64> bytes = release.file->size) {
+            put("File_Size_Bytes", QString::number(*bytes));
+            put("File_Size_K", QString::number((*bytes + 512) / 1024));
+            put("File_Size_MB", QString::number(double(*bytes) / 1048576.0, 'f', 2));
+        }
+        put("Filename_Versioned", release.file->name);
+        if (!release.file->url.isEmpty())
+            put("Primary_Download_URL", release.file->url);
     }
     if (!previous.isEmpty() && previous != release.version) {
         for (const char *element : kNamingVersion) {
-            // The released file's own name is taken as it is.
+            // The released file's own name and address are taken as they are.
             if (release.file && qstrcmp(element, "Filename_Versioned") == 0)
+                continue;
+            if (release.file && !release.file->url.isEmpty() && qstrcmp(element, "Primary_Download_URL") == 0)
                 continue;
             put(element, replaceVersion(value(element), previous, release.version));
         }

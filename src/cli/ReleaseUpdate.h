@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDate>
-#include <QFileInfo>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -10,11 +9,18 @@
 
 class Arguments;
 
+/// The file a release makes available.
+struct ReleasedFile {
+    QString name;               ///< its file name
+    std::optional<qint64> size; ///< in bytes, when known
+    QString url;                ///< where it is downloaded from, when the release says
+};
+
 /// What `sync` is told of a new release.
 struct Release {
     QString version;
     QDate date;
-    std::optional<QFileInfo> file; ///< the released file, with --file
+    std::optional<ReleasedFile> file; ///< the released file, with --file or --release
 };
 
 /// The release-time update of `sync`, the same on a .pml and on a PAD XML
@@ -30,9 +36,11 @@ const QStringList &elements();
 /// format do not have.
 bool onlyWhereHeld(const QString &element);
 
-/// The release the options --version, --date and --file describe. Throws a
-/// usage CommandError for a bad version or date, a failure for a released
-/// file that is missing or not a file.
+/// The release the options --version, --date and --file describe, or
+/// --release (a forge's release JSON, "-" for standard input) with --asset,
+/// --version and --date. Throws a usage CommandError for a bad version or
+/// date and for a release JSON that is not one or names no single asset, a
+/// failure for a released file that is missing or not a file.
 Release fromArguments(const Arguments &arguments);
 
 /// Updates `values`, the values of elements() by element name (an empty

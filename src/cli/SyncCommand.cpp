@@ -19,8 +19,10 @@ const char *fieldOf(const QString &element) { return FieldTable::findElement(ele
 
 int syncCommand(const QStringList &words)
 {
-    const Arguments arguments(words, {QStringLiteral("--version"), QStringLiteral("--date"), QStringLiteral("--file")},
-                              {QStringLiteral("--strict")});
+    const Arguments arguments(words,
+                              {QStringLiteral("--version"), QStringLiteral("--date"), QStringLiteral("--file"),
+                               QStringLiteral("--release"), QStringLiteral("--asset")},
+                              {QStringLiteral("--strict"), QStringLiteral("--check")});
     if (arguments.positional().size() != 1)
         throw CommandError::usage(QStringLiteral("sync attend un seul fichier .pml ou PAD XML"));
     const QString &path = arguments.positional().constFirst();
@@ -30,11 +32,12 @@ int syncCommand(const QStringList &words)
             QStringLiteral("sync ne met à jour qu'un fichier d'infos programme (.pml) ou un fichier PAD XML"), path);
     const Release release = ReleaseUpdate::fromArguments(arguments);
     const bool strict = arguments.flag(QStringLiteral("--strict"));
+    const bool check = arguments.flag(QStringLiteral("--check"));
     if (kind == InputKind::Document)
-        return XmlCommands::sync(path, release, strict);
+        return XmlCommands::sync(path, release, strict, check);
 
-    // Held from the reading to the writing: another set or sync on the file waits.
-    const std::unique_ptr<QLockFile> lock = PadFiles::lock(path);
+    // Held from the reading to the writing: another set or sync on the file waits. A check writes nothing, no lock.
+    const std::unique_ptr<QLockFile> lock = check ? nullptr : PadFiles::lock(path);
     const QString text = PadFiles::readText(path, InputKind::Program);
     QList<LanguageItem> languages = PadFiles::startLanguages();
     PadFiles::addNamedLanguages(languages, text);
@@ -58,6 +61,10 @@ int syncCommand(const QStringList &words)
     }
     if (changes.isEmpty())
         return ExitSuccess;
+    if (check) {
+        Console::out(changes);
+        return ExitFailure;
+    }
     ChangeCheck::refuseWhenStrict(path, ChangeCheck::report(path, before, document, SheetPart::Program), strict);
     PadFiles::write(path, TextFile::encode(TextFile::joinLines(Pad::programPart(document))));
     Console::out(changes);

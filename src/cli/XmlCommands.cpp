@@ -73,9 +73,10 @@ int set(const QString &path, const QList<std::pair<QString, QString>> &assignmen
     return finish(path, file, before, changed, strict);
 }
 
-int sync(const QString &path, const Release &release, bool strict)
+int sync(const QString &path, const Release &release, bool strict, bool check)
 {
-    const std::unique_ptr<QLockFile> lock = PadFiles::lock(path);
+    // A check writes nothing, not even a lock file.
+    const std::unique_ptr<QLockFile> lock = check ? nullptr : PadFiles::lock(path);
     PadXmlFile file = PadFiles::readXml(path);
     const QByteArray before = file.bytes();
     const XmlElementNames names(file);
@@ -113,6 +114,10 @@ int sync(const QString &path, const Release &release, bool strict)
             QStringLiteral("%1: %2 -> %3\n")
                 .arg(names.holdsValue(element) ? names.nameOf(element) : name,
                      XmlValues::oneLine(element, old.value(name)), XmlValues::oneLine(element, values.value(name)));
+    }
+    if (check) {
+        Console::out(changes);
+        return changes.isEmpty() ? ExitSuccess : ExitFailure;
     }
     finish(path, file, before, changed, strict);
     Console::out(changes);

@@ -16,7 +16,8 @@ namespace XmlCommands {
 /// set: each (name, value) in turn, the names as XmlElementNames reads them.
 int set(const QString &path, const QList<std::pair<QString, QString>> &assignments, bool strict);
 /// sync: the release's update (ReleaseUpdate) on the file's elements; prints each change.
-int sync(const QString &path, const Release &release, bool strict);
+/// With `check`, writes nothing and returns ExitFailure when something would change.
+int sync(const QString &path, const Release &release, bool strict, bool check = false);
 /// show: every element that holds a value, in document order.
 int show(const QString &path, bool json);
 

@@ -118,7 +118,8 @@ void CommandLineTest::usageErrors_data()
         "valeur incorrecte pour Has_Expire_Info : « Oui » (Y ou N attendu)");
     row("set of an unknown criterion", {"set", "prog.pml", "Expire_Based_On=Weeks"},
         "valeur incorrecte pour Expire_Based_On : « Weeks » (Days, Uses, Either/Or ou vide attendu)");
-    row("sync without --version", {"sync", "prog.pml", "--date", "2024-05-01"}, "l'option --version est obligatoire");
+    row("sync without --version", {"sync", "prog.pml", "--date", "2024-05-01"},
+        "l'option --version est obligatoire (sauf avec --release)");
     row("sync of a publisher file", {"sync", "soc.cml", "--version", "2"},
         "soc.cml: sync ne met à jour qu'un fichier d'infos programme (.pml) ou un fichier PAD XML");
     row("sync of two files", {"sync", "prog.pml", "soc.cml", "--version", "2"},

@@ -44,6 +44,12 @@ constexpr PadRules::RuleId kIds[] = {
     {"pad.unknown-element", "un élément que la version du document ne connaît pas"},
     {"pad.duplicate", "un élément donné deux fois, dont les validateurs ignorent le second"},
     {"pad.appvisor-id", "un identifiant AppVisor vide, que personne ne peut plus obtenir"},
+    {"link.unreachable", "avec --online : une adresse web qui ne répond pas, ou par une erreur 4xx ou 5xx"},
+    {"link.size", "avec --online : un téléchargement dont la taille annoncée n'est pas File_Size_Bytes"},
+    {"link.image", "avec --online : une capture ou une icône qui n'est pas une image PNG, GIF ou JPEG, ou une icône "
+                   "qui ne fait pas 32×32"},
+    {"link.pad-file", "avec --online : l'adresse du fichier PAD sert un autre programme ou une autre version"},
+    {"link.not-checked", "avec --online : une adresse ftp, qui n'est pas vérifiée"},
 };
 
 struct CheckId {

@@ -35,6 +35,8 @@ void TMainForm::buildMenus()
         {"ExportCatalog", "Exporter vers un &catalogue...", "Exporter pour winget, AppStream ou Scoop",
          &TMainForm::ExportCatalogClick, false},
         {"Verifier1", "&Vérifier", "Vérifier le fichier PAD", &TMainForm::Verifier1Click},
+        {"Verifierliens1", "Vérifier les &liens", "Vérifier les adresses web du fichier PAD en ligne",
+         &TMainForm::VerifierLiens1Click},
         {"Aperudansnavigateur1", "&Aperçu dans navigateur", "Aperçu dans le navigateur", sheetOp(&TZuzuva::Apercu)},
         {"N3", "-", nullptr, nullptr},
         {"ExitItem", "&Quitter", "Quitter l'application", [](TMainForm &f) { f.close(); }},

@@ -5,7 +5,9 @@
 #include "core/convert/PadConversion.h"
 #include "core/document/SheetModel.h"
 #include "core/files/FileNames.h"
+#include "core/legacy/PadWriter.h"
 #include "core/text/KivroError.h"
+#include "core/text/TextFile.h"
 #include "gui/dialogs/TBlocnotes.h"
 #include "gui/dialogs/TCalendrier.h"
 #include "gui/dialogs/THorloge.h"
@@ -14,8 +16,10 @@
 #include "gui/platform/CommandGuard.h"
 #include "gui/sheet/CheckPanel.h"
 #include "gui/sheet/ContextHelp.h"
+#include "gui/sheet/LinkCheckRunner.h"
 #include "gui/sheet/TZuzuva.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -62,6 +66,15 @@ TMainForm::TMainForm(Platform &platform, QWidget *parent) : QMainWindow(parent),
         m_mdiArea->setActiveSubWindow(m_sheetWindow);
         m_sheet->showField(field);
     });
+    LinkCheckRunner *links = m_checkPanel->linkCheck();
+    connect(links, &LinkCheckRunner::requested, action("Verifierliens1"), &QAction::trigger);
+    connect(links, &LinkCheckRunner::finished, this, [this](const QList<Finding> &findings) {
+        // The user may be typing in the sheet meanwhile: the focus stays there.
+        QWidget *focused = QApplication::focusWidget();
+        showFindings(findings);
+        if (focused)
+            focused->setFocus();
+    });
 
     auto *contextHelp = new ContextHelp(this);
     connect(contextHelp, &ContextHelp::requested, this, [this](int context) {
@@ -106,6 +119,20 @@ QList<Finding> TMainForm::checkSheet(std::optional<PadVersionTable::Target> targ
 
 void TMainForm::Verifier1Click() { showFindings(checkSheet()); }
 
+void TMainForm::VerifierLiens1Click()
+{
+    LinkCheckRunner *links = m_checkPanel->linkCheck();
+    if (links->running())
+        return;
+    // The document "Vérifier" checks, Source page edits included.
+    m_sheet->applySourceEdits();
+    const QByteArray bytes = m_sheet->model().padFile()
+                                 ? m_sheet->padFileBytes()
+                                 : TextFile::encode(TextFile::joinLines(Pad::Result(m_sheet->document())));
+    showCheckPanel();
+    links->run(bytes);
+}
+
 // Errors are what a download site rejects: the user is told before exporting
 // and, on Non, sees them. Warnings never hold an export back.
 void TMainForm::Exporter1Click()
@@ -141,12 +168,17 @@ void TMainForm::showFindings(const QList<Finding> &findings)
     m_checkPanel->setFindings(findings);
     m_checkCount->setText(CheckPanel::summary(findings));
     m_checkPanel->setWindowTitle(QStringLiteral("Vérification : ") + CheckPanel::summary(findings));
+    showCheckPanel();
+    m_checkPanel->list()->setFocus();
+}
+
+void TMainForm::showCheckPanel()
+{
     if (m_checkPanel->isHidden()) {
         m_checkPanel->show();
         // A third of the window, so that several findings show at once.
         resizeDocks({m_checkPanel}, {height() / 3}, Qt::Vertical);
     }
-    m_checkPanel->list()->setFocus();
 }
 
 TMainForm::~TMainForm()

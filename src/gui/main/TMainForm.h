@@ -64,6 +64,9 @@ public:
     /// "Vérifier": checks the document (an open PAD XML file as saving
     /// writes it, else the sheet) and lists the findings in the panel.
     void Verifier1Click();
+    /// "Vérifier les liens": asks every web address of the same document, in
+    /// the background; the findings come into the panel when it ends.
+    void VerifierLiens1Click();
     void Exporter1Click();
     /// "Exporter vers un catalogue...": winget manifests, AppStream metainfo
     /// or a Scoop manifest of the document, the installer file asked for
@@ -97,6 +100,8 @@ private:
     /// an export, converted to `target`; a sheet as the document of `target`
     /// (none: PAD 1.15).
     QList<Finding> checkSheet(std::optional<PadVersionTable::Target> target = std::nullopt);
+    /// Shows the check panel, a third of the window high when it was hidden.
+    void showCheckPanel();
     void buildMenus();
     void buildSpeedPanel(QWidget *panel);
     void buildStatusBar();

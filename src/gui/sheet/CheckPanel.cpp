@@ -1,13 +1,14 @@
 #include "gui/sheet/CheckPanel.h"
 
 #include "core/format/DescriptionBlock.h"
-
+#include "gui/sheet/LinkCheckRunner.h"
 #include "gui/widgets/PlainText.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -18,7 +19,12 @@ CheckPanel::CheckPanel(QWidget *parent) : QDockWidget(QStringLiteral("Vérificat
     setAllowedAreas(Qt::BottomDockWidgetArea);
     setProperty("helpContext", 8);
 
-    m_list = new QTreeWidget(this);
+    auto *content = new QWidget(this);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_linkCheck = new LinkCheckRunner(content);
+    m_list = new QTreeWidget(content);
     m_list->setObjectName(QStringLiteral("CheckList"));
     m_list->setAccessibleName(QStringLiteral("Problèmes trouvés"));
     m_list->setRootIsDecorated(false);
@@ -26,7 +32,9 @@ CheckPanel::CheckPanel(QWidget *parent) : QDockWidget(QStringLiteral("Vérificat
     m_list->setAllColumnsShowFocus(true);
     m_list->setHeaderLabels({QStringLiteral("Page"), QStringLiteral("Champ"), QStringLiteral("Message")});
     m_list->header()->setStretchLastSection(true);
-    setWidget(m_list);
+    layout->addWidget(m_linkCheck);
+    layout->addWidget(m_list);
+    setWidget(content);
     // Double-click and Enter both activate a row.
     connect(m_list, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem *item) { emit fieldRequested(item->data(0, Qt::UserRole).toString()); });

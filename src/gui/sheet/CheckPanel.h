@@ -4,6 +4,7 @@
 
 #include <QDockWidget>
 
+class LinkCheckRunner;
 class QTreeWidget;
 
 /// The findings of "Vérifier", at the bottom of the main window: one row a
@@ -22,6 +23,8 @@ public:
     /// The findings listed.
     const QList<Finding> &findings() const { return m_findings; }
     QTreeWidget *list() const { return m_list; }
+    /// "Vérifier les liens", above the list.
+    LinkCheckRunner *linkCheck() const { return m_linkCheck; }
 
     /// "2 erreurs, 1 avertissement", or "Aucun problème trouvé".
     static QString summary(const QList<Finding> &findings);
@@ -34,5 +37,6 @@ signals:
 
 private:
     QTreeWidget *m_list;
+    LinkCheckRunner *m_linkCheck;
     QList<Finding> m_findings;
 };

@@ -105,6 +105,8 @@ void MainFormTest::menus_data()
                                          "ExportCatalog|Exporter vers un &catalogue...|Exporter pour winget, "
                                          "AppStream ou Scoop|0",
                                          "Verifier1|&Vérifier|Vérifier le fichier PAD|1",
+                                         "Verifierliens1|Vérifier les &liens|Vérifier les adresses web du fichier "
+                                         "PAD en ligne|1",
                                          "Aperudansnavigateur1|&Aperçu dans navigateur|Aperçu dans le navigateur|1",
                                          "N3|||1",
                                          "ExitItem|&Quitter|Quitter l'application|1"};
