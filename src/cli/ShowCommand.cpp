@@ -61,7 +61,7 @@ int showCommand(const QStringList &words)
     if (kind == InputKind::Document && arguments.flag(QStringLiteral("--json")))
         return showXmlJson(path);
     if (kind == InputKind::Document)
-        return XmlCommands::show(path, false);
+        return XmlCommands::show(path);
     const QString text = PadFiles::readText(path, kind);
 
     // Every language the file names is shown, listed or not.

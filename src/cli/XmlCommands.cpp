@@ -14,9 +14,6 @@
 #include "core/text/TextFile.h"
 #include "core/xml/PadXmlFile.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLockFile>
 #include <QStringEncoder>
 
@@ -124,7 +121,7 @@ int sync(const QString &path, const Release &release, bool strict, bool check)
     return ExitSuccess;
 }
 
-int show(const QString &path, bool json)
+int show(const QString &path)
 {
     const PadXmlFile file = PadFiles::readXml(path);
     const XmlElementNames names(file);
@@ -132,8 +129,7 @@ int show(const QString &path, bool json)
     QHash<QString, std::pair<QString, FieldKind>> shown;
     // Written as UTF-8 as it is made, in one block: the listing is about as large as the file.
     QByteArray listing;
-    if (!json)
-        listing.reserve(file.bytes().size() + file.bytes().size() / 8);
+    listing.reserve(file.bytes().size() + file.bytes().size() / 8);
     // Each text alone, as toUtf8() encodes it.
     QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     const auto append = [&](QStringView text) {
@@ -144,7 +140,6 @@ int show(const QString &path, bool json)
         listing.resize(need);
         listing.truncate(utf8.appendToBuffer(listing.data() + at, text) - listing.constData());
     };
-    QHash<QString, QStringList> values;
     for (const PadXmlElement &element : file.elements()) {
         if (!names.holdsValue(element.path))
             continue;
@@ -153,26 +148,12 @@ int show(const QString &path, bool json)
             const FieldDef *field = XmlValues::fieldOf(element.path);
             found = shown.insert(element.path, {names.nameOf(element.path), field ? field->kind : FieldKind::Edit});
         }
-        const QString value = element.value.isNull() ? QString::fromLatin1("") : element.value;
-        if (json)
-            values[found->first].append(value);
-        else {
-            append(found->first);
-            listing += '\t';
-            append(FieldValues::oneLine(value, found->second));
-            listing += '\n';
-        }
+        append(found->first);
+        listing += '\t';
+        append(FieldValues::oneLine(element.value.isNull() ? QString::fromLatin1("") : element.value, found->second));
+        listing += '\n';
     }
-    if (!json) {
-        Console::out(listing);
-        return ExitSuccess;
-    }
-    QJsonObject object;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        // An element the file holds more than once: its values in order.
-        object.insert(it.key(), it->size() == 1 ? QJsonValue(it->constFirst()) : QJsonArray::fromStringList(*it));
-    }
-    Console::out(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    Console::out(listing);
     return ExitSuccess;
 }
 

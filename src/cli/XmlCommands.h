@@ -19,6 +19,6 @@ int set(const QString &path, const QList<std::pair<QString, QString>> &assignmen
 /// With `check`, writes nothing and returns ExitFailure when something would change.
 int sync(const QString &path, const Release &release, bool strict, bool check = false);
 /// show: every element that holds a value, in document order.
-int show(const QString &path, bool json);
+int show(const QString &path);
 
 } // namespace XmlCommands
