@@ -79,8 +79,8 @@ void LocalHttpServer::respond(QTcpSocket *socket, const Request &request)
     QByteArray body = answer.body;
     QByteArray range;
     if (!head && answer.honourRange && answer.status == 200 && request.headers.contains("range")) {
-        const QByteArray spec = request.headers.value("range").mid(6); // "bytes=0-N"
-        const qint64 last = std::min<qint64>(spec.mid(spec.indexOf('-') + 1).toLongLong(), body.size() - 1);
+        const QByteArray asked = request.headers.value("range").mid(6); // "bytes=0-N"
+        const qint64 last = std::min<qint64>(asked.mid(asked.indexOf('-') + 1).toLongLong(), body.size() - 1);
         range = "bytes 0-" + QByteArray::number(last) + '/' + QByteArray::number(answer.body.size());
         body = body.left(last + 1);
         answer.status = 206;
