@@ -75,7 +75,9 @@ constexpr CommandHelp kCommands[] = {
              "      porte une valeur, dans l'ordre du fichier, ceux que la fiche ne montre\n"
              "      pas compris (autres langues, Program_Category_Class, blocs d'extension).\n"
              "      Avec --json, un objet JSON dont les clés viennent dans le même ordre (un\n"
-             "      tableau des valeurs d'un élément répété).\n"},
+             "      tableau des valeurs d'un élément répété), les valeurs telles quelles.\n"
+             "      Sans --json, « \\n » est un saut de ligne et « \\\\ » une barre oblique\n"
+             "      inverse, dans tous les champs.\n"},
     {"set", "  set FICHIER Element=valeur [Element=valeur ...] [--strict]\n"
             "      Modifie des champs d'un .pml, d'un .cml ou d'un fichier PAD XML,\n"
             "      désignés par leur élément PAD. Les champs des descriptions portent leur\n"
@@ -84,8 +86,8 @@ constexpr CommandHelp kCommands[] = {
             "      (German/Keywords, Press_Release/Keywords) ; un nom qui peut désigner\n"
             "      plusieurs éléments du fichier est refusé, avec leurs chemins, et un\n"
             "      élément absent est ajouté là où la version du fichier le place. Dans\n"
-            "      un texte sur plusieurs lignes, « \\n » sépare les lignes et « \\\\ »\n"
-            "      écrit une barre oblique inverse. Cases à cocher : Y ou N.\n"
+            "      toute valeur, comme show l'écrit, « \\n » est un saut de ligne et\n"
+            "      « \\\\ » une barre oblique inverse. Cases à cocher : Y ou N.\n"
             "      Expire_Based_On : Days, Uses, Either/Or (ou Other, son ancien nom) ou\n"
             "      vide. Program_Language : les langues séparées par des virgules.\n"},
     {"sync", "  sync FICHIER --version V [--date AAAA-MM-JJ] [--file CHEMIN] [--strict]\n"

@@ -62,7 +62,7 @@ int set(const QString &path, const QList<std::pair<QString, QString>> &assignmen
             names.emplace(file);
         const QString element = names->pathOf(name);
         const qsizetype count = file.elements().size();
-        if (setValue(file, path, element, XmlValues::fromOneLine(element, value, name, languages)))
+        if (setValue(file, path, element, XmlValues::fromOneLine(element, value, file.value(element), name, languages)))
             changed.append(element);
         if (file.elements().size() != count)
             names.reset();
@@ -107,10 +107,9 @@ int sync(const QString &path, const Release &release, bool strict, bool check)
         const QString &element = elements.value(name);
         if (setValue(file, path, element, values.value(name)))
             changed.append(element);
-        changes +=
-            QStringLiteral("%1: %2 -> %3\n")
-                .arg(names.holdsValue(element) ? names.nameOf(element) : name,
-                     XmlValues::oneLine(element, old.value(name)), XmlValues::oneLine(element, values.value(name)));
+        changes += QStringLiteral("%1: %2 -> %3\n")
+                       .arg(names.holdsValue(element) ? names.nameOf(element) : name,
+                            FieldValues::oneLine(old.value(name)), FieldValues::oneLine(values.value(name)));
     }
     if (check) {
         Console::out(changes);
@@ -126,7 +125,7 @@ int show(const QString &path)
     const PadXmlFile file = PadFiles::readXml(path);
     const XmlElementNames names(file);
     // A long file repeats a few paths: each is named once.
-    QHash<QString, std::pair<QString, FieldKind>> shown;
+    QHash<QString, QString> shown;
     // Written as UTF-8 as it is made, in one block: the listing is about as large as the file.
     QByteArray listing;
     listing.reserve(file.bytes().size() + file.bytes().size() / 8);
@@ -144,13 +143,11 @@ int show(const QString &path)
         if (!names.holdsValue(element.path))
             continue;
         auto found = shown.find(element.path);
-        if (found == shown.end()) {
-            const FieldDef *field = XmlValues::fieldOf(element.path);
-            found = shown.insert(element.path, {names.nameOf(element.path), field ? field->kind : FieldKind::Edit});
-        }
-        append(found->first);
+        if (found == shown.end())
+            found = shown.insert(element.path, names.nameOf(element.path));
+        append(*found);
         listing += '\t';
-        append(FieldValues::oneLine(element.value.isNull() ? QString::fromLatin1("") : element.value, found->second));
+        append(FieldValues::oneLine(element.value));
         listing += '\n';
     }
     Console::out(listing);
