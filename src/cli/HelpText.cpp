@@ -9,8 +9,9 @@ struct CommandHelp {
 
 // The exit rule, worded the same in the manual page and the README.
 constexpr const char *kExit = "Code de sortie : 0 succès, aucune erreur ; 1 une erreur dans un fichier (un fichier\n"
-                              "refusé, une erreur trouvée) ou une écriture qui échoue ; 2 une ligne de commande\n"
-                              "incorrecte (option inconnue, valeur manquante, commande inconnue).\n";
+                              "refusé, une erreur trouvée par check, ou par set et sync avec --strict) ou une\n"
+                              "écriture qui échoue ; 2 une ligne de commande incorrecte (option inconnue, valeur\n"
+                              "manquante, commande inconnue).\n";
 
 constexpr CommandHelp kCommands[] = {
     {"check", "  check FICHIER... [--format text|json|github|sarif] [--json] [--quiet]\n"
@@ -122,8 +123,8 @@ constexpr const char *kEditing = "  set et sync modifient un fichier PAD XML sur
                                  "  le texte des éléments changés change, le reste est gardé octet pour octet.\n"
                                  "  Ils vérifient les champs qu'ils changent, selon les règles de check (celles\n"
                                  "  de la version du fichier PAD XML), et affichent les problèmes sur la sortie\n"
-                                 "  d'erreur ; le fichier est écrit quand même. Avec --strict, une erreur\n"
-                                 "  empêche l'écriture (code de sortie 1).\n"
+                                 "  d'erreur ; le fichier est écrit quand même et le code de sortie reste 0.\n"
+                                 "  Avec --strict, une erreur empêche l'écriture (code de sortie 1).\n"
                                  "  Pendant leur travail, un verrou FICHIER.lock posé à côté du fichier fait\n"
                                  "  attendre une autre commande sur le même fichier.\n";
 
