@@ -126,7 +126,9 @@ constexpr const char *kEditing = "  set et sync modifient un fichier PAD XML sur
                                  "  d'erreur ; le fichier est écrit quand même et le code de sortie reste 0.\n"
                                  "  Avec --strict, une erreur empêche l'écriture (code de sortie 1).\n"
                                  "  Pendant leur travail, un verrou FICHIER.lock posé à côté du fichier fait\n"
-                                 "  attendre une autre commande sur le même fichier.\n";
+                                 "  attendre une autre commande sur le même fichier. Un fichier qu'un autre\n"
+                                 "  programme a modifié ou remplacé depuis sa lecture n'est pas écrasé : rien\n"
+                                 "  n'est écrit (code de sortie 1).\n";
 
 constexpr const char *kOptions = "Options :\n"
                                  "  -h, --help     affiche cette aide ; après une commande, l'aide de la commande\n"

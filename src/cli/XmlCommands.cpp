@@ -33,13 +33,13 @@ bool setValue(PadXmlFile &file, const QString &path, const QString &element, con
 }
 
 /// Checks what changed, then replaces the file; nothing when no byte changed.
-int finish(const QString &path, const PadXmlFile &file, const QByteArray &before, const QStringList &changed,
-           bool strict)
+int finish(const QString &path, const PadXmlFile &file, const std::optional<FileStamp> &read, const QByteArray &before,
+           const QStringList &changed, bool strict)
 {
     if (file.bytes() == before)
         return ExitSuccess;
     ChangeCheck::refuseWhenStrict(path, ChangeCheck::report(path, before, file, changed), strict);
-    PadFiles::write(path, file.bytes());
+    PadFiles::write(path, file.bytes(), read);
     return ExitSuccess;
 }
 
@@ -51,6 +51,7 @@ int set(const QString &path, const QList<std::pair<QString, QString>> &assignmen
 {
     // Held from the reading to the writing: another set or sync on the file waits.
     const std::unique_ptr<QLockFile> lock = PadFiles::lock(path);
+    const std::optional<FileStamp> read = FileStamp::of(path);
     PadXmlFile file = PadFiles::readXml(path);
     const QByteArray before = file.bytes();
     const QList<LanguageItem> languages = PadFiles::startLanguages();
@@ -67,13 +68,14 @@ int set(const QString &path, const QList<std::pair<QString, QString>> &assignmen
         if (file.elements().size() != count)
             names.reset();
     }
-    return finish(path, file, before, changed, strict);
+    return finish(path, file, read, before, changed, strict);
 }
 
 int sync(const QString &path, const Release &release, bool strict, bool check)
 {
     // A check writes nothing, not even a lock file.
     const std::unique_ptr<QLockFile> lock = check ? nullptr : PadFiles::lock(path);
+    const std::optional<FileStamp> read = FileStamp::of(path);
     PadXmlFile file = PadFiles::readXml(path);
     const QByteArray before = file.bytes();
     const XmlElementNames names(file);
@@ -115,7 +117,7 @@ int sync(const QString &path, const Release &release, bool strict, bool check)
         Console::out(changes);
         return changes.isEmpty() ? ExitSuccess : ExitFailure;
     }
-    finish(path, file, before, changed, strict);
+    finish(path, file, read, before, changed, strict);
     Console::out(changes);
     return ExitSuccess;
 }

@@ -116,7 +116,7 @@ bool writeAll(QIODevice &device, const QByteArray &bytes)
     return true;
 }
 
-void writeBytes(const QString &path, const QByteArray &bytes)
+void writeBytes(const QString &path, const QByteArray &bytes, const std::optional<FileStamp> &read)
 {
     // What the path names, links followed: a device, a FIFO or standard
     // output ("/dev/stdout") is written into as it is.
@@ -138,6 +138,12 @@ void writeBytes(const QString &path, const QByteArray &bytes)
         const QString cause = failureCause(file, target);
         file.cancelWriting();
         throw KivroError::cannotCreate(path, cause);
+    }
+    // Checked last, just before the new file takes the name: the other program's file is never lost.
+    if (read && FileStamp::of(target) != read) {
+        file.cancelWriting();
+        throw KivroError::cannotCreate(path, QStringLiteral("un autre programme l'a modifié ou remplacé "
+                                                            "depuis sa lecture, rien n'est écrit"));
     }
     if (!file.commit())
         throw KivroError::cannotCreate(path, failureCause(file, target));
