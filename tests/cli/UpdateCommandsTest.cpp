@@ -7,6 +7,7 @@
 #include "core/format/PadSchema.h"
 #include "core/xml/PadXmlFile.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSet>
@@ -191,9 +192,28 @@ void UpdateCommandsTest::updatesAtOnceAreAllKept()
 {
     QFETCH(QString, file);
     exportRelease();
-    const QStringList fields{"Program_Name",       "Program_Change_Info",        "Filename_Generic",
-                             "Filename_Long",      "Application_Info_URL",       "Primary_Download_URL",
-                             "Program_OS_Support", "Program_System_Requirements"};
+    // Fifteen started together, as a release script's jobs are: the waiters are woken in turn, none gives up.
+    const QStringList fields{"Program_Name",
+                             "Program_Change_Info",
+                             "Filename_Generic",
+                             "Filename_Long",
+                             "Filename_Previous",
+                             "Application_Info_URL",
+                             "Application_Order_URL",
+                             "Application_Screenshot_URL",
+                             "Application_Icon_URL",
+                             "Primary_Download_URL",
+                             "Secondary_Download_URL",
+                             "Program_OS_Support",
+                             "Program_System_Requirements",
+                             "Program_Cost_Other",
+                             "Program_Version"};
+    QElapsedTimer alone;
+    alone.start();
+    QCOMPARE(runKivroPad({"set", file, "Program_Name=seul"}).status, 0);
+    const qint64 oneRun = alone.elapsed();
+    QElapsedTimer together;
+    together.start();
     std::vector<std::unique_ptr<QProcess>> processes;
     for (const QString &field : fields) {
         processes.push_back(std::make_unique<QProcess>());
@@ -201,8 +221,11 @@ void UpdateCommandsTest::updatesAtOnceAreAllKept()
     }
     for (const auto &process : processes) {
         QVERIFY(process->waitForFinished(120000));
-        QCOMPARE(process->exitCode(), 0);
+        QVERIFY2(process->exitCode() == 0, process->readAllStandardError().constData());
     }
+    // A few times fifteen runs one after the other at most: no waiter sleeps past its turn.
+    QVERIFY2(together.elapsed() < 5 * fields.size() * oneRun + 2000,
+             qPrintable(QStringLiteral("%1 ms, one run %2 ms").arg(together.elapsed()).arg(oneRun)));
     const QByteArray shown = runKivroPad({"show", file}).out;
     for (const QString &field : fields)
         QCOMPARE(shownValue(shown, field), "valeur-" + field);
