@@ -128,7 +128,8 @@ constexpr const char *kEditing = "  set et sync modifient un fichier PAD XML sur
                                  "  Pendant leur travail, un verrou FICHIER.lock posé à côté du fichier fait\n"
                                  "  attendre une autre commande sur le même fichier. Un fichier qu'un autre\n"
                                  "  programme a modifié ou remplacé depuis sa lecture n'est pas écrasé : rien\n"
-                                 "  n'est écrit (code de sortie 1).\n";
+                                 "  n'est écrit (code de sortie 1). Le fichier garde son propriétaire et son\n"
+                                 "  groupe ; un fichier à plusieurs noms (liens physiques) est refusé.\n";
 
 constexpr const char *kOptions = "Options :\n"
                                  "  -h, --help     affiche cette aide ; après une commande, l'aide de la commande\n"
