@@ -50,6 +50,7 @@ int syncCommand(const QStringList &words)
     for (const QString &element : ReleaseUpdate::elements())
         values.insert(element, document.text(fieldOf(element)));
     ReleaseUpdate::apply(values, release);
+    ReleaseUpdate::warnStaleVersion(path, values, document.text(fieldOf(QStringLiteral("Program_Version"))));
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         document.setText(fieldOf(it.key()), it.value());
 

@@ -98,6 +98,7 @@ int sync(const QString &path, const Release &release, bool strict, bool check)
     }
     const QHash<QString, QString> old = values;
     ReleaseUpdate::apply(values, release);
+    ReleaseUpdate::warnStaleVersion(path, values, old.value(QStringLiteral("Program_Version")));
 
     // Told in the order a .pml's changes are.
     QString changes;
