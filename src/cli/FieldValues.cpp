@@ -123,6 +123,11 @@ QString oneLine(QStringView value)
     return line;
 }
 
+bool isOneLine(QStringView value)
+{
+    return std::none_of(value.begin(), value.end(), [](QChar c) { return c == u'\\' || c == u'\n' || c == u'\r'; });
+}
+
 QString fromOneLine(const QString &value) { return unescapeLines(value).join(u'\n'); }
 
 QString text(const PadDocument &document, const FieldDef &field)

@@ -35,6 +35,9 @@ QString text(const PadDocument &document, const FieldDef &field);
 /// two characters "\n", a backslash is doubled.
 QString oneLine(QStringView value);
 
+/// Whether oneLine() gives the value as it is: no line break, no backslash.
+bool isOneLine(QStringView value);
+
 /// The value a one-line form stands for: "\n" and real line breaks break a
 /// line, "\\" is a backslash, any other backslash stays.
 QString fromOneLine(const QString &value);

@@ -150,7 +150,11 @@ int show(const QString &path)
             found = shown.insert(element.path, names.nameOf(element.path));
         append(*found);
         listing += '\t';
-        append(FieldValues::oneLine(element.value));
+        // Most values need no escape: written from the file's text, never copied.
+        if (FieldValues::isOneLine(element.value))
+            append(element.value);
+        else
+            append(FieldValues::oneLine(element.value));
         listing += '\n';
     }
     Console::out(listing);
