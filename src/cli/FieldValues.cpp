@@ -17,14 +17,10 @@ QString nameOf(const FieldDef &field)
     return field.scope ? QString::fromLatin1(field.scope) + u'/' + element : element;
 }
 
-QString escapeLine(QString line) { return line.replace(u'\\', QLatin1StringView("\\\\")); }
-
-/// The memo lines of the one-line form: "\n" breaks a line, "\\" is a
+/// The lines of the one-line form: "\n" breaks a line, "\\" is a
 /// backslash; any other backslash stays, and real line breaks count too.
 QStringList unescapeLines(const QString &value)
 {
-    if (value.isEmpty())
-        return {};
     QStringList lines;
     QString line;
     for (qsizetype i = 0; i < value.size(); ++i) {
@@ -107,18 +103,32 @@ const FieldDef *find(const QString &name)
     return FieldTable::findElement(QStringView(name).mid(slash + 1), QStringView(name).left(slash));
 }
 
-QString oneLine(const QString &value, FieldKind kind)
+QString oneLine(QStringView value)
 {
-    if (kind != FieldKind::Memo) {
-        // A line break read into a one-line field is shown as a memo's, so
-        // every field keeps its one line; backslashes stay as they are.
-        return TextFile::splitLines(value).join(QLatin1StringView("\\n"));
+    QString line;
+    line.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c == u'\\') {
+            line += QLatin1StringView("\\\\");
+        } else if (c == u'\n' || c == u'\r') {
+            // A file's own line ends, CR LF or CR alone, are one break.
+            line += QLatin1StringView("\\n");
+            if (c == u'\r' && i + 1 < value.size() && value[i + 1] == u'\n')
+                ++i;
+        } else {
+            line += c;
+        }
     }
-    QStringList lines = value.split(u'\n');
-    for (QString &line : lines)
-        line = escapeLine(line);
-    return lines.join(QLatin1StringView("\\n"));
+    return line;
 }
+
+bool isOneLine(QStringView value)
+{
+    return std::none_of(value.begin(), value.end(), [](QChar c) { return c == u'\\' || c == u'\n' || c == u'\r'; });
+}
+
+QString fromOneLine(const QString &value) { return unescapeLines(value).join(u'\n'); }
 
 QString text(const PadDocument &document, const FieldDef &field)
 {
@@ -126,7 +136,7 @@ QString text(const PadDocument &document, const FieldDef &field)
     case FieldKind::Edit:
     case FieldKind::Combo:
     case FieldKind::Memo:
-        return oneLine(document.plainValue(field), field.kind);
+        return oneLine(document.plainValue(field));
     default:
         return plainText(document, field);
     }
@@ -152,10 +162,10 @@ void setText(SheetModel &model, const FieldDef &field, const QString &value, con
     switch (field.kind) {
     case FieldKind::Edit:
     case FieldKind::Combo:
-        model.setText(field, value);
+        model.setText(field, fromOneLine(value));
         return;
     case FieldKind::Memo:
-        model.setMemoText(field, unescapeLines(value).join(u'\n'));
+        model.setMemoText(field, fromOneLine(value));
         return;
     case FieldKind::CheckBox:
         model.setChecked(field, value.compare(u"Y", Qt::CaseInsensitive) == 0);

@@ -26,17 +26,21 @@ QList<NamedField> fields(std::optional<SheetPart> part = std::nullopt);
 /// The field a name designates, or nullptr.
 const FieldDef *find(const QString &name);
 
-/// The field's value on one line: texts as they are, a list's item as the
-/// format's value it stands for (a line break read into
-/// one shown as "\n"), memo lines joined by the two characters "\n" (a
-/// backslash doubled), check boxes "Y" or "N", the ticked languages joined
+/// The field's value on one line (oneLine()): a list's item as the format's
+/// value it stands for, check boxes "Y" or "N", the ticked languages joined
 /// by ", ", the expiry criterion's English name.
 QString text(const PadDocument &document, const FieldDef &field);
 
-/// A value on one line as text() gives a field of this kind: a memo's
-/// lines joined by "\n", each backslash doubled; any other value's line
-/// breaks shown as "\n".
-QString oneLine(const QString &value, FieldKind kind);
+/// A value on one line, the same rule for every field: a line break is the
+/// two characters "\n", a backslash is doubled.
+QString oneLine(QStringView value);
+
+/// Whether oneLine() gives the value as it is: no line break, no backslash.
+bool isOneLine(QStringView value);
+
+/// The value a one-line form stands for: "\n" and real line breaks break a
+/// line, "\\" is a backslash, any other backslash stays.
+QString fromOneLine(const QString &value);
 
 /// The same, but a memo's lines joined by real line breaks.
 QString plainText(const PadDocument &document, const FieldDef &field);

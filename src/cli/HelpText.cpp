@@ -9,8 +9,9 @@ struct CommandHelp {
 
 // The exit rule, worded the same in the manual page and the README.
 constexpr const char *kExit = "Code de sortie : 0 succès, aucune erreur ; 1 une erreur dans un fichier (un fichier\n"
-                              "refusé, une erreur trouvée) ou une écriture qui échoue ; 2 une ligne de commande\n"
-                              "incorrecte (option inconnue, valeur manquante, commande inconnue).\n";
+                              "refusé, une erreur trouvée par check, ou par set et sync avec --strict) ou une\n"
+                              "écriture qui échoue ; 2 une ligne de commande incorrecte (option inconnue, valeur\n"
+                              "manquante, commande inconnue).\n";
 
 constexpr CommandHelp kCommands[] = {
     {"check", "  check FICHIER... [--format text|json|github|sarif] [--json] [--quiet]\n"
@@ -75,7 +76,9 @@ constexpr CommandHelp kCommands[] = {
              "      porte une valeur, dans l'ordre du fichier, ceux que la fiche ne montre\n"
              "      pas compris (autres langues, Program_Category_Class, blocs d'extension).\n"
              "      Avec --json, un objet JSON dont les clés viennent dans le même ordre (un\n"
-             "      tableau des valeurs d'un élément répété).\n"},
+             "      tableau des valeurs d'un élément répété), les valeurs telles quelles.\n"
+             "      Sans --json, « \\n » est un saut de ligne et « \\\\ » une barre oblique\n"
+             "      inverse, dans tous les champs.\n"},
     {"set", "  set FICHIER Element=valeur [Element=valeur ...] [--strict]\n"
             "      Modifie des champs d'un .pml, d'un .cml ou d'un fichier PAD XML,\n"
             "      désignés par leur élément PAD. Les champs des descriptions portent leur\n"
@@ -84,8 +87,8 @@ constexpr CommandHelp kCommands[] = {
             "      (German/Keywords, Press_Release/Keywords) ; un nom qui peut désigner\n"
             "      plusieurs éléments du fichier est refusé, avec leurs chemins, et un\n"
             "      élément absent est ajouté là où la version du fichier le place. Dans\n"
-            "      un texte sur plusieurs lignes, « \\n » sépare les lignes et « \\\\ »\n"
-            "      écrit une barre oblique inverse. Cases à cocher : Y ou N.\n"
+            "      toute valeur, comme show l'écrit, « \\n » est un saut de ligne et\n"
+            "      « \\\\ » une barre oblique inverse. Cases à cocher : Y ou N.\n"
             "      Expire_Based_On : Days, Uses, Either/Or (ou Other, son ancien nom) ou\n"
             "      vide. Program_Language : les langues séparées par des virgules.\n"},
     {"sync", "  sync FICHIER --version V [--date AAAA-MM-JJ] [--file CHEMIN] [--strict]\n"
@@ -96,7 +99,10 @@ constexpr CommandHelp kCommands[] = {
              "      remplacée par la nouvelle dans les adresses de téléchargement et les\n"
              "      noms de fichiers, là où aucune lettre ni aucun chiffre ne la touche\n"
              "      (« 3 » reste tel quel dans « 2034 », « mp3 » ou « s3.amazonaws.com » ;\n"
-             "      « v3 » devient « v4 »).\n"
+             "      « v3 » devient « v4 »), jamais dans le nom d'hôte d'une adresse ni dans\n"
+             "      un paramètre autre que v, ver ou version. Une adresse ou un nom qui\n"
+             "      porte encore l'ancienne version (« app1.2.zip », « app_1_2_9.exe »)\n"
+             "      est signalé par un avertissement.\n"
              "      Chaque changement est affiché « Element: ancien -> nouveau » ; rien\n"
              "      n'est écrit quand rien ne change.\n"
              "  sync FICHIER --release PUBLICATION.json [--asset MOTIF] [--version V]\n"
@@ -120,10 +126,13 @@ constexpr const char *kEditing = "  set et sync modifient un fichier PAD XML sur
                                  "  le texte des éléments changés change, le reste est gardé octet pour octet.\n"
                                  "  Ils vérifient les champs qu'ils changent, selon les règles de check (celles\n"
                                  "  de la version du fichier PAD XML), et affichent les problèmes sur la sortie\n"
-                                 "  d'erreur ; le fichier est écrit quand même. Avec --strict, une erreur\n"
-                                 "  empêche l'écriture (code de sortie 1).\n"
+                                 "  d'erreur ; le fichier est écrit quand même et le code de sortie reste 0.\n"
+                                 "  Avec --strict, une erreur empêche l'écriture (code de sortie 1).\n"
                                  "  Pendant leur travail, un verrou FICHIER.lock posé à côté du fichier fait\n"
-                                 "  attendre une autre commande sur le même fichier.\n";
+                                 "  attendre une autre commande sur le même fichier. Un fichier qu'un autre\n"
+                                 "  programme a modifié ou remplacé depuis sa lecture n'est pas écrasé : rien\n"
+                                 "  n'est écrit (code de sortie 1). Le fichier garde son propriétaire et son\n"
+                                 "  groupe ; un fichier à plusieurs noms (liens physiques) est refusé.\n";
 
 constexpr const char *kOptions = "Options :\n"
                                  "  -h, --help     affiche cette aide ; après une commande, l'aide de la commande\n"

@@ -20,6 +20,7 @@
 #include <QDeadlineTimer>
 
 #include <algorithm>
+#include <cstdio>
 
 #ifdef Q_OS_LINUX
 #include <poll.h>
@@ -314,10 +315,13 @@ CommandError writeFailure(const QString &path, const KivroError &error)
     return CommandError::failure(path, message);
 }
 
-void write(const QString &path, const QByteArray &bytes)
+void write(const QString &path, const QByteArray &bytes, const std::optional<FileStamp> &read)
 {
+    // The tests' stand-in for another program renaming its file over this one while the command works.
+    if (const QByteArray other = qgetenv("KIVRO_PAD_TEST_RENAME_BEFORE_WRITE"); !other.isEmpty())
+        std::rename(other.constData(), QFile::encodeName(path).constData());
     try {
-        TextFile::writeBytes(path, bytes);
+        TextFile::writeBytes(path, bytes, read);
     } catch (const KivroError &error) {
         throw writeFailure(path, error);
     }

@@ -2,6 +2,7 @@
 
 #include "cli/CommandError.h"
 #include "core/format/PadDocument.h"
+#include "core/text/FileStamp.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -98,8 +99,10 @@ std::unique_ptr<QLockFile> lock(const QString &path);
 /// Writes a file the command line named: a regular file is replaced
 /// atomically, a device or a FIFO written into, a link's target written.
 /// Throws a CommandError (exit status 1) with the cause when it cannot be
-/// written; the previous file then stays whole.
-void write(const QString &path, const QByteArray &bytes);
+/// written; the previous file then stays whole. With `read`, the file's
+/// stamp before the command read it: a file changed or replaced since is
+/// not overwritten (exit status 1).
+void write(const QString &path, const QByteArray &bytes, const std::optional<FileStamp> &read = std::nullopt);
 
 /// The command line's error for a failed write of `path`: "impossible d'écrire le fichier : cause".
 CommandError writeFailure(const QString &path, const KivroError &error);

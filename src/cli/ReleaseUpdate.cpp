@@ -79,17 +79,88 @@ bool standsAlone(QStringView text, qsizetype at, qsizetype length)
     return true;
 }
 
-QString replaceVersion(const QString &value, const QString &previous, const QString &next)
+QString replaceIn(QStringView value, const QString &previous, const QString &next)
 {
     QString result;
     qsizetype from = 0;
     for (qsizetype at = value.indexOf(previous); at >= 0; at = value.indexOf(previous, at + 1)) {
         if (at < from || !standsAlone(value, at, previous.size()))
             continue;
-        result.append(QStringView(value).mid(from, at - from)).append(next);
+        result.append(value.mid(from, at - from)).append(next);
         from = at + previous.size();
     }
-    return result.append(QStringView(value).mid(from));
+    return result.append(value.mid(from));
+}
+
+/// A piece of an address or a file name, and whether the version may be changed in it.
+struct Piece {
+    QStringView text;
+    bool versioned;
+};
+
+/// The value cut where a version may be: not in an address's host
+/// ("mirror.1.2.example.com"), nor in a query parameter other than v, ver or
+/// version ("size=3"), nor after "#".
+QList<Piece> pieces(QStringView value)
+{
+    const qsizetype scheme = value.indexOf(u"://");
+    if (scheme < 0)
+        return {{value, true}};
+    QList<Piece> cut;
+    qsizetype hostEnd = scheme + 3;
+    while (hostEnd < value.size() && value[hostEnd] != u'/' && value[hostEnd] != u'?' && value[hostEnd] != u'#')
+        ++hostEnd;
+    cut.append({value.first(hostEnd), false});
+    qsizetype fragment = value.indexOf(u'#', hostEnd);
+    if (fragment < 0)
+        fragment = value.size();
+    qsizetype query = value.indexOf(u'?', hostEnd);
+    if (query < 0 || query > fragment)
+        query = fragment;
+    cut.append({value.sliced(hostEnd, query - hostEnd), true});
+    for (qsizetype at = query; at < fragment;) {
+        qsizetype end = value.indexOf(u'&', at + 1);
+        if (end < 0 || end > fragment)
+            end = fragment;
+        const QStringView parameter = value.sliced(at, end - at);
+        const qsizetype equals = parameter.indexOf(u'=');
+        const QStringView name = equals < 0 ? QStringView() : parameter.sliced(1, equals - 1);
+        const bool version = name.compare(u"v", Qt::CaseInsensitive) == 0 ||
+                             name.compare(u"ver", Qt::CaseInsensitive) == 0 ||
+                             name.compare(u"version", Qt::CaseInsensitive) == 0;
+        cut.append({parameter.first(equals + 1), false});
+        cut.append({parameter.sliced(equals + 1), version});
+        at = end;
+    }
+    cut.append({value.sliced(fragment), false});
+    return cut;
+}
+
+QString replaceVersion(const QString &value, const QString &previous, const QString &next)
+{
+    QString result;
+    for (const Piece &piece : pieces(value))
+        result += piece.versioned ? replaceIn(piece.text, previous, next) : piece.text.toString();
+    return result;
+}
+
+/// Whether a dotted version is in the text with no digit against it, letters
+/// allowed ("app1.2.zip"), dots as "." or "_" ("app_1_2_9_setup.exe").
+bool namesVersion(QStringView text, const QString &version)
+{
+    // A version of one number stands alone nowhere after the update; against letters it is another word ("mp3").
+    if (!version.contains(u'.'))
+        return false;
+    for (const QString &form : {version, QString(version).replace(u'.', u'_')}) {
+        for (qsizetype at = text.indexOf(form); at >= 0; at = text.indexOf(form, at + 1)) {
+            const qsizetype end = at + form.size();
+            const bool before = isDigit(text, at - 1) || (at >= 2 && text[at - 1] == u'.' && isDigit(text, at - 2));
+            const bool after = isDigit(text, end) || (end < text.size() && text[end] == u'.' && isDigit(text, end + 1));
+            if (!before && !after)
+                return true;
+        }
+    }
+    return false;
 }
 
 /// The release a forge's JSON describes; --version and --date win over its tag and date.
@@ -213,6 +284,20 @@ void apply(QHash<QString, QString> &values, const Release &release)
     // The file released before this one becomes the previous file, as authors move it by hand.
     if (!oldVersioned.isEmpty() && value("Filename_Versioned") != oldVersioned)
         put("Filename_Previous", oldVersioned);
+}
+
+void warnStaleVersion(const QString &path, const QHash<QString, QString> &values, const QString &previous)
+{
+    if (previous.isEmpty() || previous == values.value(QStringLiteral("Program_Version")))
+        return;
+    for (const char *element : kNamingVersion) {
+        const QString value = values.value(QLatin1StringView(element));
+        const QList<Piece> cut = pieces(value);
+        if (std::any_of(cut.begin(), cut.end(),
+                        [&](const Piece &piece) { return piece.versioned && namesVersion(piece.text, previous); }))
+            Console::message(path, QStringLiteral("avertissement: %1: l'ancienne version %2 y figure encore : « %3 »")
+                                       .arg(QLatin1StringView(element), previous, value));
+    }
 }
 
 } // namespace ReleaseUpdate

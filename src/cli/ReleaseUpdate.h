@@ -49,4 +49,9 @@ Release fromArguments(const Arguments &arguments);
 /// place for it.
 void apply(QHash<QString, QString> &values, const Release &release);
 
+/// Warns on standard error of each download address and file name of
+/// `values`, once updated, that still names the version `previous` (letters
+/// against it, or "_" for its dots): a link the update may have broken.
+void warnStaleVersion(const QString &path, const QHash<QString, QString> &values, const QString &previous);
+
 } // namespace ReleaseUpdate

@@ -153,6 +153,7 @@ int setCommand(const QStringList &words)
 
     // Held from the reading to the writing: another set or sync on the file waits.
     const std::unique_ptr<QLockFile> lock = PadFiles::lock(path);
+    const std::optional<FileStamp> stamp = FileStamp::of(path);
     const QString text = PadFiles::readText(path, kind);
     // Languages the file names but the list lacks stay in the file.
     QList<LanguageItem> languages = PadFiles::startLanguages();
@@ -174,6 +175,6 @@ int setCommand(const QStringList &words)
     ChangeCheck::refuseWhenStrict(path, ChangeCheck::report(path, before, document, part), strict);
 
     const QStringList lines = part == SheetPart::Program ? Pad::programPart(document) : Pad::publisherPart(document);
-    PadFiles::write(path, TextFile::encode(TextFile::joinLines(lines)));
+    PadFiles::write(path, TextFile::encode(TextFile::joinLines(lines)), stamp);
     return ExitSuccess;
 }

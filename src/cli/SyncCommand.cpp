@@ -38,6 +38,7 @@ int syncCommand(const QStringList &words)
 
     // Held from the reading to the writing: another set or sync on the file waits. A check writes nothing, no lock.
     const std::unique_ptr<QLockFile> lock = check ? nullptr : PadFiles::lock(path);
+    const std::optional<FileStamp> read = FileStamp::of(path);
     const QString text = PadFiles::readText(path, InputKind::Program);
     QList<LanguageItem> languages = PadFiles::startLanguages();
     PadFiles::addNamedLanguages(languages, text);
@@ -49,6 +50,7 @@ int syncCommand(const QStringList &words)
     for (const QString &element : ReleaseUpdate::elements())
         values.insert(element, document.text(fieldOf(element)));
     ReleaseUpdate::apply(values, release);
+    ReleaseUpdate::warnStaleVersion(path, values, document.text(fieldOf(QStringLiteral("Program_Version"))));
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         document.setText(fieldOf(it.key()), it.value());
 
@@ -66,7 +68,7 @@ int syncCommand(const QStringList &words)
         return ExitFailure;
     }
     ChangeCheck::refuseWhenStrict(path, ChangeCheck::report(path, before, document, SheetPart::Program), strict);
-    PadFiles::write(path, TextFile::encode(TextFile::joinLines(Pad::programPart(document))));
+    PadFiles::write(path, TextFile::encode(TextFile::joinLines(Pad::programPart(document))), read);
     Console::out(changes);
     return ExitSuccess;
 }

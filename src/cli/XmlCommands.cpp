@@ -33,13 +33,13 @@ bool setValue(PadXmlFile &file, const QString &path, const QString &element, con
 }
 
 /// Checks what changed, then replaces the file; nothing when no byte changed.
-int finish(const QString &path, const PadXmlFile &file, const QByteArray &before, const QStringList &changed,
-           bool strict)
+int finish(const QString &path, const PadXmlFile &file, const std::optional<FileStamp> &read, const QByteArray &before,
+           const QStringList &changed, bool strict)
 {
     if (file.bytes() == before)
         return ExitSuccess;
     ChangeCheck::refuseWhenStrict(path, ChangeCheck::report(path, before, file, changed), strict);
-    PadFiles::write(path, file.bytes());
+    PadFiles::write(path, file.bytes(), read);
     return ExitSuccess;
 }
 
@@ -51,6 +51,7 @@ int set(const QString &path, const QList<std::pair<QString, QString>> &assignmen
 {
     // Held from the reading to the writing: another set or sync on the file waits.
     const std::unique_ptr<QLockFile> lock = PadFiles::lock(path);
+    const std::optional<FileStamp> read = FileStamp::of(path);
     PadXmlFile file = PadFiles::readXml(path);
     const QByteArray before = file.bytes();
     const QList<LanguageItem> languages = PadFiles::startLanguages();
@@ -62,18 +63,19 @@ int set(const QString &path, const QList<std::pair<QString, QString>> &assignmen
             names.emplace(file);
         const QString element = names->pathOf(name);
         const qsizetype count = file.elements().size();
-        if (setValue(file, path, element, XmlValues::fromOneLine(element, value, name, languages)))
+        if (setValue(file, path, element, XmlValues::fromOneLine(element, value, file.value(element), name, languages)))
             changed.append(element);
         if (file.elements().size() != count)
             names.reset();
     }
-    return finish(path, file, before, changed, strict);
+    return finish(path, file, read, before, changed, strict);
 }
 
 int sync(const QString &path, const Release &release, bool strict, bool check)
 {
     // A check writes nothing, not even a lock file.
     const std::unique_ptr<QLockFile> lock = check ? nullptr : PadFiles::lock(path);
+    const std::optional<FileStamp> read = FileStamp::of(path);
     PadXmlFile file = PadFiles::readXml(path);
     const QByteArray before = file.bytes();
     const XmlElementNames names(file);
@@ -96,6 +98,7 @@ int sync(const QString &path, const Release &release, bool strict, bool check)
     }
     const QHash<QString, QString> old = values;
     ReleaseUpdate::apply(values, release);
+    ReleaseUpdate::warnStaleVersion(path, values, old.value(QStringLiteral("Program_Version")));
 
     // Told in the order a .pml's changes are.
     QString changes;
@@ -107,16 +110,15 @@ int sync(const QString &path, const Release &release, bool strict, bool check)
         const QString &element = elements.value(name);
         if (setValue(file, path, element, values.value(name)))
             changed.append(element);
-        changes +=
-            QStringLiteral("%1: %2 -> %3\n")
-                .arg(names.holdsValue(element) ? names.nameOf(element) : name,
-                     XmlValues::oneLine(element, old.value(name)), XmlValues::oneLine(element, values.value(name)));
+        changes += QStringLiteral("%1: %2 -> %3\n")
+                       .arg(names.holdsValue(element) ? names.nameOf(element) : name,
+                            FieldValues::oneLine(old.value(name)), FieldValues::oneLine(values.value(name)));
     }
     if (check) {
         Console::out(changes);
         return changes.isEmpty() ? ExitSuccess : ExitFailure;
     }
-    finish(path, file, before, changed, strict);
+    finish(path, file, read, before, changed, strict);
     Console::out(changes);
     return ExitSuccess;
 }
@@ -126,7 +128,7 @@ int show(const QString &path)
     const PadXmlFile file = PadFiles::readXml(path);
     const XmlElementNames names(file);
     // A long file repeats a few paths: each is named once.
-    QHash<QString, std::pair<QString, FieldKind>> shown;
+    QHash<QString, QString> shown;
     // Written as UTF-8 as it is made, in one block: the listing is about as large as the file.
     QByteArray listing;
     listing.reserve(file.bytes().size() + file.bytes().size() / 8);
@@ -144,13 +146,15 @@ int show(const QString &path)
         if (!names.holdsValue(element.path))
             continue;
         auto found = shown.find(element.path);
-        if (found == shown.end()) {
-            const FieldDef *field = XmlValues::fieldOf(element.path);
-            found = shown.insert(element.path, {names.nameOf(element.path), field ? field->kind : FieldKind::Edit});
-        }
-        append(found->first);
+        if (found == shown.end())
+            found = shown.insert(element.path, names.nameOf(element.path));
+        append(*found);
         listing += '\t';
-        append(FieldValues::oneLine(element.value.isNull() ? QString::fromLatin1("") : element.value, found->second));
+        // Most values need no escape: written from the file's text, never copied.
+        if (FieldValues::isOneLine(element.value))
+            append(element.value);
+        else
+            append(FieldValues::oneLine(element.value));
         listing += '\n';
     }
     Console::out(listing);

@@ -119,18 +119,16 @@ namespace XmlValues {
 
 const FieldDef *fieldOf(const QString &path) { return FieldPaths::fieldAt(PadFormat::englishPath(underRoot(path))); }
 
-QString oneLine(const QString &path, const QString &value)
-{
-    const FieldDef *field = fieldOf(path);
-    return FieldValues::oneLine(value, field ? field->kind : FieldKind::Edit);
-}
-
-QString fromOneLine(const QString &path, const QString &value, const QString &name,
+QString fromOneLine(const QString &path, const QString &value, const QString &current, const QString &name,
                     const QList<LanguageItem> &languages)
 {
+    // The value the file holds, as show gives it, is kept byte for byte: no field's reading applies.
+    const QString plain = FieldValues::fromOneLine(value);
+    if (plain == current)
+        return current;
     const FieldDef *field = fieldOf(path);
     if (!field)
-        return value;
+        return plain;
     // The field's own reading of the value, as in a .pml.
     SheetModel scratch;
     scratch.setLanguages(languages);

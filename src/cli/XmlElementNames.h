@@ -51,14 +51,12 @@ namespace XmlValues {
 /// language takes the English one's. nullptr for none.
 const FieldDef *fieldOf(const QString &path);
 
-/// The element's value on one line (FieldValues::oneLine).
-QString oneLine(const QString &path, const QString &value);
-
-/// The text to write for a value given on one line, as `set` takes it for
-/// the field in a .pml: a memo's "\n", Y or N, the format's value for a
+/// The text to write for a value given on one line: `current`, the
+/// element's value in the file, when the value stands for it; otherwise as
+/// `set` takes it for the field in a .pml: Y or N, the format's value for a
 /// list's item, the languages ticked among `languages`. Throws a usage
 /// CommandError, naming `name`, for a value the field cannot take.
-QString fromOneLine(const QString &path, const QString &value, const QString &name,
+QString fromOneLine(const QString &path, const QString &value, const QString &current, const QString &name,
                     const QList<LanguageItem> &languages);
 
 } // namespace XmlValues

@@ -131,7 +131,7 @@ void PadCommandsTest::show_data()
                                                     << "Kivro\\nPad";
     QTest::newRow("backslash in a one-line field") << "odd.pml"
                                                    << "Filename_Long"
-                                                   << "C:\\app\\setup.exe";
+                                                   << "C:\\\\app\\\\setup.exe";
     QTest::newRow("UTF-16 file") << "utf16.pml"
                                  << "French/Char_Desc_250"
                                  << "Première ligne \\n\\nTroisième ";

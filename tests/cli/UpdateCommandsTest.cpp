@@ -7,6 +7,7 @@
 #include "core/format/PadSchema.h"
 #include "core/xml/PadXmlFile.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSet>
@@ -66,8 +67,12 @@ void UpdateCommandsTest::versionIsReplacedWhereNothingTouchesIt_data()
     QTest::addColumn<QString>("next");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<bool>("warned"); // the old version told as left there
     const auto row = [](const char *name, const char *previous, const char *next, const char *address,
-                        const char *expected) { QTest::newRow(name) << previous << next << address << expected; };
+                        const char *expected, const char *element = "Primary_Download_URL", bool warned = false) {
+        QTest::newRow(name) << previous << next << address << expected << element << warned;
+    };
     row("after a dash", "3", "4", "https://example.com/app-3.zip", "https://example.com/app-4.zip");
     row("host s3", "3", "4", "https://s3.amazonaws.com/b/app-3.zip", "https://s3.amazonaws.com/b/app-4.zip");
     row("host dl3", "3", "4", "https://dl3.example.com/3/app.zip", "https://dl3.example.com/4/app.zip");
@@ -80,6 +85,18 @@ void UpdateCommandsTest::versionIsReplacedWhereNothingTouchesIt_data()
     row("word ending in v", "3", "4", "https://example.com/dev3/app.zip", "https://example.com/dev3/app.zip");
     row("dotted version", "1.2", "1.3", "https://example.com/11.2/app-1.2.zip?b=1.2.3",
         "https://example.com/11.2/app-1.3.zip?b=1.2.3");
+    row("host named like the version", "1.2", "1.3", "https://mirror.1.2.example.com/v1.2/app.zip",
+        "https://mirror.1.2.example.com/v1.3/app.zip");
+    row("other query parameter", "3", "4", "https://example.com/app-3.zip?size=3&ver=3#3",
+        "https://example.com/app-4.zip?size=3&ver=4#3");
+    row("letters against a dotted version", "1.2", "1.3", "https://example.com/v1.2/app1.2.zip",
+        "https://example.com/v1.3/app1.2.zip", "Primary_Download_URL", true);
+    row("underscores for dots", "1.2.9", "1.3.0", "app_1_2_9_setup.exe", "app_1_2_9_setup.exe", "Filename_Versioned",
+        true);
+    row("underscores in an address", "1.2.9", "1.3.0", "https://example.com/1.2.9/app_1_2_9.zip",
+        "https://example.com/1.3.0/app_1_2_9.zip", "Primary_Download_URL", true);
+    row("digits against it", "1.2", "1.3", "https://example.com/11.2/app-1.2.zip",
+        "https://example.com/11.2/app-1.3.zip");
 }
 
 void UpdateCommandsTest::versionIsReplacedWhereNothingTouchesIt()
@@ -88,10 +105,15 @@ void UpdateCommandsTest::versionIsReplacedWhereNothingTouchesIt()
     QFETCH(QString, next);
     QFETCH(QString, address);
     QFETCH(QString, expected);
-    writeProgramFile(m_dir->file("release.pml"), {{"Program_Version", previous}, {"Primary_Download_URL", address}});
+    QFETCH(QString, element);
+    QFETCH(bool, warned);
+    writeProgramFile(m_dir->file("release.pml"), {{"Program_Version", previous}, {element, address}});
     const PadRun run = runKivroPad({"sync", "release.pml", "--version", next, "--date", "2024-05-09"});
     QCOMPARE(run.status, 0);
-    QCOMPARE(shownValue(runKivroPad({"show", "release.pml"}).out, "Primary_Download_URL"), expected);
+    QCOMPARE(shownValue(runKivroPad({"show", "release.pml"}).out, element), expected);
+    const QString warning = QStringLiteral("avertissement: %1: l'ancienne version %2 y figure encore : « %3 »")
+                                .arg(element, previous, expected);
+    QVERIFY2(QString::fromUtf8(run.err).contains(warning) == warned, run.err.constData());
 }
 
 void UpdateCommandsTest::changedFieldsAreChecked_data()
@@ -191,9 +213,28 @@ void UpdateCommandsTest::updatesAtOnceAreAllKept()
 {
     QFETCH(QString, file);
     exportRelease();
-    const QStringList fields{"Program_Name",       "Program_Change_Info",        "Filename_Generic",
-                             "Filename_Long",      "Application_Info_URL",       "Primary_Download_URL",
-                             "Program_OS_Support", "Program_System_Requirements"};
+    // Fifteen started together, as a release script's jobs are: the waiters are woken in turn, none gives up.
+    const QStringList fields{"Program_Name",
+                             "Program_Change_Info",
+                             "Filename_Generic",
+                             "Filename_Long",
+                             "Filename_Previous",
+                             "Application_Info_URL",
+                             "Application_Order_URL",
+                             "Application_Screenshot_URL",
+                             "Application_Icon_URL",
+                             "Primary_Download_URL",
+                             "Secondary_Download_URL",
+                             "Program_OS_Support",
+                             "Program_System_Requirements",
+                             "Program_Cost_Other",
+                             "Program_Version"};
+    QElapsedTimer alone;
+    alone.start();
+    QCOMPARE(runKivroPad({"set", file, "Program_Name=seul"}).status, 0);
+    const qint64 oneRun = alone.elapsed();
+    QElapsedTimer together;
+    together.start();
     std::vector<std::unique_ptr<QProcess>> processes;
     for (const QString &field : fields) {
         processes.push_back(std::make_unique<QProcess>());
@@ -201,8 +242,11 @@ void UpdateCommandsTest::updatesAtOnceAreAllKept()
     }
     for (const auto &process : processes) {
         QVERIFY(process->waitForFinished(120000));
-        QCOMPARE(process->exitCode(), 0);
+        QVERIFY2(process->exitCode() == 0, process->readAllStandardError().constData());
     }
+    // A few times fifteen runs one after the other at most: no waiter sleeps past its turn.
+    QVERIFY2(together.elapsed() < 5 * fields.size() * oneRun + 2000,
+             qPrintable(QStringLiteral("%1 ms, one run %2 ms").arg(together.elapsed()).arg(oneRun)));
     const QByteArray shown = runKivroPad({"show", file}).out;
     for (const QString &field : fields)
         QCOMPARE(shownValue(shown, field), "valeur-" + field);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/FileStamp.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -82,8 +84,10 @@ void writeLines(const QString &path, const QStringList &lines);
 /// atomically; a symbolic link keeps pointing where it did, its target being
 /// written; a device or a FIFO is written into, never replaced. Throws as
 /// writeLines does, with the cause: a folder, a missing folder, a permission,
-/// a full disk.
-void writeBytes(const QString &path, const QByteArray &bytes);
+/// a full disk. With `read`, the stamp of the file as it was read, a file
+/// that another program has changed or replaced since is left as it is:
+/// nothing is written, and the error says so.
+void writeBytes(const QString &path, const QByteArray &bytes, const std::optional<FileStamp> &read = std::nullopt);
 
 /// Writes all the bytes to an open device; false when it takes fewer (a full disk).
 bool writeAll(QIODevice &device, const QByteArray &bytes);

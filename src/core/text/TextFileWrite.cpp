@@ -8,7 +8,9 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -116,7 +118,7 @@ bool writeAll(QIODevice &device, const QByteArray &bytes)
     return true;
 }
 
-void writeBytes(const QString &path, const QByteArray &bytes)
+void writeBytes(const QString &path, const QByteArray &bytes, const std::optional<FileStamp> &read)
 {
     // What the path names, links followed: a device, a FIFO or standard
     // output ("/dev/stdout") is written into as it is.
@@ -129,6 +131,13 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     }
     // A link keeps pointing where it did: the file it names is replaced, or made.
     const QString target = named.exists() ? named.canonicalFilePath() : linkTarget(path);
+    struct stat status;
+    const bool existing = ::stat(QFile::encodeName(target).constData(), &status) == 0;
+    // A new file under one of its names would leave the others on the old one.
+    if (existing && status.st_nlink > 1)
+        throw KivroError::cannotCreate(path, QStringLiteral("le fichier a %1 noms (liens physiques) : le remplacer "
+                                                            "les séparerait, rien n'est écrit")
+                                                 .arg(status.st_nlink));
     QSaveFile file(target);
     // Unbuffered: Qt 6.4's QSaveFile commits a buffered write that failed
     // (a full disk) as if it had succeeded, leaving a cut file behind.
@@ -138,6 +147,18 @@ void writeBytes(const QString &path, const QByteArray &bytes)
         const QString cause = failureCause(file, target);
         file.cancelWriting();
         throw KivroError::cannotCreate(path, cause);
+    }
+    // The new file keeps the old one's owner and group (root's command would make them root's).
+    if (existing && (status.st_uid != ::geteuid() || status.st_gid != ::getegid()) &&
+        ::fchown(file.handle(), status.st_uid, status.st_gid) != 0 && ::geteuid() == 0) {
+        file.cancelWriting();
+        throw KivroError::cannotCreate(path, QStringLiteral("impossible de garder son propriétaire"));
+    }
+    // Checked last, just before the new file takes the name: the other program's file is never lost.
+    if (read && FileStamp::of(target) != read) {
+        file.cancelWriting();
+        throw KivroError::cannotCreate(path, QStringLiteral("un autre programme l'a modifié ou remplacé "
+                                                            "depuis sa lecture, rien n'est écrit"));
     }
     if (!file.commit())
         throw KivroError::cannotCreate(path, failureCause(file, target));

@@ -21,6 +21,8 @@ private slots:
     void linkKeepsPointingWhereItDid();
     void failureNamesItsCause_data();
     void failureNamesItsCause();
+    void fileChangedSinceReadIsKept_data();
+    void fileChangedSinceReadIsKept();
 };
 
 void FileWriteTest::fifoIsWrittenInto()
@@ -127,6 +129,43 @@ void FileWriteTest::failureNamesItsCause()
     }
     QCOMPARE(fileBytes(dir.file("previous.xml")), previous);
     QCOMPARE(fileBytes(dir.file("locked.xml")), previous);
+}
+
+void FileWriteTest::fileChangedSinceReadIsKept_data()
+{
+    QTest::addColumn<bool>("renamedOver"); // else rewritten in place, a byte longer
+    QTest::newRow("another file renamed over it") << true;
+    QTest::newRow("changed in place") << false;
+}
+
+void FileWriteTest::fileChangedSinceReadIsKept()
+{
+    QFETCH(bool, renamedOver);
+    const TestDir dir;
+    const QString path = dir.file("pad.xml");
+    putFile(path, "read");
+    const std::optional<FileStamp> read = FileStamp::of(path);
+    QVERIFY(read);
+    // Unchanged, it is replaced.
+    TextFile::writeBytes(path, "mine", FileStamp::of(path));
+    QCOMPARE(fileBytes(path), QByteArray("mine"));
+
+    const std::optional<FileStamp> before = FileStamp::of(path);
+    if (renamedOver) {
+        putFile(dir.file("other.xml"), "mine");
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(dir.file("other.xml"), path));
+    } else {
+        putFile(path, "other");
+    }
+    try {
+        TextFile::writeBytes(path, "lost", before);
+        QFAIL("written over another program's file");
+    } catch (const KivroError &error) {
+        QVERIFY2(error.cause().contains("remplacé depuis sa lecture"), qPrintable(error.message()));
+    }
+    QCOMPARE(fileBytes(path), QByteArray(renamedOver ? "mine" : "other"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"pad.xml"});
 }
 
 QTEST_GUILESS_MAIN(FileWriteTest)
