@@ -317,9 +317,12 @@ CommandError writeFailure(const QString &path, const KivroError &error)
 
 void write(const QString &path, const QByteArray &bytes, const std::optional<FileStamp> &read)
 {
-    // The tests' stand-in for another program renaming its file over this one while the command works.
+#ifdef KIVRO_TEST_HOOKS
+    // The tests' stand-in for another program renaming its file over this one while the command works;
+    // only a build with the tests has it.
     if (const QByteArray other = qgetenv("KIVRO_PAD_TEST_RENAME_BEFORE_WRITE"); !other.isEmpty())
         std::rename(other.constData(), QFile::encodeName(path).constData());
+#endif
     try {
         TextFile::writeBytes(path, bytes, read);
     } catch (const KivroError &error) {
