@@ -26,25 +26,20 @@ struct PadRun {
     QByteArray err;
 };
 
-/// Runs the built kivro-pad with the arguments in `directory` (the current
-/// one by default), which is also its home: the user's own lists never count.
-/// `input`, when given, comes on its standard input through a pipe.
-inline PadRun runKivroPad(const QStringList &arguments, const QString &directory = QDir::currentPath(),
-                          const std::optional<QByteArray> &input = std::nullopt)
+/// kivro-pad's environment: `home` as its home, so the user's own lists never count.
+inline QProcessEnvironment padEnvironment(const QString &home)
 {
-    QProcess process;
-    process.setWorkingDirectory(directory);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), directory);
+    environment.insert(QStringLiteral("HOME"), home);
     environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KIVRO_PAD), arguments);
-    if (input) {
-        process.write(*input);
-        process.closeWriteChannel();
-    }
+    return environment;
+}
+
+/// What a run gave; a run that did not end in time is killed and gives nothing.
+inline PadRun finishedRun(QProcess &process, bool finished)
+{
     PadRun run;
-    if (!process.waitForFinished(120000)) {
+    if (!finished) {
         process.kill();
         process.waitForFinished();
         return run;
@@ -56,15 +51,29 @@ inline PadRun runKivroPad(const QStringList &arguments, const QString &directory
     return run;
 }
 
+/// Runs the built kivro-pad with the arguments in `directory` (the current
+/// one by default), which is also its home: the user's own lists never count.
+/// `input`, when given, comes on its standard input through a pipe.
+inline PadRun runKivroPad(const QStringList &arguments, const QString &directory = QDir::currentPath(),
+                          const std::optional<QByteArray> &input = std::nullopt)
+{
+    QProcess process;
+    process.setWorkingDirectory(directory);
+    process.setProcessEnvironment(padEnvironment(directory));
+    process.start(QStringLiteral(KIVRO_PAD), arguments);
+    if (input) {
+        process.write(*input);
+        process.closeWriteChannel();
+    }
+    return finishedRun(process, process.waitForFinished(120000));
+}
+
 /// Runs kivro-pad as runKivroPad() does, with `input` on its standard input,
 /// while this process's event loop runs: a server the test started answers it.
 inline PadRun runKivroPadServed(const QStringList &arguments, const QByteArray &input = {})
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), QDir::currentPath());
-    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(padEnvironment(QDir::currentPath()));
     QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
@@ -72,17 +81,7 @@ inline PadRun runKivroPadServed(const QStringList &arguments, const QByteArray &
     process.write(input);
     process.closeWriteChannel();
     loop.exec();
-    PadRun run;
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    if (process.exitStatus() == QProcess::NormalExit)
-        run.status = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return finishedRun(process, process.state() == QProcess::NotRunning);
 }
 
 /// The same with these bytes on standard input, in the current directory.

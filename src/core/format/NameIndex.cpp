@@ -39,7 +39,13 @@ QString folded(QStringView text)
     return out;
 }
 
-/// `row` is the caller's, so that one search over a list allocates once.
+std::u16string_view view(QStringView text)
+{
+    return {reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size())};
+}
+
+} // namespace
+
 int editDistance(QStringView a, QStringView b, std::vector<int> &row)
 {
     row.resize(size_t(b.size()) + 1);
@@ -57,13 +63,6 @@ int editDistance(QStringView a, QStringView b, std::vector<int> &row)
     }
     return row.back();
 }
-
-std::u16string_view view(QStringView text)
-{
-    return {reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size())};
-}
-
-} // namespace
 
 NameIndex::NameIndex(QStringList names) : m_names(std::move(names))
 {

@@ -11,6 +11,10 @@
 
 /// Names prepared once for lookups: each lookup costs time in proportion to
 /// the text looked up, whatever the number of names.
+/// The edit distance of two texts (insertions, deletions and changes of one
+/// character); `row` is the caller's, so that one search over many names allocates once.
+int editDistance(QStringView a, QStringView b, std::vector<int> &row);
+
 class NameIndex {
 public:
     explicit NameIndex(QStringList names);

@@ -1,4 +1,5 @@
 #include "core/format/PadSchema.h"
+#include "core/format/NameIndex.h"
 
 #include "core/format/PadFormat.h"
 #include "core/format/PadSchemaTable.h"
@@ -230,23 +231,6 @@ const Index &index()
     return *built;
 }
 
-int editDistance(QStringView a, QStringView b)
-{
-    std::vector<int> row(size_t(b.size()) + 1);
-    for (size_t j = 0; j < row.size(); ++j)
-        row[j] = int(j);
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        int diagonal = row[0];
-        row[0] = int(i);
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            const int above = row[size_t(j)];
-            row[size_t(j)] = std::min({above + 1, row[size_t(j - 1)] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row.back();
-}
-
 /// The row's path for a query whose leading names (all but the element's
 /// own) must end the row's parent; a "*" takes the query's name when
 /// `anyName` allows and it names a language, or the first language.
@@ -386,11 +370,12 @@ QString nearestName(QStringView path, Family family)
     fold(path.sliced(slash + 1), name);
     const QStringList &children = parent == index().descriptions ? languages().names : parent->children[slot(family)];
     QString child;
+    std::vector<int> row;
     qsizetype best = -1;
     int bestDistance = 0;
     for (qsizetype i = 0; i < children.size(); ++i) {
         fold(children[i], child);
-        const int distance = editDistance(name, child);
+        const int distance = editDistance(name, child, row);
         // A slip of a letter or two, more in a long name; the first of equals wins.
         const int allowed = std::max<int>(1, int(children[i].size()) / 5);
         if (distance <= allowed && (best < 0 || distance < bestDistance)) {
