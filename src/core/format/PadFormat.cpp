@@ -13,11 +13,8 @@ constexpr int V4 = int(PadVersion::V4);
 constexpr int Both = V3 | V4;
 
 // The format's fields as its machine-readable descriptions give them: path
-// and expression from the PAD 3.02 description (common-repository/pad-article,
-// include/pad_spec.xml, commit c6d3073) and the PAD 4.0 one
-// (tandemcommander/tandemcommander-web,
-// specs/006-pad-v4-compliance/contracts/pad-4.0-spec.reference.xml, commit
-// 7d9e1ee), both kept in tests/data/format/. A row holds for the versions whose
+// and expression from the PAD 3.02 description and the PAD 4.0 one, both kept
+// in tests/data/format/ (their sources in its README). A row holds for the versions whose
 // description has that expression; fields whose expression is empty take any
 // value and have no row. The French texts say what the expression asks for.
 // clang-format off

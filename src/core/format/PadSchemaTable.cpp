@@ -5,19 +5,18 @@ namespace {
 
 using PadSchema::Origin;
 
-// Sources, named per row:
+// Sources, named per row (their addresses and commits in tests/data/format/README.md):
 //  [3.02]   tests/data/format/pad-3.02.xml, the 2.x-3.x description (the fields
 //           with an expression only, 68 of them); 2.x to 3.x follow it
 //  [4.0]    tests/data/format/pad-4.0.xml, the 4.0 description (104 fields); 4.x follows it
 //  [rules]  pad-rules.md, part 2: the shape of real 1.15 files, the 1.x-only fields
-//  [hist]   http://www.asp-shareware.org/pad/spec/history.php: 2.01 deprecated and 2.02
+//  [hist]   the association's history of the format: 2.01 deprecated and 2.02
 //           removed Filename_*, Program_Categories and Includes_*
-//  [ext]    http://pad.asp-software.org/spec/xtensions_spec_pad1.php: an extension is a
-//           block of its own name whose fields carry that name, NAME_FORM marking it
-//  [mind]   https://www.mindprod.com/jgloss/pad.html: the RoboSoft and NewsFeed
-//           extensions of 3.11; signing gone in 4.0
-//  [av]     github.com/tandemcommander/tandemcommander-web,
-//           specs/006-pad-v4-compliance/research.md (R10): what the 4.0 builder AppVisor
+//  [ext]    the association's page on extensions: an extension is a block of its
+//           own name whose fields carry that name, NAME_FORM marking it
+//  [mind]   mindprod's PAD page: the RoboSoft and NewsFeed extensions of 3.11;
+//           signing gone in 4.0
+//  [av]     tandemcommander-web's research notes (R10): what the 4.0 builder AppVisor
 //           wrote beyond the description (MASTER_PAD_EDITOR_URL, Contact_Phone, ASP_FORM,
 //           Program_Categories, Program_Target_Platform, Limitations, Awards,
 //           FacebookFanPage, GooglePlusFanPage, VideoLink1URL, VideoLink2URL, Includes_*,
